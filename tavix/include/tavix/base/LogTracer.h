@@ -1,0 +1,24 @@
+#pragma once
+
+#include <boost/noncopyable.hpp>
+
+namespace tavix {
+namespace base {
+
+// The error log: "error.log" in the configuration directory, opened at the first entry of a process.
+struct LogTracer : private boost::noncopyable {
+  virtual void Open() = 0;
+  virtual void Write(const char* text) = 0;
+
+  // The process-wide log; created (rotated, time-stamped) on first use.
+  static LogTracer* Instance();
+
+ protected:
+  ~LogTracer() = default;
+};
+
+// Releases the error log; a later entry opens (and rotates) it again.
+void Terminate();
+
+}  // namespace base
+}  // namespace tavix
