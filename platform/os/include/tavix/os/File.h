@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace tavix {
+namespace os {
+
+// How a file is opened. Write truncates (after the sharing check), Write and Append create a missing
+// file; ReadWrite opens an existing file without truncating it.
+enum class OpenMode { Read, Write, Append, ReadWrite };
+
+// Sharing towards other handles, in this process and in others.
+//   DenyWrite: no other handle may hold write access while this one is open (an exclusive flock plus an
+//              entry in the process's table of held files). Two deny-write handles exclude each other, also
+//              when both only read.
+//   DenyNone:  a handle with write access takes a shared flock, so it is refused while another handle
+//              holds the file deny-write and keeps deny-write opens out; a read-only handle takes no lock.
+// A file without any write permission bit counts as read-only: every open with write access is refused
+// with EACCES, also for root.
+enum class Share { DenyNone, DenyWrite };
+
+// Result codes are 0 or an errno value; a sharing violation is EBUSY.
+
+// An open file. Move-only; closing releases its lock and its table entry.
+class File {
+ public:
+  File() = default;
+  ~File();
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  bool IsOpen() const { return m_fd >= 0; }
+  int Descriptor() const { return m_fd; }
+
+  // All of data, retrying short writes; 0 or errno.
+  int Write(const void* data, std::size_t size);
+  int Write(const std::string& text) { return Write(text.data(), text.size()); }
+  // The rest of the file from the current position; 0 or errno.
+  int ReadAll(std::string& content);
+  // Data to the device (fsync); 0 or errno.
+  int Flush();
+  // Closes the file; 0 or the errno of close. Closing a closed file does nothing.
+  int Close();
+
+ private:
+  friend int OpenFile(const std::string& path, OpenMode mode, Share share, File& file);
+
+  int m_fd = -1;
+  Share m_share = Share::DenyNone;
+  bool m_registered = false;
+  unsigned long long m_device = 0;
+  unsigned long long m_inode = 0;
+};
+
+// Opens path into file (closing what file held first); 0 or errno, file closed on failure.
+int OpenFile(const std::string& path, OpenMode mode, Share share, File& file);
+
+// True when a handle of this process holds path deny-write.
+bool IsHeldDenyWrite(const std::string& path);
+
+// Removes a file; EBUSY when this process holds it deny-write.
+int RemoveFile(const std::string& path);
+
+// Renames from to to, refusing an existing to (EEXIST); EBUSY when this process holds from deny-write.
+int RenameNoReplace(const std::string& from, const std::string& to);
+// Renames from to to, replacing an existing to; EBUSY when this process holds either deny-write.
+int RenameReplace(const std::string& from, const std::string& to);
+
+// Copies the content of from to a new file to (with the permission bits of from, less the umask);
+// EEXIST when to exists. A partial
+// copy is removed on failure.
+int CopyIfNotExists(const std::string& from, const std::string& to);
+// Copies the content of from over to (created when missing); EBUSY when to is held deny-write here or in
+// another process.
+int CopyOver(const std::string& from, const std::string& to);
+
+}  // namespace os
+}  // namespace tavix

@@ -1,0 +1,200 @@
+#include "tavix/os/File.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include "FileTable.h"
+
+namespace tavix {
+namespace os {
+
+namespace detail {
+
+namespace {
+
+std::mutex s_table_mutex;
+
+std::map<FileKey, int>& Table() {
+  static std::map<FileKey, int> s_table;
+  return s_table;
+}
+
+}  // namespace
+
+bool KeyOf(const std::string& path, FileKey& key) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0)
+    return false;
+  key = FileKey(static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino));
+  return true;
+}
+
+bool IsHeld(const FileKey& key) {
+  std::lock_guard<std::mutex> lock(s_table_mutex);
+  return Table().count(key) != 0;
+}
+
+}  // namespace detail
+
+namespace {
+
+int Retry(int result) {
+  return result < 0 && errno == EINTR ? -2 : result;
+}
+
+bool HasWriteAccess(OpenMode mode) {
+  return mode != OpenMode::Read;
+}
+
+int OpenFlags(OpenMode mode) {
+  switch (mode) {
+    case OpenMode::Read:
+      return O_RDONLY;
+    case OpenMode::Write:
+      return O_WRONLY | O_CREAT;
+    case OpenMode::Append:
+      return O_WRONLY | O_CREAT | O_APPEND;
+    case OpenMode::ReadWrite:
+      return O_RDWR;
+  }
+  return O_RDONLY;
+}
+
+}  // namespace
+
+File::~File() {
+  Close();
+}
+
+File::File(File&& other) noexcept {
+  *this = std::move(other);
+}
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    Close();
+    m_fd = other.m_fd;
+    m_share = other.m_share;
+    m_registered = other.m_registered;
+    m_device = other.m_device;
+    m_inode = other.m_inode;
+    other.m_fd = -1;
+    other.m_registered = false;
+  }
+  return *this;
+}
+
+int File::Write(const void* data, std::size_t size) {
+  if (m_fd < 0)
+    return EBADF;
+  const char* p = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t n = write(m_fd, p, size);
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      return errno;
+    }
+    p += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+int File::ReadAll(std::string& content) {
+  if (m_fd < 0)
+    return EBADF;
+  std::string result;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = read(m_fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      return errno;
+    }
+    if (n == 0)
+      break;
+    result.append(buffer, static_cast<std::size_t>(n));
+  }
+  content.swap(result);
+  return 0;
+}
+
+int File::Flush() {
+  if (m_fd < 0)
+    return EBADF;
+  return fsync(m_fd) == 0 ? 0 : errno;
+}
+
+int File::Close() {
+  if (m_fd < 0)
+    return 0;
+  if (m_registered) {
+    std::lock_guard<std::mutex> lock(detail::s_table_mutex);
+    detail::Table().erase(detail::FileKey(m_device, m_inode));
+    m_registered = false;
+  }
+  const int result = close(m_fd) == 0 ? 0 : errno;
+  m_fd = -1;
+  // close may report EINTR, but the descriptor is gone either way.
+  return result == EINTR ? 0 : result;
+}
+
+int OpenFile(const std::string& path, OpenMode mode, Share share, File& file) {
+  file.Close();
+  int fd;
+  do {
+    fd = Retry(open(path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666));
+  } while (fd == -2);
+  if (fd < 0)
+    return errno;
+
+  File opened;
+  opened.m_fd = fd;
+  opened.m_share = share;
+  struct stat st;
+  if (fstat(fd, &st) != 0)
+    return errno;
+  if (S_ISDIR(st.st_mode))
+    return EISDIR;
+  if (HasWriteAccess(mode) && (st.st_mode & 0222) == 0)
+    return EACCES;
+  opened.m_device = static_cast<unsigned long long>(st.st_dev);
+  opened.m_inode = static_cast<unsigned long long>(st.st_ino);
+
+  if (share == Share::DenyWrite) {
+    std::lock_guard<std::mutex> lock(detail::s_table_mutex);
+    const detail::FileKey key(opened.m_device, opened.m_inode);
+    if (detail::Table().count(key) != 0)
+      return EBUSY;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0)
+      return errno == EWOULDBLOCK ? EBUSY : errno;
+    detail::Table()[key] = 1;
+    opened.m_registered = true;
+  } else if (HasWriteAccess(mode)) {
+    if (flock(fd, LOCK_SH | LOCK_NB) != 0)
+      return errno == EWOULDBLOCK ? EBUSY : errno;
+  }
+
+  if (mode == OpenMode::Write && ftruncate(fd, 0) != 0)
+    return errno;
+  file = std::move(opened);
+  return 0;
+}
+
+bool IsHeldDenyWrite(const std::string& path) {
+  detail::FileKey key;
+  return detail::KeyOf(path, key) && detail::IsHeld(key);
+}
+
+}  // namespace os
+}  // namespace tavix

@@ -1,0 +1,156 @@
+#include "tavix/os/Text.h"
+
+#include <errno.h>
+#include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace tavix {
+namespace os {
+
+namespace {
+
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+const char kUtf16[] = "UTF-16LE";
+const char kUtf32[] = "UTF-32LE";
+#else
+const char kUtf16[] = "UTF-16BE";
+const char kUtf32[] = "UTF-32BE";
+#endif
+
+class Converter {
+ public:
+  Converter(const std::string& from, const std::string& to) : m_from(from), m_to(to) {
+    m_cd = iconv_open(to.c_str(), from.c_str());
+    if (m_cd == reinterpret_cast<iconv_t>(-1))
+      throw ConversionError("no conversion from " + from + " to " + to);
+  }
+  ~Converter() { iconv_close(m_cd); }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  std::string Run(const char* data, std::size_t size) {
+    std::string out;
+    std::vector<char> buffer(size * 2 + 64);
+    char* in = const_cast<char*>(data);
+    std::size_t in_left = size;
+    while (in_left > 0) {
+      char* dst = buffer.data();
+      std::size_t dst_left = buffer.size();
+      const std::size_t rc = iconv(m_cd, &in, &in_left, &dst, &dst_left);
+      const int error = errno;
+      out.append(buffer.data(), buffer.size() - dst_left);
+      if (rc == static_cast<std::size_t>(-1) && error != E2BIG)
+        Fail(error, static_cast<std::size_t>(in - data));
+    }
+    // Ends any pending shift state of the target character set.
+    for (;;) {
+      char* dst = buffer.data();
+      std::size_t dst_left = buffer.size();
+      const std::size_t rc = iconv(m_cd, nullptr, nullptr, &dst, &dst_left);
+      const int error = errno;
+      out.append(buffer.data(), buffer.size() - dst_left);
+      if (rc != static_cast<std::size_t>(-1))
+        return out;
+      if (error != E2BIG)
+        Fail(error, size);
+    }
+  }
+
+ private:
+  [[noreturn]] void Fail(int error, std::size_t offset) const {
+    if (error == EILSEQ)
+      throw ConversionError("invalid or unconvertible " + m_from + " input for " + m_to + " at byte " +
+                            std::to_string(offset));
+    if (error == EINVAL)
+      throw ConversionError("incomplete " + m_from + " input at byte " + std::to_string(offset));
+    throw ConversionError("conversion from " + m_from + " to " + m_to + " failed");
+  }
+
+  std::string m_from;
+  std::string m_to;
+  iconv_t m_cd;
+};
+
+std::string Convert(const char* data, std::size_t size, const std::string& from, const std::string& to) {
+  Converter converter(from, to);
+  return converter.Run(data, size);
+}
+
+template <class Char>
+std::basic_string<Char> ToWide(const std::string& text, const std::string& from, const char* to) {
+  const std::string bytes = Convert(text.data(), text.size(), from, to);
+  std::basic_string<Char> result(bytes.size() / sizeof(Char), Char());
+  if (!result.empty())
+    std::copy(bytes.data(), bytes.data() + result.size() * sizeof(Char), reinterpret_cast<char*>(&result[0]));
+  return result;
+}
+
+template <class Char>
+std::string FromWide(const std::basic_string<Char>& text, const char* from, const std::string& to) {
+  return Convert(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(Char), from, to);
+}
+
+}  // namespace
+
+std::string CodesetOfLocale(const std::string& locale_name) {
+  const locale_t locale = newlocale(LC_CTYPE_MASK, locale_name.c_str(), static_cast<locale_t>(0));
+  if (locale == static_cast<locale_t>(0))
+    return std::string();
+  std::string codeset = nl_langinfo_l(CODESET, locale);
+  freelocale(locale);
+  if (codeset.empty() || codeset == "ANSI_X3.4-1968" || codeset == "ASCII" || codeset == "US-ASCII")
+    codeset = "UTF-8";
+  return codeset;
+}
+
+const std::string& GetSystemCodePage() {
+  static const std::string s_code_page = [] {
+    const std::string codeset = CodesetOfLocale("");
+    return codeset.empty() ? std::string("UTF-8") : codeset;
+  }();
+  return s_code_page;
+}
+
+std::string ConvertText(const std::string& text, const std::string& from_charset,
+                        const std::string& to_charset) {
+  return Convert(text.data(), text.size(), from_charset, to_charset);
+}
+
+std::u16string Utf8ToUtf16(const std::string& text) {
+  return ToWide<char16_t>(text, "UTF-8", kUtf16);
+}
+std::string Utf16ToUtf8(const std::u16string& text) {
+  return FromWide(text, kUtf16, "UTF-8");
+}
+std::u32string Utf8ToUtf32(const std::string& text) {
+  return ToWide<char32_t>(text, "UTF-8", kUtf32);
+}
+std::string Utf32ToUtf8(const std::u32string& text) {
+  return FromWide(text, kUtf32, "UTF-8");
+}
+
+std::string SystemToUtf8(const std::string& text) {
+  return ConvertText(text, GetSystemCodePage(), "UTF-8");
+}
+std::string Utf8ToSystem(const std::string& text) {
+  return ConvertText(text, "UTF-8", GetSystemCodePage());
+}
+std::u16string SystemToUtf16(const std::string& text) {
+  return ToWide<char16_t>(text, GetSystemCodePage(), kUtf16);
+}
+std::string Utf16ToSystem(const std::u16string& text) {
+  return FromWide(text, kUtf16, GetSystemCodePage());
+}
+std::u32string SystemToUtf32(const std::string& text) {
+  return ToWide<char32_t>(text, GetSystemCodePage(), kUtf32);
+}
+std::string Utf32ToSystem(const std::u32string& text) {
+  return FromWide(text, kUtf32, GetSystemCodePage());
+}
+
+}  // namespace os
+}  // namespace tavix
