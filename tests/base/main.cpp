@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "ChildProcess.h"
+
+// "--child <mode> <args...>" runs one child mode of the multi-process tests instead of the tests.
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[1], "--child") == 0)
+    return tavix::test::ChildMain(argc - 2, argv + 2);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
