@@ -196,10 +196,12 @@ TEST(ValueArchive, ElementNamesInOrder) {
 TEST(ValueArchive, RoundTripAlsoFromAnOlderHeaderVersion) {
   Values v;
   const std::string xml = Save(v);
-  const std::string::size_type at = xml.find("version=\"");
+  // The archive header, not the XML declaration, carries the library version.
+  const std::string::size_type at = xml.find("version=\"", xml.find("<boost_serialization"));
   ASSERT_NE(std::string::npos, at);
   std::string older = xml;
   older.replace(at, older.find('"', at + 9) - at + 1, "version=\"9\"");
+  ASSERT_NE(xml, older);
   for (const std::string& text : {xml, older}) {
     const Values r = Load(text);
     EXPECT_EQ(v.point, r.point);
