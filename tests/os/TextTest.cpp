@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <string>
+#include <vector>
+
+#include "tavix/os/Text.h"
+
+namespace tavix {
+namespace test {
+namespace {
+
+using tavix::os::ConversionError;
+
+TEST(CodePage, TheCLocaleCountsAsUtf8) {
+  EXPECT_EQ("UTF-8", tavix::os::CodesetOfLocale("C"));
+  EXPECT_EQ("UTF-8", tavix::os::CodesetOfLocale("POSIX"));
+  EXPECT_EQ("UTF-8", tavix::os::CodesetOfLocale("C.UTF-8"));
+  EXPECT_EQ("", tavix::os::CodesetOfLocale("xx_NOWHERE.NONE"));
+  const std::string user = tavix::os::CodesetOfLocale("");
+  EXPECT_EQ(user.empty() ? "UTF-8" : user, tavix::os::GetSystemCodePage());
+}
+
+TEST(TextConversion, Utf8AndUtf16RoundTrip) {
+  struct Case {
+    std::string utf8;
+    std::u16string utf16;
+  };
+  const std::vector<Case> cases = {
+      {"", u""},
+      {"abc", u"abc"},
+      {"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e", u"\u65e5\u672c\u8a9e"},
+      {"x\xf0\x9f\x98\x80y", u"x\U0001F600y"},
+      {std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    EXPECT_EQ(c.utf16, tavix::os::Utf8ToUtf16(c.utf8));
+    EXPECT_EQ(c.utf8, tavix::os::Utf16ToUtf8(c.utf16));
+    const std::u32string utf32 = tavix::os::Utf8ToUtf32(c.utf8);
+    EXPECT_EQ(c.utf8, tavix::os::Utf32ToUtf8(utf32));
+  }
+  EXPECT_EQ(2u, tavix::os::Utf8ToUtf16("\xf0\x9f\x98\x80").size()) << "a surrogate pair";
+  EXPECT_EQ(U"\U0001F600", tavix::os::Utf8ToUtf32("\xf0\x9f\x98\x80"));
+  // Long text needs no fixed buffer.
+  std::string long_text;
+  for (int i = 0; i < 20000; ++i)
+    long_text += "\xe6\x97\xa5z";
+  EXPECT_EQ(long_text, tavix::os::Utf16ToUtf8(tavix::os::Utf8ToUtf16(long_text)));
+}
+
+TEST(TextConversion, InvalidInputIsAnError) {
+  for (const std::string& bad : {std::string("ab\xff"), std::string("\xe6\x97"), std::string("\xc0\xaf"),
+                                 std::string("\xed\xa0\x80")}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(tavix::os::Utf8ToUtf16(bad), ConversionError);
+    EXPECT_THROW(tavix::os::Utf8ToUtf32(bad), ConversionError);
+  }
+  try {
+    tavix::os::Utf8ToUtf16("ok\xff");
+    FAIL() << "no error";
+  } catch (const ConversionError& e) {
+    EXPECT_NE(std::string::npos, std::string(e.what()).find("at byte 2")) << e.what();
+  }
+  EXPECT_THROW(tavix::os::Utf16ToUtf8(std::u16string(1, char16_t(0xD800))), ConversionError);
+  EXPECT_THROW(tavix::os::Utf32ToUtf8(std::u32string(1, char32_t(0x110000))), ConversionError);
+  EXPECT_THROW(tavix::os::ConvertText("x", "UTF-8", "NO-SUCH-CHARSET"), ConversionError);
+}
+
+TEST(TextConversion, ShiftJisThroughIconv) {
+  const iconv_t probe = iconv_open("SHIFT_JIS", "UTF-8");
+  if (probe == reinterpret_cast<iconv_t>(-1))
+    GTEST_SKIP() << "iconv has no Shift-JIS here";
+  iconv_close(probe);
+  const std::string utf8 = "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e.txt";
+  const std::string sjis = "\x93\xfa\x96\x7b\x8c\xea.txt";
+  EXPECT_EQ(sjis, tavix::os::ConvertText(utf8, "UTF-8", "SHIFT_JIS"));
+  EXPECT_EQ(utf8, tavix::os::ConvertText(sjis, "SHIFT_JIS", "UTF-8"));
+  EXPECT_THROW(tavix::os::ConvertText("\xf0\x9f\x98\x80", "UTF-8", "SHIFT_JIS"), ConversionError)
+      << "not representable";
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace tavix
