@@ -40,8 +40,9 @@ TEST(NumberText, Doubles) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shortest);
     EXPECT_EQ(c.shortest, tavix::os::FormatDouble(c.value));
-    if (!c.fixed.empty())
+    if (!c.fixed.empty()) {
       EXPECT_EQ(c.fixed, tavix::os::FormatDouble(c.value, c.decimals));
+    }
   }
   // The largest double in full: 309 digits, the point and the decimals.
   EXPECT_EQ(309u + 1 + 100, tavix::os::FormatDouble(std::numeric_limits<double>::max(), 100).size());
