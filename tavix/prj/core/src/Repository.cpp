@@ -1,0 +1,181 @@
+#include "tavix/core/RepositorySerialization.h"
+
+#include <climits>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include <boost/archive/xml_iarchive.hpp>
+#include <boost/archive/xml_oarchive.hpp>
+#include <boost/make_shared.hpp>
+#include <boost/serialization/collection_size_type.hpp>
+#include <boost/serialization/item_version_type.hpp>
+#include <boost/serialization/split_member.hpp>
+
+#include "tavix/base/Exception.h"
+
+namespace tavix {
+namespace core {
+
+namespace {
+
+typedef std::map<int, boost::shared_ptr<Entity> > EntityMap;
+
+// Refuses a loaded archive.
+[[noreturn]] void Refuse(const std::string& reason, unsigned int line) {
+  throw tavix::base::Exception(100, "Invalid repository in archive: " + reason, __FILE__, line);
+}
+
+// Reads the entity map in the layout std::map is written in, item by item, so that an id that
+// occurs twice is refused instead of silently dropped.
+struct EntityMapReader {
+  explicit EntityMapReader(EntityMap& entities) : m_entities(entities) {}
+
+  template <class Archive>
+  void serialize(Archive& ar, const unsigned int) {
+    using boost::serialization::make_nvp;
+    boost::serialization::collection_size_type count;
+    ar >> make_nvp("count", count);
+    boost::serialization::item_version_type item_version(0);
+    if (boost::archive::library_version_type(3) < ar.get_library_version())
+      ar >> make_nvp("item_version", item_version);
+    for (; count > 0; --count) {
+      EntityMap::value_type item(0, boost::shared_ptr<Entity>());
+      ar >> make_nvp("item", item);
+      const std::pair<EntityMap::iterator, bool> inserted = m_entities.insert(item);
+      if (!inserted.second)
+        Refuse("entity id " + std::to_string(item.first) + " occurs twice", __LINE__);
+      ar.reset_object_address(&inserted.first->second, &item.second);
+    }
+  }
+
+  EntityMap& m_entities;
+};
+
+class RepositoryImpl : public Repository {
+ public:
+  int Find(const Entity* entity) override {
+    for (const EntityMap::value_type& item : m_entities) {
+      if (item.second.get() == entity)
+        return item.first;
+    }
+    return -1;
+  }
+
+  int Add(boost::shared_ptr<Entity> entity) override {
+    TAVIX_PRE_CONDITION(entity != nullptr);
+    int next_key;
+    if (!m_free_ids.empty()) {
+      next_key = *m_free_ids.begin();
+      m_free_ids.erase(m_free_ids.begin());
+    } else if (m_entities.empty()) {
+      next_key = 0;
+    } else {
+      next_key = m_entities.rbegin()->first + 1;
+    }
+    // clang-format off
+    TAVIX_GENERAL_CHECK(m_entities.end() == m_entities.find( next_key ));
+    // clang-format on
+    m_entities.insert(EntityMap::value_type(next_key, entity));
+    return next_key;
+  }
+
+  bool Remove(const Entity* entity) override {
+    const int id = Find(entity);
+    if (id < 0)
+      return false;
+    m_free_ids.insert(id);
+    m_entities.erase(id);
+    return true;
+  }
+
+  void Clear() override { m_entities.clear(); }
+
+  boost::shared_ptr<Entity> Get(int id) override {
+    const EntityMap::const_iterator it = m_entities.find(id);
+    return it == m_entities.end() ? boost::shared_ptr<Entity>() : it->second;
+  }
+
+  void GetAll(std::vector<boost::shared_ptr<Entity> >& entities) override {
+    for (const EntityMap::value_type& item : m_entities)
+      entities.push_back(item.second);
+  }
+
+ private:
+  friend class boost::serialization::access;
+
+  template <class Archive>
+  void save(Archive& ar, const unsigned int) const {
+    using boost::serialization::make_nvp;
+    ar << make_nvp("Repository", boost::serialization::base_object<Repository>(*this));
+    ar << make_nvp("m_free_ids", m_free_ids);
+    ar << make_nvp("m_entities", m_entities);
+  }
+
+  // Reads into fresh containers and takes them only when they make a consistent store whose next
+  // id can still be represented.
+  template <class Archive>
+  void load(Archive& ar, const unsigned int) {
+    using boost::serialization::make_nvp;
+    std::set<int> free_ids;
+    EntityMap entities;
+    try {
+      ar >> make_nvp("Repository", boost::serialization::base_object<Repository>(*this));
+      ar >> make_nvp("m_free_ids", free_ids);
+      EntityMapReader reader(entities);
+      ar >> make_nvp("m_entities", reader);
+      Check(free_ids, entities);
+    } catch (...) {
+      // Boost.Serialization constructs an object loaded through a pointer on the heap and forgets
+      // it when its load throws. A repository is only ever loaded through a pointer, so it deletes
+      // itself instead of leaking.
+      delete this;
+      throw;
+    }
+    m_free_ids.swap(free_ids);
+    m_entities.swap(entities);
+  }
+
+  static void Check(const std::set<int>& free_ids, const EntityMap& entities) {
+    for (const int id : free_ids) {
+      if (id < 0)
+        Refuse("freed id " + std::to_string(id) + " is negative", __LINE__);
+      if (id == INT_MAX)
+        Refuse("freed id " + std::to_string(id) + " leaves no id to follow it", __LINE__);
+    }
+    for (const EntityMap::value_type& item : entities) {
+      const std::string id = std::to_string(item.first);
+      if (!item.second)
+        Refuse("entity id " + id + " holds no entity", __LINE__);
+      if (item.first < 0)
+        Refuse("entity id " + id + " is negative", __LINE__);
+      if (item.first == INT_MAX)
+        Refuse("entity id " + id + " leaves no id to follow it", __LINE__);
+      if (free_ids.count(item.first) != 0)
+        Refuse("entity id " + id + " is also a freed id", __LINE__);
+    }
+  }
+
+  BOOST_SERIALIZATION_SPLIT_MEMBER()
+
+  std::set<int> m_free_ids;
+  EntityMap m_entities;
+};
+
+}  // namespace
+
+Repository::Repository() = default;
+
+Repository::~Repository() = default;
+
+boost::shared_ptr<Repository> Repository::New() {
+  return boost::make_shared<RepositoryImpl>();
+}
+
+}  // namespace core
+}  // namespace tavix
+
+BOOST_CLASS_VERSION(tavix::core::RepositoryImpl, 1)
+BOOST_CLASS_EXPORT_KEY2(tavix::core::RepositoryImpl, "tavix::core::RepositoryImpl")
+BOOST_CLASS_EXPORT_IMPLEMENT(tavix::core::RepositoryImpl)
