@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fixtures/TempDir.h"
+#include "tavix/os/Directory.h"
 #include "tavix/os/File.h"
 
 namespace tavix {
@@ -143,6 +144,8 @@ TEST(FileSharing, AHoldInAnotherProcessRefusesWriters) {
   EXPECT_EQ(EBUSY, Open(path, kSharedWriter, file));
   EXPECT_EQ(0, Open(path, kSharedReader, file));
   file.Close();
+  EXPECT_EQ(EBUSY, tavix::os::SaveFileAtomically(path, "replaced"));
+  EXPECT_EQ("x", ReadFile(path));
 
   close(finish[1]);
   int status = 0;
@@ -218,6 +221,52 @@ TEST(FileOperations, CopyOverReplacesTheContent) {
   EXPECT_EQ("short", ReadFile(tmp / "new"));
   EXPECT_EQ(ENOENT, tavix::os::CopyOver(tmp / "missing", tmp / "dst"));
   EXPECT_EQ("short", ReadFile(tmp / "dst"));
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace tavix
+
+namespace tavix {
+namespace test {
+namespace {
+
+std::vector<std::string> Entries(const std::string& dir) {
+  std::vector<std::string> names;
+  tavix::os::ListDirectory(dir, "*", names);
+  return names;
+}
+
+TEST(SaveFileAtomically, CreatesAndReplacesKeepingThePermissions) {
+  TempDir tmp;
+  const std::string path = tmp / "design.xml";
+  EXPECT_EQ(0, tavix::os::SaveFileAtomically(path, "first"));
+  EXPECT_EQ("first", ReadFile(path));
+  ASSERT_EQ(0, chmod(path.c_str(), 0640));
+  EXPECT_EQ(0, tavix::os::SaveFileAtomically(path, std::string(100000, 's')));
+  EXPECT_EQ(std::string(100000, 's'), ReadFile(path));
+  struct stat st;
+  ASSERT_EQ(0, stat(path.c_str(), &st));
+  EXPECT_EQ(0640u, st.st_mode & 0777u);
+  EXPECT_EQ(std::vector<std::string>({"design.xml"}), Entries(tmp.path()));
+}
+
+TEST(SaveFileAtomically, ARefusedSaveLeavesTheOldFileWhole) {
+  TempDir tmp;
+  const std::string path = tmp / "held.xml";
+  WriteFile(path, "old");
+  {
+    File holder;
+    ASSERT_EQ(0, OpenFile(path, OpenMode::Read, Share::DenyWrite, holder));
+    EXPECT_EQ(EBUSY, tavix::os::SaveFileAtomically(path, "new"));
+  }
+  ASSERT_EQ(0, chmod(path.c_str(), 0444));
+  EXPECT_EQ(EACCES, tavix::os::SaveFileAtomically(path, "new"));
+  EXPECT_EQ("old", ReadFile(path));
+  ASSERT_EQ(0, mkdir((tmp / "dir").c_str(), 0755));
+  EXPECT_EQ(EISDIR, tavix::os::SaveFileAtomically(tmp / "dir", "new"));
+  EXPECT_EQ(ENOENT, tavix::os::SaveFileAtomically(tmp / "missing/file", "new"));
+  EXPECT_EQ(std::vector<std::string>({"dir", "held.xml"}), Entries(tmp.path()));
 }
 
 }  // namespace

@@ -77,5 +77,11 @@ int CopyIfNotExists(const std::string& from, const std::string& to);
 // another process.
 int CopyOver(const std::string& from, const std::string& to);
 
+// Replaces (or creates) path with content: writes a temporary file beside it, flushes it and renames it
+// into place, so a failure at any point leaves the old file whole and no temporary file behind. An
+// existing file keeps its permission bits; a new one gets 0666 & ~umask. EBUSY while a handle of this or
+// another process holds path deny-write; EACCES for a read-only file.
+int SaveFileAtomically(const std::string& path, const std::string& content);
+
 }  // namespace os
 }  // namespace tavix
