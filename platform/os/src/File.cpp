@@ -46,10 +46,6 @@ bool IsHeld(const FileKey& key) {
 
 namespace {
 
-int Retry(int result) {
-  return result < 0 && errno == EINTR ? -2 : result;
-}
-
 bool HasWriteAccess(OpenMode mode) {
   return mode != OpenMode::Read;
 }
@@ -153,8 +149,8 @@ int OpenFile(const std::string& path, OpenMode mode, Share share, File& file) {
   file.Close();
   int fd;
   do {
-    fd = Retry(open(path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666));
-  } while (fd == -2);
+    fd = open(path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
   if (fd < 0)
     return errno;
 
