@@ -95,10 +95,9 @@ TEST_F(SetTempDirectoryTest, RefusesWhatIsNoUsableDirectory) {
     const char* condition;
   };
   std::vector<Case> cases = {
-      {"empty path", "", "SHCreateDirectoryEx(NULL, dir_name.c_str(), NULL) == ERROR_SUCCESS"},
+      {"empty path", "", "0 == CreateDirectories( dir_name )"},
       {"regular file", m_tmp / "plain", "IsValidDirectoryName( dir_name )"},
-      {"below a regular file", m_tmp / "plain/sub",
-       "SHCreateDirectoryEx(NULL, dir_name.c_str(), NULL) == ERROR_SUCCESS"},
+      {"below a regular file", m_tmp / "plain/sub", "0 == CreateDirectories( dir_name )"},
   };
   const std::string unwritable = UnwritableDirectory(m_tmp);
   if (!unwritable.empty())

@@ -1,7 +1,4 @@
-#include <errno.h>
 #include <unistd.h>
-
-#include <cstddef>
 
 #include "TempDirectoryState.h"
 #include "tavix/base/ExceptionProc.h"
@@ -12,38 +9,19 @@
 namespace tavix {
 namespace base {
 
-namespace {
-
-// The checks are written with these names so that the logged condition texts stay those of the
-// established log format.
-
-// 0 when path is accessible, else the error.
-int _access_s(const char* path, int /*mode*/) {
-  return access(path, F_OK) == 0 ? 0 : errno;
-}
-
-const int ERROR_SUCCESS = 0;
-
-// Creates every missing level of path with the default permissions; 0 on success.
-int SHCreateDirectoryEx(void* /*window*/, const char* path, void* /*security*/) {
-  return tavix::os::CreateDirectories(path);
-}
-
-}  // namespace
-
 int SetTempDirectory(const std::string& dir_name) {
   using detail::IsValidDirectoryName;
-  // clang-format off
+  using tavix::os::CreateDirectories;
   TAVIX_TRY {
     if (!FileExists(dir_name.c_str())) {
-      TAVIX_PRE_CONDITION(_access_s( dir_name.c_str(), 00 ));
-      TAVIX_PRE_CONDITION(SHCreateDirectoryEx(NULL, dir_name.c_str(), NULL) == ERROR_SUCCESS);
+      // Not there: nothing else may stand at that path either; create every missing level.
+      TAVIX_PRE_CONDITION(0 != access( dir_name.c_str(), F_OK ));
+      TAVIX_PRE_CONDITION(0 == CreateDirectories( dir_name ));
     }
     TAVIX_PRE_CONDITION(IsValidDirectoryName( dir_name ));
     detail::StoreTempDirectory(dir_name);
   }
   TAVIX_CATCH(;)
-  // clang-format on
   return detail::GetLastExceptionCode();
 }
 
