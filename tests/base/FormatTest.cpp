@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "fixtures/CommaLocale.h"
+#include "fixtures/TempDir.h"
 #include "tavix/base/Utility.h"
 
 namespace tavix {
@@ -18,29 +20,10 @@ TEST(Format, HasNoLengthLimit) {
   EXPECT_EQ("um00012Name [0000012]", tavix::base::Format("um%05dName [%07d]", 12, 12));
 }
 
-// Restores the numeric locale of the process.
-class NumericLocale {
- public:
-  NumericLocale() : m_previous(setlocale(LC_NUMERIC, nullptr)) {}
-  ~NumericLocale() { setlocale(LC_NUMERIC, m_previous.c_str()); }
-  bool Use(const char* name) { return setlocale(LC_NUMERIC, name) != nullptr; }
-
- private:
-  std::string m_previous;
-};
-
 TEST(Format, UsesAFullStopWhateverTheProcessLocale) {
-  NumericLocale scope;
-  bool found = false;
-  for (const char* name :
-       {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE.utf8", "fr_FR.utf8", "ru_RU.UTF-8", "de_DE"}) {
-    if (scope.Use(name) && *localeconv()->decimal_point == ',') {
-      found = true;
-      break;
-    }
-  }
-  if (!found)
-    GTEST_SKIP() << "no locale with a decimal comma is installed";
+  TempDir dir;
+  CommaLocale comma(dir.path());
+  ASSERT_TRUE(comma.ok()) << "no locale with a decimal comma could be made";
   EXPECT_EQ("1.5 2.25", tavix::base::Format("%.1f %g", 1.5, 2.25));
 }
 

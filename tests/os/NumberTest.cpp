@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/CommaLocale.h"
+#include "fixtures/TempDir.h"
 #include "tavix/os/Number.h"
 
 namespace tavix {
@@ -77,23 +79,14 @@ TEST(NumberText, ParsingTakesTheWholeText) {
 }
 
 TEST(NumberText, IndependentOfTheProcessLocale) {
-  const std::string previous = setlocale(LC_NUMERIC, nullptr);
-  bool found = false;
-  for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE.utf8", "fr_FR.utf8", "ru_RU.UTF-8"}) {
-    if (setlocale(LC_NUMERIC, name) && *localeconv()->decimal_point == ',') {
-      found = true;
-      break;
-    }
-  }
-  if (!found) {
-    setlocale(LC_NUMERIC, previous.c_str());
-    GTEST_SKIP() << "no locale with a decimal comma is installed";
-  }
+  TempDir dir;
+  CommaLocale comma(dir.path());
+  ASSERT_TRUE(comma.ok()) << "no locale with a decimal comma could be made";
   EXPECT_EQ("1.5", tavix::os::FormatDouble(1.5));
   EXPECT_EQ("1.50", tavix::os::FormatDouble(1.5, 2));
   double d = 0;
   EXPECT_TRUE(tavix::os::ParseDouble("1.5", d));
-  setlocale(LC_NUMERIC, previous.c_str());
+  EXPECT_EQ(1.5, d);
 }
 
 }  // namespace
