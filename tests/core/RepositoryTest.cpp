@@ -520,4 +520,14 @@ TEST(RepositoryArchive, InconsistentContentIsRefusedAndTheTargetKept) {
   }
 }
 
+TEST(RepositoryArchive, AnArchiveErrorInsideTheRepositoryKeepsTheTarget) {
+  std::string xml = ArchiveOf({}, {{0, true}});
+  boost::algorithm::replace_first(xml, "tavix::test::ProbeEntity", "tavix::test::Unknown");
+  boost::shared_ptr<Repository> original = Sample();
+  boost::shared_ptr<Repository> target = original;
+  EXPECT_THROW(LoadInto(xml, target), boost::archive::archive_exception);
+  EXPECT_EQ(original, target);
+  EXPECT_EQ((std::map<int, int>{{0, 10}, {2, 12}}), Contents(*target));
+}
+
 }  // namespace
