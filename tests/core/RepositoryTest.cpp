@@ -17,6 +17,7 @@
 #include <boost/property_tree/xml_parser.hpp>
 
 #include "tavix/base/Exception.h"
+#include "tavix/base/XmlIArchive.h"
 
 namespace tavix {
 namespace test {
@@ -224,7 +225,7 @@ std::string Save(const boost::shared_ptr<Repository>& repository) {
 // Loads into target; the archive is gone (unwound) before an exception reaches the caller.
 void LoadInto(const std::string& xml, boost::shared_ptr<Repository>& target) {
   std::istringstream is(xml);
-  boost::archive::xml_iarchive ia(is);
+  tavix::base::XmlIArchive ia(is);
   ia >> make_nvp("m_repository", target);
 }
 
@@ -289,6 +290,23 @@ TEST(RepositoryArchive, RoundTripKeepsIdsFreedIdsAndSharing) {
   EXPECT_EQ(1, loaded->Add(Probe(21)));
   EXPECT_EQ(4, loaded->Add(Probe(24)));
   EXPECT_EQ(5, loaded->Add(Probe(25)));
+}
+
+TEST(RepositoryArchive, ClosingTagsMustNameTheirElement) {
+  const std::string xml = Save(Sample());
+  ASSERT_TRUE(Load(xml));
+  // Longer and shorter names than the expected one; neither may be read past.
+  for (const char* tag : {"</m_free_ids_and_then_some_more>", "</m_free>", "</m_entities>"}) {
+    SCOPED_TRACE(tag);
+    std::string bad = xml;
+    const std::string::size_type at = bad.find("</m_free_ids>");
+    ASSERT_NE(std::string::npos, at);
+    bad.replace(at, std::string("</m_free_ids>").size(), tag);
+    boost::shared_ptr<Repository> target = Repository::New();
+    target->Add(Probe(1));
+    EXPECT_THROW(LoadInto(bad, target), boost::archive::archive_exception);
+    EXPECT_EQ((std::map<int, int>{{0, 1}}), Contents(*target));
+  }
 }
 
 TEST(RepositoryArchive, WritesTheRepositoryElements) {

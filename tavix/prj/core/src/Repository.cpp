@@ -14,6 +14,7 @@
 #include <boost/serialization/split_member.hpp>
 
 #include "tavix/base/Exception.h"
+#include "tavix/base/XmlIArchive.h"
 
 namespace tavix {
 namespace core {
