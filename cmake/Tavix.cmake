@@ -18,6 +18,9 @@ function(tavix_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock tavix_test_fixtures)
   include(GoogleTest)
+  # LeakSanitizer's thread tracer can crash on the dynamic TLS of the GL driver's threads (it records
+  # a garbage block for them), so dynamic TLS is not intercepted.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+    PROPERTIES ENVIRONMENT
+      "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:intercept_tls_get_addr=0")
 endfunction()

@@ -309,6 +309,55 @@ TEST(RepositoryArchive, ClosingTagsMustNameTheirElement) {
   }
 }
 
+// The first occurrence of from in xml replaced by to.
+std::string ReplaceFirst(std::string xml, const std::string& from, const std::string& to) {
+  const std::string::size_type at = xml.find(from);
+  if (at != std::string::npos)
+    xml.replace(at, from.size(), to);
+  return xml;
+}
+
+// Forged class and object ids that would make the library index past its tables or hand out an
+// object as one of another class.
+TEST(RepositoryArchive, ForgedPointerIdsAreRefused) {
+  const std::string xml = Save(Sample());
+  ASSERT_TRUE(Load(xml));
+  // The class id that the first probe entity declares.
+  const std::string probe = "class_name=\"tavix::test::ProbeEntity\"";
+  const std::string::size_type name_at = xml.find(probe);
+  const std::string::size_type id_at = xml.rfind("class_id=\"", name_at);
+  ASSERT_NE(std::string::npos, id_at);
+  const std::string declared = xml.substr(id_at, name_at - id_at);
+  struct Case {
+    const char* what;
+    std::string bad;
+  } cases[] = {
+      {"new class id past the known ones", ReplaceFirst(xml, declared + probe, "class_id=\"40\" " + probe)},
+      {"reference to an object of another class",
+       ReplaceFirst(xml, "object_id_reference=\"_1\"", "object_id_reference=\"_0\"")},
+      {"reference to an object not loaded through a pointer",
+       ReplaceFirst(xml, "object_id_reference=\"_1\"", "object_id_reference=\"_2\"")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NE(xml, c.bad);
+    boost::shared_ptr<Repository> target = Repository::New();
+    target->Add(Probe(1));
+    EXPECT_THROW(LoadInto(c.bad, target), boost::archive::archive_exception);
+    EXPECT_EQ((std::map<int, int>{{0, 1}}), Contents(*target));
+  }
+}
+
+TEST(RepositoryArchive, ABrokenTrailerKeepsWhatWasLoaded) {
+  std::string xml = Save(Sample());
+  const std::string::size_type at = xml.rfind("</boost_serialization>");
+  ASSERT_NE(std::string::npos, at);
+  xml.erase(at + 8);
+  boost::shared_ptr<Repository> loaded = Load(xml);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ((std::map<int, int>{{0, 10}, {2, 12}}), Contents(*loaded));
+}
+
 TEST(RepositoryArchive, WritesTheRepositoryElements) {
   const std::string xml = Save(Sample());
   const std::string px = "boost_serialization/m_repository/px";

@@ -2,13 +2,22 @@
 
 // The XML input archive for everything read from outside (design files, settings, indexes).
 //
-// It reads what boost::archive::xml_iarchive reads, but compares each closing tag with the expected
-// element name within bounds: the library's own check reads past the expected name when the file's
-// tag is longer. Classes loaded through pointers must be exported after this header is included.
+// It reads what boost::archive::xml_iarchive reads, and refuses with an archive_exception what would
+// make the library read out of bounds or mistake one object for another:
+// - a closing tag is compared with the expected element name within bounds;
+// - a pointer's class id must name a class known at that point or the next new one, a new class
+//   must not be known already and must be loadable through a pointer;
+// - a pointer that refers to an object loaded before must name that object's class, and the object
+//   must have been loaded through a pointer.
+// It mirrors the library's class and object registries for this. Classes loaded through pointers
+// must be exported after this header is included.
 
 #include <istream>
+#include <map>
+#include <vector>
 
 #include <boost/archive/xml_iarchive.hpp>
+#include <boost/serialization/extended_type_info.hpp>
 
 namespace tavix {
 namespace base {
@@ -18,6 +27,14 @@ class XmlIArchive : public boost::archive::xml_iarchive_impl<XmlIArchive> {
   explicit XmlIArchive(std::istream& is, unsigned int flags = 0);
   ~XmlIArchive() override;
 
+  // These hide the library's own, which the serializers call through the archive type.
+  void load_object(void* t, const boost::archive::detail::basic_iserializer& bis);
+  const boost::archive::detail::basic_pointer_iserializer* load_pointer(
+      void*& t, const boost::archive::detail::basic_pointer_iserializer* bpis,
+      const boost::archive::detail::basic_pointer_iserializer* (*finder)(
+          const boost::serialization::extended_type_info&));
+  void register_basic_serializer(const boost::archive::detail::basic_iserializer& bis);
+
  protected:
   friend class boost::archive::detail::interface_iarchive<XmlIArchive>;
   friend class boost::archive::basic_xml_iarchive<XmlIArchive>;
@@ -26,9 +43,38 @@ class XmlIArchive : public boost::archive::xml_iarchive_impl<XmlIArchive> {
   void load_start(const char* name);
   void load_end(const char* name);
 
+  using boost::archive::xml_iarchive_impl<XmlIArchive>::load_override;
+  void load_override(boost::archive::class_id_type& t);
+  void load_override(boost::archive::class_name_type& t);
+  void load_override(boost::archive::object_id_type& t);
+
  private:
+  struct TypeLess {
+    bool operator()(const boost::serialization::extended_type_info* a,
+                    const boost::serialization::extended_type_info* b) const {
+      return *a < *b;
+    }
+  };
+  // What the attributes read next belong to.
+  struct Expect {
+    enum Kind { kNothing, kObjectId, kPointerClassId, kPointerClassName, kPointerObjectId } kind = kNothing;
+    int class_id = -1;
+    const boost::archive::detail::basic_pointer_iserializer* bpis = nullptr;
+  };
+  struct Object {
+    int class_id;
+    bool through_pointer;
+  };
+
+  int Register(const boost::serialization::extended_type_info& type);
+  [[noreturn]] static void Refuse(boost::archive::archive_exception::exception_code code);
+
   bool m_check_tags;
+  bool m_header;
   unsigned int m_depth = 0;
+  std::map<const boost::serialization::extended_type_info*, int, TypeLess> m_class_ids;
+  std::vector<Object> m_objects;
+  Expect m_expect;
 };
 
 }  // namespace base

@@ -1,7 +1,11 @@
 #include "tavix/base/XmlIArchive.h"
 
 #include <boost/archive/archive_exception.hpp>
+#include <boost/archive/detail/archive_serializer_map.hpp>
+#include <boost/archive/detail/basic_iserializer.hpp>
+#include <boost/archive/detail/basic_pointer_iserializer.hpp>
 #include <boost/archive/xml_archive_exception.hpp>
+#include <boost/core/uncaught_exceptions.hpp>
 
 // The archive's implementation, instantiated for this archive type.
 #include <boost/archive/impl/archive_serializer_map.ipp>
@@ -21,25 +25,57 @@ template class xml_iarchive_impl<tavix::base::XmlIArchive>;
 namespace tavix {
 namespace base {
 
-// The library's tag check is switched off; load_end does it instead.
+using boost::archive::archive_exception;
+using boost::archive::detail::basic_iarchive;
+using boost::archive::detail::basic_iserializer;
+using boost::archive::detail::basic_pointer_iserializer;
+using boost::serialization::extended_type_info;
+typedef boost::archive::basic_xml_iarchive<XmlIArchive> XmlBase;
+typedef boost::archive::xml_iarchive_impl<XmlIArchive> XmlImpl;
+
+// The library's tag check is switched off; load_end does it instead. The header is read here and the
+// trailer in the destructor: the library's destructor would read it itself and end the process when
+// it is malformed.
 XmlIArchive::XmlIArchive(std::istream& is, unsigned int flags)
-    : boost::archive::xml_iarchive_impl<XmlIArchive>(is, flags | boost::archive::no_xml_tag_checking),
-      m_check_tags(0 == (flags & boost::archive::no_xml_tag_checking)) {
-  if (0 == (flags & boost::archive::no_header))
+    : XmlImpl(is, flags | boost::archive::no_xml_tag_checking | boost::archive::no_header),
+      m_check_tags(0 == (flags & boost::archive::no_xml_tag_checking)),
+      m_header(0 == (flags & boost::archive::no_header)) {
+  if (m_header)
     init();
 }
 
-XmlIArchive::~XmlIArchive() = default;
+// What was loaded stays loaded when only the trailer is broken.
+XmlIArchive::~XmlIArchive() {
+  if (!m_header || boost::core::uncaught_exceptions() > 0)
+    return;
+  try {
+    gimpl->windup(is);
+  } catch (...) {
+  }
+}
+
+void XmlIArchive::Refuse(archive_exception::exception_code code) {
+  boost::serialization::throw_exception(archive_exception(code));
+}
+
+int XmlIArchive::Register(const extended_type_info& type) {
+  const auto found = m_class_ids.find(&type);
+  if (found != m_class_ids.end())
+    return found->second;
+  const int id = static_cast<int>(m_class_ids.size());
+  m_class_ids.emplace(&type, id);
+  return id;
+}
 
 void XmlIArchive::load_start(const char* name) {
-  basic_xml_iarchive<XmlIArchive>::load_start(name);
+  XmlBase::load_start(name);
   if (name)
     ++m_depth;
 }
 
 void XmlIArchive::load_end(const char* name) {
   // Reads the closing tag (and throws when there is none).
-  basic_xml_iarchive<XmlIArchive>::load_end(name);
+  XmlBase::load_end(name);
   if (!name)
     return;
   // The outermost element is not checked, as in the library.
@@ -48,6 +84,97 @@ void XmlIArchive::load_end(const char* name) {
   if (m_check_tags && gimpl->rv.object_name != name)
     boost::serialization::throw_exception(boost::archive::xml_archive_exception(
         boost::archive::xml_archive_exception::xml_archive_tag_mismatch, name));
+}
+
+// The library registers an object's class when it starts loading it (the body of an object loaded
+// through a pointer is registered already) and, when the class is tracked, reads its object id next.
+void XmlIArchive::load_object(void* t, const basic_iserializer& bis) {
+  Expect expect;
+  expect.kind = Expect::kObjectId;
+  expect.class_id = Register(bis.get_eti());
+  m_expect = expect;
+  basic_iarchive::load_object(t, bis);
+  m_expect = Expect();
+}
+
+// The library reads the class id, for a new class of a polymorphic or abstract static type its name,
+// and, when the class is tracked, the object id, before anything nested.
+const basic_pointer_iserializer* XmlIArchive::load_pointer(
+    void*& t, const basic_pointer_iserializer* bpis,
+    const basic_pointer_iserializer* (*finder)(const extended_type_info&)) {
+  Expect expect;
+  expect.kind = Expect::kPointerClassId;
+  expect.bpis = bpis;
+  m_expect = expect;
+  const basic_pointer_iserializer* result = basic_iarchive::load_pointer(t, bpis, finder);
+  m_expect = Expect();
+  return result;
+}
+
+void XmlIArchive::register_basic_serializer(const basic_iserializer& bis) {
+  Register(bis.get_eti());
+  basic_iarchive::register_basic_serializer(bis);
+}
+
+void XmlIArchive::load_override(boost::archive::class_id_type& t) {
+  XmlBase::load_override(t);
+  if (m_expect.kind != Expect::kPointerClassId)
+    return;
+  const int id = t;
+  if (id == BOOST_SERIALIZATION_NULL_POINTER_TAG) {
+    m_expect = Expect();
+    return;
+  }
+  const int known = static_cast<int>(m_class_ids.size());
+  if (id < 0 || id > known)
+    Refuse(archive_exception::unregistered_class);
+  m_expect.class_id = id;
+  m_expect.kind = Expect::kPointerObjectId;
+  if (id < known)
+    return;
+  const basic_pointer_iserializer* bpis = m_expect.bpis;
+  if (!bpis || bpis->get_basic_serializer().is_polymorphic()) {
+    m_expect.kind = Expect::kPointerClassName;
+    return;
+  }
+  const extended_type_info& type = bpis->get_basic_serializer().get_eti();
+  if (m_class_ids.count(&type))
+    Refuse(archive_exception::unregistered_class);
+  Register(type);
+}
+
+void XmlIArchive::load_override(boost::archive::class_name_type& t) {
+  XmlImpl::load_override(t);
+  if (m_expect.kind != Expect::kPointerClassName)
+    return;
+  m_expect.kind = Expect::kPointerObjectId;
+  const extended_type_info* type = extended_type_info::find(t);
+  if (!type)
+    return;  // refused by the library
+  if (m_class_ids.count(type) || !boost::archive::detail::archive_serializer_map<XmlIArchive>::find(*type))
+    Refuse(archive_exception::unregistered_class);
+  Register(*type);
+}
+
+void XmlIArchive::load_override(boost::archive::object_id_type& t) {
+  XmlBase::load_override(t);
+  // Only the first object id after a load began belongs to it.
+  const Expect expect = m_expect;
+  m_expect = Expect();
+  const unsigned int id = t;
+  const bool known = id < m_objects.size();
+  if (expect.kind == Expect::kObjectId) {
+    if (!known)
+      m_objects.push_back(Object{expect.class_id, false});
+  } else if (expect.kind == Expect::kPointerObjectId) {
+    if (!known) {
+      m_objects.push_back(Object{expect.class_id, true});
+      return;
+    }
+    const Object& object = m_objects[id];
+    if (!object.through_pointer || object.class_id != expect.class_id)
+      Refuse(archive_exception::pointer_conflict);
+  }
 }
 
 }  // namespace base
