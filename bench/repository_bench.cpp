@@ -1,9 +1,9 @@
 // Saving and loading a repository of small entities through the XML archive, against
 // Boost.Serialization writing the same objects directly: a plain std::map of shared pointers and
 // the set of freed ids in a plain struct, behind a shared pointer too so that both documents nest
-// equally deep, in the same archive type.
+// equally deep, in the same archive types (the input archive being the one every loader uses).
 
-#include "tavix/core/RepositorySerialization.h"
+#include "fixtures/ProbeEntity.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,33 +13,12 @@
 #include <string>
 #include <vector>
 
-#include <boost/archive/xml_iarchive.hpp>
 #include <boost/archive/xml_oarchive.hpp>
 #include <boost/make_shared.hpp>
 
-namespace bench {
+#include "tavix/base/XmlIArchive.h"
 
-class SmallEntity : public tavix::core::Entity {
- public:
-  SmallEntity() = default;
-  explicit SmallEntity(int value) : m_value(value) {}
-
-  int m_value = 0;
-
- private:
-  friend class boost::serialization::access;
-  template <class Archive>
-  void serialize(Archive& ar, const unsigned int) {
-    ar& boost::serialization::make_nvp("Entity",
-                                       boost::serialization::base_object<tavix::core::Entity>(*this));
-    ar& boost::serialization::make_nvp("m_value", m_value);
-  }
-};
-
-}  // namespace bench
-
-BOOST_CLASS_EXPORT_KEY2(bench::SmallEntity, "bench::SmallEntity")
-BOOST_CLASS_EXPORT_IMPLEMENT(bench::SmallEntity)
+BOOST_CLASS_EXPORT_IMPLEMENT(tavix::test::ProbeEntity)
 
 namespace {
 
@@ -67,7 +46,7 @@ struct Sample {
   Sample() : repository(Repository::New()), plain(boost::make_shared<PlainStore>()) {
     std::vector<boost::shared_ptr<Entity> > removed;
     for (int i = 0; i < s_count; ++i) {
-      boost::shared_ptr<Entity> entity = boost::make_shared<bench::SmallEntity>(i);
+      boost::shared_ptr<Entity> entity = boost::make_shared<tavix::test::ProbeEntity>(i);
       repository->Add(entity);
       if (i % 10 == 5)
         removed.push_back(entity);
@@ -103,7 +82,7 @@ template <class T>
 boost::shared_ptr<T> Load(const std::string& xml) {
   boost::shared_ptr<T> store;
   std::istringstream is(xml);
-  boost::archive::xml_iarchive ia(is);
+  tavix::base::XmlIArchive ia(is);
   ia >> make_nvp("m_repository", store);
   return store;
 }

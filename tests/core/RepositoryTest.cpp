@@ -16,34 +16,10 @@
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 
+#include "fixtures/ProbeEntity.h"
 #include "tavix/base/Exception.h"
 #include "tavix/base/XmlIArchive.h"
 
-namespace tavix {
-namespace test {
-
-// A small entity of another module, archived under its own export key.
-class ProbeEntity : public tavix::core::Entity {
- public:
-  ProbeEntity() = default;
-  explicit ProbeEntity(int value) : m_value(value) {}
-
-  int m_value = 0;
-
- private:
-  friend class boost::serialization::access;
-  template <class Archive>
-  void serialize(Archive& ar, const unsigned int) {
-    ar& boost::serialization::make_nvp("Entity",
-                                       boost::serialization::base_object<tavix::core::Entity>(*this));
-    ar& boost::serialization::make_nvp("m_value", m_value);
-  }
-};
-
-}  // namespace test
-}  // namespace tavix
-
-BOOST_CLASS_EXPORT_KEY2(tavix::test::ProbeEntity, "tavix::test::ProbeEntity")
 BOOST_CLASS_EXPORT_IMPLEMENT(tavix::test::ProbeEntity)
 
 namespace {
