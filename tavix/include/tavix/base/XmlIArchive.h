@@ -8,7 +8,9 @@
 // - a pointer's class id must name a class known at that point or the next new one, a new class
 //   must not be known already and must be loadable through a pointer;
 // - a pointer that refers to an object loaded before must name that object's class, and the object
-//   must have been loaded through a pointer.
+//   must have been loaded through a pointer;
+// - a pointer whose load fails keeps its earlier value instead of a half-made object;
+// - a malformed trailer after the content does not end the process (the library's destructor would).
 // It mirrors the library's class and object registries for this. Classes loaded through pointers
 // must be exported after this header is included.
 

@@ -106,9 +106,18 @@ const basic_pointer_iserializer* XmlIArchive::load_pointer(
   expect.kind = Expect::kPointerClassId;
   expect.bpis = bpis;
   m_expect = expect;
-  const basic_pointer_iserializer* result = basic_iarchive::load_pointer(t, bpis, finder);
-  m_expect = Expect();
-  return result;
+  void* const before = t;
+  try {
+    const basic_pointer_iserializer* result = basic_iarchive::load_pointer(t, bpis, finder);
+    m_expect = Expect();
+    return result;
+  } catch (...) {
+    // The library may already have stored a half-made object in the caller's pointer, which the
+    // caller's destructors would then use.
+    t = before;
+    m_expect = Expect();
+    throw;
+  }
 }
 
 void XmlIArchive::register_basic_serializer(const basic_iserializer& bis) {
