@@ -12,6 +12,8 @@
 #include "FileTable.h"
 #include "tavix/os/File.h"
 
+#include "Descriptor.h"
+
 namespace tavix {
 namespace os {
 
@@ -34,22 +36,6 @@ int CreateTemporary(const std::string& path, std::string& temporary) {
   }
   errno = EEXIST;
   return -1;
-}
-
-int WriteAll(int fd, const std::string& content) {
-  const char* p = content.data();
-  std::size_t left = content.size();
-  while (left > 0) {
-    const ssize_t n = write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      return errno;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return 0;
 }
 
 // EBUSY when another process holds path deny-write; 0 otherwise (also when it is missing).
@@ -88,7 +74,7 @@ int SaveFileAtomically(const std::string& path, const std::string& content) {
   const int fd = CreateTemporary(path, temporary);
   if (fd < 0)
     return errno;
-  int error = WriteAll(fd, content);
+  int error = detail::WriteFully(fd, content.data(), content.size());
   if (error == 0 && exists && fchmod(fd, st.st_mode & 07777) != 0)
     error = errno;
   if (error == 0 && fsync(fd) != 0)

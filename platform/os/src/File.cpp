@@ -1,5 +1,7 @@
 #include "tavix/os/File.h"
 
+#include "Descriptor.h"
+
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
@@ -91,36 +93,15 @@ File& File::operator=(File&& other) noexcept {
 int File::Write(const void* data, std::size_t size) {
   if (m_fd < 0)
     return EBADF;
-  const char* p = static_cast<const char*>(data);
-  while (size > 0) {
-    const ssize_t n = write(m_fd, p, size);
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      return errno;
-    }
-    p += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return 0;
+  return detail::WriteFully(m_fd, data, size);
 }
 
 int File::ReadAll(std::string& content) {
   if (m_fd < 0)
     return EBADF;
   std::string result;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = read(m_fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      return errno;
-    }
-    if (n == 0)
-      break;
-    result.append(buffer, static_cast<std::size_t>(n));
-  }
+  if (const int error = detail::CopyFully(m_fd, -1, &result))
+    return error;
   content.swap(result);
   return 0;
 }

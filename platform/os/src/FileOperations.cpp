@@ -7,6 +7,8 @@
 #include "FileTable.h"
 #include "tavix/os/File.h"
 
+#include "Descriptor.h"
+
 namespace tavix {
 namespace os {
 
@@ -23,30 +25,6 @@ int OpenRetry(const char* path, int flags, mode_t mode) {
     fd = open(path, flags | O_CLOEXEC, mode);
   } while (fd < 0 && errno == EINTR);
   return fd;
-}
-
-// Copies everything readable from in to out; 0 or errno.
-int CopyContent(int in, int out) {
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = read(in, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      return errno;
-    }
-    if (n == 0)
-      return 0;
-    for (ssize_t done = 0; done < n;) {
-      const ssize_t w = write(out, buffer + done, static_cast<size_t>(n - done));
-      if (w < 0) {
-        if (errno == EINTR)
-          continue;
-        return errno;
-      }
-      done += w;
-    }
-  }
 }
 
 }  // namespace
@@ -97,7 +75,7 @@ int CopyIfNotExists(const std::string& from, const std::string& to) {
     close(in);
     return error;
   }
-  int error = CopyContent(in, out);
+  int error = detail::CopyFully(in, out, nullptr);
   close(in);
   if (close(out) != 0 && error == 0 && errno != EINTR)
     error = errno;
@@ -115,7 +93,7 @@ int CopyOver(const std::string& from, const std::string& to) {
   File out;
   int error = OpenFile(to, OpenMode::Write, Share::DenyNone, out);
   if (error == 0)
-    error = CopyContent(in, out.Descriptor());
+    error = detail::CopyFully(in, out.Descriptor(), nullptr);
   close(in);
   const int closed = out.Close();
   return error != 0 ? error : closed;

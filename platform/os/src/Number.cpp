@@ -52,8 +52,12 @@ std::string FormatDouble(double value, int decimals) {
   return std::string(buffer, r.ptr);
 }
 
-bool ParseInteger(const std::string& text, long long& value) {
-  long long result = 0;
+namespace {
+
+// The whole text as a number in the classic form; value untouched on failure.
+template <class Number>
+bool ParseWhole(const std::string& text, Number& value) {
+  Number result = 0;
   const char* end = text.data() + text.size();
   const std::from_chars_result r = std::from_chars(text.data(), end, result);
   if (r.ec != std::errc() || r.ptr != end || text.empty())
@@ -62,14 +66,14 @@ bool ParseInteger(const std::string& text, long long& value) {
   return true;
 }
 
+}  // namespace
+
+bool ParseInteger(const std::string& text, long long& value) {
+  return ParseWhole(text, value);
+}
+
 bool ParseDouble(const std::string& text, double& value) {
-  double result = 0;
-  const char* end = text.data() + text.size();
-  const std::from_chars_result r = std::from_chars(text.data(), end, result);
-  if (r.ec != std::errc() || r.ptr != end || text.empty())
-    return false;
-  value = result;
-  return true;
+  return ParseWhole(text, value);
 }
 
 }  // namespace os
