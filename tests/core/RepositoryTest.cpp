@@ -1,6 +1,9 @@
 #include "tavix/core/RepositorySerialization.h"
 
 #include <gtest/gtest.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <climits>
 #include <map>
@@ -462,6 +465,32 @@ TEST(RepositoryArchive, LoadsTheVersion0SharedPointerLayout) {
   boost::weak_ptr<Entity> watch = loaded->Get(0);
   loaded.reset();
   EXPECT_TRUE(watch.expired());
+}
+
+// Objects allocated in this scope are not reported as leaks.
+struct ForgottenObjectsScope {
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan::ScopedDisabler disabler;
+#endif
+};
+
+TEST(RepositoryArchive, AVersion0CountMustBeACount) {
+  // The second entity's count refers to the entity object itself.
+  const std::string count = R"(<pi class_id_reference="8" object_id="_6">
+              <ptr class_id_reference="10" object_id_reference="_4"></ptr>
+            </pi>)";
+  const std::string xml = s_version0_archive;
+  const std::string bad =
+      ReplaceFirst(xml, count, R"(<pi class_id_reference="10" object_id_reference="_4"></pi>)");
+  ASSERT_NE(xml, bad);
+  boost::shared_ptr<Repository> target = Repository::New();
+  target->Add(Probe(1));
+  {
+    // The library forgets the entity it had just read for that shared pointer.
+    ForgottenObjectsScope forgotten;
+    EXPECT_THROW(LoadInto(bad, target), boost::archive::archive_exception);
+  }
+  EXPECT_EQ((std::map<int, int>{{0, 1}}), Contents(*target));
 }
 
 // ---- refused archives ----

@@ -9,7 +9,8 @@
 //   must not be known already and must be loadable through a pointer;
 // - a pointer that refers to an object loaded before must name that object's class, and the object
 //   must have been loaded through a pointer;
-// - a pointer whose load fails keeps its earlier value instead of a half-made object;
+// - a pointer whose load fails keeps its earlier value instead of a half-made object, and the count of
+//   the older shared-pointer layout must be a count;
 // - a malformed trailer after the content does not end the process (the library's destructor would).
 // It mirrors the library's class and object registries for this. Classes loaded through pointers
 // must be exported after this header is included.
@@ -74,6 +75,7 @@ class XmlIArchive : public boost::archive::xml_iarchive_impl<XmlIArchive> {
   bool m_check_tags;
   bool m_header;
   unsigned int m_depth = 0;
+  const char* m_element = nullptr;  // the element started last
   std::map<const boost::serialization::extended_type_info*, int, TypeLess> m_class_ids;
   std::vector<Object> m_objects;
   Expect m_expect;

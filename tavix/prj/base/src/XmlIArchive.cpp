@@ -6,6 +6,11 @@
 #include <boost/archive/detail/basic_pointer_iserializer.hpp>
 #include <boost/archive/xml_archive_exception.hpp>
 #include <boost/core/uncaught_exceptions.hpp>
+#include <boost/serialization/shared_ptr_132.hpp>
+#include <boost/serialization/singleton.hpp>
+#include <boost/serialization/void_cast.hpp>
+
+#include <cstring>
 
 // The archive's implementation, instantiated for this archive type.
 #include <boost/archive/impl/archive_serializer_map.ipp>
@@ -69,8 +74,10 @@ int XmlIArchive::Register(const extended_type_info& type) {
 
 void XmlIArchive::load_start(const char* name) {
   XmlBase::load_start(name);
-  if (name)
+  if (name) {
     ++m_depth;
+    m_element = name;
+  }
 }
 
 void XmlIArchive::load_end(const char* name) {
@@ -107,9 +114,22 @@ const basic_pointer_iserializer* XmlIArchive::load_pointer(
   expect.bpis = bpis;
   m_expect = expect;
   void* const before = t;
+  const char* const element = m_element;
   try {
     const basic_pointer_iserializer* result = basic_iarchive::load_pointer(t, bpis, finder);
     m_expect = Expect();
+    // The caller turns an object of another class into its static type and throws when it cannot; the
+    // count of the older shared-pointer layout ("pi") keeps the unconverted address in a member whose
+    // destructor uses it. Its static type is known, so the conversion is tried here first.
+    if (!bpis && result && t && element && 0 == std::strcmp(element, "pi")) {
+      typedef boost::serialization::type_info_implementation<boost_132::detail::sp_counted_base>::type
+          Counted;
+      if (!boost::serialization::void_upcast(
+              result->get_eti(), boost::serialization::singleton<Counted>::get_const_instance(), t)) {
+        t = before;
+        Refuse(archive_exception::unregistered_cast);
+      }
+    }
     return result;
   } catch (...) {
     // The library may already have stored a half-made object in the caller's pointer, which the
