@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <boost/archive/xml_iarchive.hpp>
 #include <boost/archive/xml_oarchive.hpp>
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "tavix/base/ValueSerialization.h"
+#include "tavix/base/XmlIArchive.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ TEST(Box2, NullBoxPointsAndIncludes) {
     Point2<int> p;
     bool inside;
   } cases[] = {{{0, 0}, true}, {{9, 9}, true}, {{10, 5}, false}, {{5, 10}, false}, {{-1, 5}, false}};
-  for (const auto& c : cases) EXPECT_EQ(c.inside, ten.includes(c.p)) << c.p.x << "," << c.p.y;
+  for (const auto& c : cases)
+    EXPECT_EQ(c.inside, ten.includes(c.p)) << c.p.x << "," << c.p.y;
 }
 
 TEST(Box2, NormalisesCornersAddsAndCentres) {
@@ -147,7 +148,7 @@ std::string Save(Values& v) {
 
 Values Load(const std::string& xml) {
   std::istringstream in(xml);
-  boost::archive::xml_iarchive ar(in);
+  tavix::base::XmlIArchive ar(in);
   Values v;
   v.point = Point2<int>();
   v.color = Color4<unsigned char>();
@@ -159,7 +160,8 @@ Values Load(const std::string& xml) {
 std::string Children(const boost::property_tree::ptree& node) {
   std::string names;
   for (const auto& child : node) {
-    if (child.first == "<xmlattr>") continue;
+    if (child.first == "<xmlattr>")
+      continue;
     names += (names.empty() ? "" : " ") + child.first;
   }
   return names;
@@ -175,18 +177,14 @@ TEST(ValueArchive, ElementNamesInOrder) {
     const char* path;
     const char* children;
   } cases[] = {
-      {"point", "x y"},
-      {"size", "x y"},
-      {"box", "m_lower m_upper"},
-      {"box.m_lower", "x y"},
-      {"point3", "x y z"},
-      {"frame", "m_r m_o"},
-      {"frame.m_r", "q"},
-      {"frame.m_r.q", "x y z w"},
-      {"frame.m_o", "x y z"},
-      {"color", "red green blue alpha"},
+      {"point", "x y"},           {"size", "x y"},
+      {"box", "m_lower m_upper"}, {"box.m_lower", "x y"},
+      {"point3", "x y z"},        {"frame", "m_r m_o"},
+      {"frame.m_r", "q"},         {"frame.m_r.q", "x y z w"},
+      {"frame.m_o", "x y z"},     {"color", "red green blue alpha"},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.children, Children(values.get_child(c.path))) << c.path;
+  for (const auto& c : cases)
+    EXPECT_EQ(c.children, Children(values.get_child(c.path))) << c.path;
   // Colour components are written as numbers.
   EXPECT_EQ("255", values.get<std::string>("color.red"));
   EXPECT_EQ("128", values.get<std::string>("color.blue"));
@@ -211,6 +209,37 @@ TEST(ValueArchive, RoundTripAlsoFromAnOlderHeaderVersion) {
     EXPECT_EQ(v.frame, r.frame);
     EXPECT_EQ(v.color, r.color);
   }
+}
+
+// The header is checked before the library reads it: it compares the signature over the length
+// found in the file and asserts on a version that does not fit.
+TEST(ValueArchive, HeaderMustBeAnArchiveHeader) {
+  Values v;
+  const std::string xml = Save(v);
+  const std::string signature = "signature=\"serialization::archive\"";
+  const std::string version = "version=\"18\"";
+  ASSERT_NE(std::string::npos, xml.find(signature));
+  ASSERT_NE(std::string::npos, xml.find(version));
+  const auto with = [&xml](const std::string& from, const std::string& to) {
+    std::string text = xml;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  struct {
+    const char* what;
+    std::string text;
+  } refused[] = {
+      {"longer signature", with(signature, "signature=\"serialization::archive_and_a_long_tail_after_it\"")},
+      {"shorter signature", with(signature, "signature=\"serial\"")},
+      {"version too large", with(version, "version=\"1844444444\"")},
+      {"version not a number", with(version, "version=\"1x\"")},
+      {"no archive element", xml.substr(0, xml.find("<boost_serialization"))},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.what);
+    EXPECT_THROW(Load(c.text), boost::archive::archive_exception);
+  }
+  EXPECT_EQ(v.box, Load(xml).box);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 //
 // It reads what boost::archive::xml_iarchive reads, and refuses with an archive_exception what would
 // make the library read out of bounds or mistake one object for another:
+// - the header's signature must be the archive's own and its version must fit;
 // - a closing tag is compared with the expected element name within bounds;
 // - a pointer's class id must name a class known at that point or the next new one, a new class
 //   must not be known already and must be loadable through a pointer;
@@ -69,6 +70,7 @@ class XmlIArchive : public boost::archive::xml_iarchive_impl<XmlIArchive> {
     bool through_pointer;
   };
 
+  void ReadHeader();
   int Register(const boost::serialization::extended_type_info& type);
   [[noreturn]] static void Refuse(boost::archive::archive_exception::exception_code code);
 

@@ -11,6 +11,8 @@
 #include <boost/serialization/void_cast.hpp>
 
 #include <cstring>
+#include <sstream>
+#include <string>
 
 // The archive's implementation, instantiated for this archive type.
 #include <boost/archive/impl/archive_serializer_map.ipp>
@@ -46,7 +48,49 @@ XmlIArchive::XmlIArchive(std::istream& is, unsigned int flags)
       m_check_tags(0 == (flags & boost::archive::no_xml_tag_checking)),
       m_header(0 == (flags & boost::archive::no_header)) {
   if (m_header)
-    init();
+    ReadHeader();
+}
+
+// The library's own header check compares the signature over the length found in the file, past the
+// end of the expected one, and takes a version that does not fit its type; both are checked here
+// before the header is handed to it.
+void XmlIArchive::ReadHeader() {
+  const std::string tag = "<boost_serialization";
+  const std::string::size_type max_header = 4096;
+  std::string header;
+  std::string::size_type tag_at = std::string::npos;
+  char c;
+  while (header.size() < max_header && is.get(c)) {
+    header += c;
+    if (tag_at == std::string::npos) {
+      if (header.size() >= tag.size() && 0 == header.compare(header.size() - tag.size(), tag.size(), tag))
+        tag_at = header.size() - tag.size();
+    } else if (c == '>') {
+      break;
+    }
+  }
+  if (tag_at == std::string::npos || header.back() != '>')
+    boost::serialization::throw_exception(boost::archive::xml_archive_exception(
+        boost::archive::xml_archive_exception::xml_archive_parsing_error));
+  const std::string start = header.substr(tag_at);
+  const auto attribute = [&start](const char* name) {
+    const std::string key = std::string(" ") + name + "=\"";
+    const std::string::size_type begin = start.find(key);
+    if (begin == std::string::npos)
+      return std::string();
+    const std::string::size_type end = start.find('"', begin + key.size());
+    return end == std::string::npos ? std::string()
+                                    : start.substr(begin + key.size(), end - begin - key.size());
+  };
+  if (attribute("signature") != boost::archive::BOOST_ARCHIVE_SIGNATURE())
+    Refuse(archive_exception::invalid_signature);
+  const std::string version = attribute("version");
+  if (version.empty() || version.size() > 5 || version.find_first_not_of("0123456789") != std::string::npos ||
+      std::stoul(version) > 0xFFFF)
+    Refuse(archive_exception::unsupported_version);
+  std::istringstream copy(header);
+  gimpl->init(copy);
+  set_library_version(boost::serialization::library_version_type(gimpl->rv.version));
 }
 
 // What was loaded stays loaded when only the trailer is broken.
