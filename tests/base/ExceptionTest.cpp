@@ -37,8 +37,14 @@ const AssertionCase kAssertions[] = {
     {"pre-condition", [] { TAVIX_PRE_CONDITION(1 + 1 == 3); }, -50,
      "TAVIX PRE-CONDITION VIOLATION : [ 1 + 1 == 3 ]"},
     {"general", [] { TAVIX_GENERAL_CHECK(2 < 1); }, 100, "TAVIX GENERAL ERROR           : [ 2 < 1 ]"},
-    {"return code", [] { int rc = 7; TAVIX_RC_CHECK(rc); }, 7, "TAVIX RC ERROR                : [ rc ]"},
-    {"negative return code", [] { TAVIX_RC_CHECK(-3 * 1); }, -3, "TAVIX RC ERROR                : [ -3 * 1 ]"},
+    {"return code",
+     [] {
+       int rc = 7;
+       TAVIX_RC_CHECK(rc);
+     },
+     7, "TAVIX RC ERROR                : [ rc ]"},
+    {"negative return code", [] { TAVIX_RC_CHECK(-3 * 1); }, -3,
+     "TAVIX RC ERROR                : [ -3 * 1 ]"},
 };
 
 TEST(Assertion, TextsAndCodesByteForByte) {
@@ -110,7 +116,8 @@ class BoundaryFunction : public testing::Test {
       lines.push_back(text.substr(begin, end - begin));
       begin = end + 2;
     }
-    if (!lines.empty()) lines.erase(lines.begin());
+    if (!lines.empty())
+      lines.erase(lines.begin());
     return lines;
   }
 
@@ -121,7 +128,9 @@ unsigned int s_catch_line = 0;
 unsigned int s_throw_line = 0;
 
 int Guarded(void (*body)()) {
-  TAVIX_TRY { body(); }
+  TAVIX_TRY {
+    body();
+  }
   TAVIX_CATCH(;) s_catch_line = __LINE__;
   return GetLastExceptionCode();
 }
@@ -134,7 +143,9 @@ bool GuardedBool(void (*body)()) {
   TAVIX_CATCH(return false);
 }
 
-std::string Site() { return "tests/base/ExceptionTest.cpp, line : " + std::to_string(s_catch_line); }
+std::string Site() {
+  return "tests/base/ExceptionTest.cpp, line : " + std::to_string(s_catch_line);
+}
 
 TEST_F(BoundaryFunction, OwnCodeAndOneLineNamingCatchAndThrowSites) {
   const int rc = Guarded([] {

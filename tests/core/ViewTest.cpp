@@ -109,7 +109,8 @@ TEST_F(ViewTest, ScreenAndWorldThroughAMovedRotatedCamera) {
   ExpectPoint(Point3<double>(-5, -15, 1), m_view->ScreenToWorld(Point2<int>(0, 0)));
   ExpectPoint(Point3<double>(5, 7, 1), m_view->ScreenToWorld(Point2<int>(110, 50)));
   EXPECT_EQ(Point2<int>(110, 50), m_view->WorldToScreen(Point3<double>(5, 7.0001, 1)));
-  EXPECT_EQ(Point2<int>(100, 60), m_view->WorldToScreen(Point3<double>(7.0001, 5, 1)));  // world +x is screen down
+  EXPECT_EQ(Point2<int>(100, 60),
+            m_view->WorldToScreen(Point3<double>(7.0001, 5, 1)));  // world +x is screen down
 }
 
 TEST_F(ViewTest, FarAwayPointsClampToThePixelRange) {

@@ -24,24 +24,24 @@ struct Exception : public std::exception {
 }  // namespace tavix
 
 // Assertions. The prefixes are padded to 30 characters; the expression is evaluated once.
-#define TAVIX_PRE_CONDITION(expr)                                                                     \
-  do {                                                                                                \
-    if (!(expr))                                                                                      \
+#define TAVIX_PRE_CONDITION(expr)                                                                    \
+  do {                                                                                               \
+    if (!(expr))                                                                                     \
       throw ::tavix::base::Exception(-50, "TAVIX PRE-CONDITION VIOLATION : [ " #expr " ]", __FILE__, \
-                                     __LINE__);                                                       \
+                                     __LINE__);                                                      \
   } while (0)
 
-#define TAVIX_GENERAL_CHECK(expr)                                                                     \
-  do {                                                                                                \
-    if (!(expr))                                                                                      \
+#define TAVIX_GENERAL_CHECK(expr)                                                                    \
+  do {                                                                                               \
+    if (!(expr))                                                                                     \
       throw ::tavix::base::Exception(100, "TAVIX GENERAL ERROR           : [ " #expr " ]", __FILE__, \
-                                     __LINE__);                                                       \
+                                     __LINE__);                                                      \
   } while (0)
 
-#define TAVIX_RC_CHECK(expr)                                                                           \
-  do {                                                                                                 \
-    const auto tavix_rc_value_ = (expr);                                                               \
-    if (tavix_rc_value_ != 0)                                                                          \
-      throw ::tavix::base::Exception(static_cast<int>(tavix_rc_value_),                                \
+#define TAVIX_RC_CHECK(expr)                                                                               \
+  do {                                                                                                     \
+    const auto tavix_rc_value_ = (expr);                                                                   \
+    if (tavix_rc_value_ != 0)                                                                              \
+      throw ::tavix::base::Exception(static_cast<int>(tavix_rc_value_),                                    \
                                      "TAVIX RC ERROR                : [ " #expr " ]", __FILE__, __LINE__); \
   } while (0)

@@ -42,21 +42,22 @@ int GetLastExceptionCode();
 // All handlers of one site are on one line, so they log the same file and line. on_error runs after
 // the exception was logged. TAVIX_CATCH_WITH inserts extra handlers (for foreign exception types)
 // between the standard ones and the catch-all; they must log through the text overload themselves.
-#define TAVIX_TRY                                  \
+#define TAVIX_TRY                                   \
   ::tavix::base::detail::InitializeExceptionProc(); \
   try
 
 #define TAVIX_CATCH(on_error) TAVIX_CATCH_WITH(, on_error)
 
-#define TAVIX_CATCH_WITH(extra_handlers, on_error)                                                     \
-  catch (::tavix::base::Exception & tavix_caught_) {                                                   \
-    ::tavix::base::detail::ExceptionProc(tavix_caught_, __FILE__, __LINE__);                           \
-    on_error;                                                                                          \
-  } catch (::std::exception & tavix_caught_) {                                                         \
-    ::tavix::base::detail::ExceptionProc(tavix_caught_, __FILE__, __LINE__);                           \
-    on_error;                                                                                          \
-  }                                                                                                    \
-  extra_handlers catch (...) {                                                                         \
-    ::tavix::base::detail::ExceptionProc(__FILE__, __LINE__);                                          \
-    on_error;                                                                                          \
+#define TAVIX_CATCH_WITH(extra_handlers, on_error)                           \
+  catch (::tavix::base::Exception & tavix_caught_) {                         \
+    ::tavix::base::detail::ExceptionProc(tavix_caught_, __FILE__, __LINE__); \
+    on_error;                                                                \
+  }                                                                          \
+  catch (::std::exception & tavix_caught_) {                                 \
+    ::tavix::base::detail::ExceptionProc(tavix_caught_, __FILE__, __LINE__); \
+    on_error;                                                                \
+  }                                                                          \
+  extra_handlers catch (...) {                                               \
+    ::tavix::base::detail::ExceptionProc(__FILE__, __LINE__);                \
+    on_error;                                                                \
   }

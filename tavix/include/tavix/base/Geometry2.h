@@ -37,7 +37,9 @@ Point2<T> operator-(const Point2<T>& p, const Vector2<T>& v) {
   return Point2<T>(p.x - v.x, p.y - v.y);
 }
 
-inline Vector2<int> operator*(int k, const Vector2<int>& v) { return Vector2<int>(k * v.x, k * v.y); }
+inline Vector2<int> operator*(int k, const Vector2<int>& v) {
+  return Vector2<int>(k * v.x, k * v.y);
+}
 
 // x is the width, y the height.
 template <class T>

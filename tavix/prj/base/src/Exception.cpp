@@ -12,7 +12,9 @@ Exception& Exception::operator=(const Exception& other) = default;
 
 Exception::~Exception() = default;
 
-const char* Exception::what() const noexcept { return message.c_str(); }
+const char* Exception::what() const noexcept {
+  return message.c_str();
+}
 
 }  // namespace base
 }  // namespace tavix

@@ -37,7 +37,9 @@ void Log(MakeLine make_line) noexcept {
 
 }  // namespace
 
-void InitializeExceptionProc() { s_last_code = 0; }
+void InitializeExceptionProc() {
+  s_last_code = 0;
+}
 
 void ExceptionProc(Exception& e, const std::string& file, unsigned int line) noexcept {
   Log([&] {
@@ -56,19 +58,23 @@ void ExceptionProc(std::exception& e, const std::string& file, unsigned int line
 }
 
 void ExceptionProc(const std::string& file, unsigned int line) noexcept {
-  Log([&] { return Format("Caught at (file : %s, line : %u) : [TAVIX Unknown Exception]", file.c_str(), line); });
+  Log([&] {
+    return Format("Caught at (file : %s, line : %u) : [TAVIX Unknown Exception]", file.c_str(), line);
+  });
   s_last_code = 101;
 }
 
 void ExceptionProc(const std::string& text, const std::string& file, unsigned int line) noexcept {
   Log([&] {
-    return Format("%s, Caught at (file : %s, line : %u) : [TAVIX Unknown Exception]", text.c_str(), file.c_str(),
-                  line);
+    return Format("%s, Caught at (file : %s, line : %u) : [TAVIX Unknown Exception]", text.c_str(),
+                  file.c_str(), line);
   });
   s_last_code = 101;
 }
 
-int GetLastExceptionCode() { return s_last_code; }
+int GetLastExceptionCode() {
+  return s_last_code;
+}
 
 }  // namespace detail
 }  // namespace base

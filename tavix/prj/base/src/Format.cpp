@@ -19,7 +19,8 @@ class ClassicLocaleScope {
     m_previous = s_classic ? uselocale(s_classic) : static_cast<locale_t>(0);
   }
   ~ClassicLocaleScope() {
-    if (m_previous) uselocale(m_previous);
+    if (m_previous)
+      uselocale(m_previous);
   }
   ClassicLocaleScope(const ClassicLocaleScope&) = delete;
   ClassicLocaleScope& operator=(const ClassicLocaleScope&) = delete;

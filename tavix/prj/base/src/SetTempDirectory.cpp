@@ -12,6 +12,8 @@ namespace base {
 int SetTempDirectory(const std::string& dir_name) {
   using detail::IsValidDirectoryName;
   using tavix::os::CreateDirectories;
+  // The conditions are logged as written.
+  // clang-format off
   TAVIX_TRY {
     if (!FileExists(dir_name.c_str())) {
       // Not there: nothing else may stand at that path either; create every missing level.
@@ -22,6 +24,7 @@ int SetTempDirectory(const std::string& dir_name) {
     detail::StoreTempDirectory(dir_name);
   }
   TAVIX_CATCH(;)
+  // clang-format on
   return detail::GetLastExceptionCode();
 }
 

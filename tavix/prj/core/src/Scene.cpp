@@ -7,7 +7,9 @@ Scene::Scene() = default;
 
 Scene::~Scene() = default;
 
-void Scene::Pick(Context& context) { Draw(context); }
+void Scene::Pick(Context& context) {
+  Draw(context);
+}
 
 }  // namespace core
 }  // namespace tavix
