@@ -11,17 +11,22 @@
 // - a pointer that refers to an object loaded before must name that object's class, and the object
 //   must have been loaded through a pointer;
 // - a pointer whose load fails keeps its earlier value instead of a half-made object, and the count of
-//   the older shared-pointer layout must be a count;
+//   the older shared-pointer layout must be a count, and such counts own nothing (see load below);
 // - a malformed trailer after the content does not end the process (the library's destructor would).
 // It mirrors the library's class and object registries for this. Classes loaded through pointers
 // must be exported after this header is included.
 
 #include <istream>
 #include <map>
+#include <set>
 #include <vector>
 
 #include <boost/archive/xml_iarchive.hpp>
 #include <boost/serialization/extended_type_info.hpp>
+// The older shared-pointer layout's types; this order is the one every translation unit must use.
+#include <boost/serialization/shared_ptr.hpp>
+#include <boost/serialization/shared_ptr_132.hpp>
+#include <boost/static_assert.hpp>
 
 namespace tavix {
 namespace base {
@@ -38,6 +43,10 @@ class XmlIArchive : public boost::archive::xml_iarchive_impl<XmlIArchive> {
       const boost::archive::detail::basic_pointer_iserializer* (*finder)(
           const boost::serialization::extended_type_info&));
   void register_basic_serializer(const boost::archive::detail::basic_iserializer& bis);
+
+  // Takes the count object out of a count of the older shared-pointer layout; the archive deletes it
+  // when it ends. The count never owns the object it counts.
+  void KeepOldCount(boost_132::detail::shared_count& count);
 
  protected:
   friend class boost::archive::detail::interface_iarchive<XmlIArchive>;
@@ -81,9 +90,37 @@ class XmlIArchive : public boost::archive::xml_iarchive_impl<XmlIArchive> {
   std::map<const boost::serialization::extended_type_info*, int, TypeLess> m_class_ids;
   std::vector<Object> m_objects;
   Expect m_expect;
+  std::set<boost_132::detail::sp_counted_base*> m_old_counts;
 };
 
 }  // namespace base
 }  // namespace tavix
 
 BOOST_SERIALIZATION_REGISTER_ARCHIVE(tavix::base::XmlIArchive)
+
+namespace boost {
+namespace serialization {
+
+// Shared pointers read through this archive are owned the current way whatever their layout: in the
+// older one (class version 0) the library would take ownership from the counts in the file, which a
+// file can make share or free one object twice.
+template <class T>
+void load(tavix::base::XmlIArchive& ar, boost::shared_ptr<T>& t, const unsigned int file_version) {
+  BOOST_STATIC_ASSERT((tracking_level<T>::value != track_never));
+  T* r = nullptr;
+  if (file_version < 1) {
+    ar.register_type(static_cast<boost_132::detail::sp_counted_base_impl<T*, null_deleter>*>(nullptr));
+    ar >> make_nvp("px", r);
+    boost_132::detail::shared_count count;
+    ar >> make_nvp("pn", count);
+    ar.KeepOldCount(count);
+  } else {
+    ar >> make_nvp("px", r);
+  }
+  shared_ptr_helper<boost::shared_ptr>& h =
+      ar.template get_helper<shared_ptr_helper<boost::shared_ptr> >(shared_ptr_helper_id);
+  h.reset(t, r);
+}
+
+}  // namespace serialization
+}  // namespace boost

@@ -93,8 +93,16 @@ void XmlIArchive::ReadHeader() {
   set_library_version(boost::serialization::library_version_type(gimpl->rv.version));
 }
 
+void XmlIArchive::KeepOldCount(boost_132::detail::shared_count& count) {
+  if (count.pi_)
+    m_old_counts.insert(count.pi_);
+  count.pi_ = nullptr;
+}
+
 // What was loaded stays loaded when only the trailer is broken.
 XmlIArchive::~XmlIArchive() {
+  for (boost_132::detail::sp_counted_base* count : m_old_counts)
+    delete count;
   if (!m_header || boost::core::uncaught_exceptions() > 0)
     return;
   try {
