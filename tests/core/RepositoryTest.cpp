@@ -467,6 +467,27 @@ TEST(RepositoryArchive, LoadsTheVersion0SharedPointerLayout) {
   EXPECT_TRUE(watch.expired());
 }
 
+TEST(RepositoryArchive, Version0CountsOwnNothing) {
+  // The second entity's count is the first one's: the file claims one count for two objects.
+  const std::string count = R"(<pi class_id_reference="8" object_id="_6">
+              <ptr class_id_reference="10" object_id_reference="_4"></ptr>
+            </pi>)";
+  const std::string xml = s_version0_archive;
+  const std::string shared =
+      ReplaceFirst(xml, count, R"(<pi class_id_reference="8" object_id_reference="_3"></pi>)");
+  ASSERT_NE(xml, shared);
+  boost::weak_ptr<Entity> first, second;
+  {
+    boost::shared_ptr<Repository> loaded = Load(shared);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ((std::map<int, int>{{0, 10}, {2, 12}}), Contents(*loaded));
+    first = loaded->Get(0);
+    second = loaded->Get(2);
+  }
+  EXPECT_TRUE(first.expired());
+  EXPECT_TRUE(second.expired());
+}
+
 // Objects allocated in this scope are not reported as leaks.
 struct ForgottenObjectsScope {
 #if defined(__SANITIZE_ADDRESS__)
