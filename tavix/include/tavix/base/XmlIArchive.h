@@ -112,7 +112,12 @@ void load(tavix::base::XmlIArchive& ar, boost::shared_ptr<T>& t, const unsigned 
     ar.register_type(static_cast<boost_132::detail::sp_counted_base_impl<T*, null_deleter>*>(nullptr));
     ar >> make_nvp("px", r);
     boost_132::detail::shared_count count;
-    ar >> make_nvp("pn", count);
+    try {
+      ar >> make_nvp("pn", count);
+    } catch (...) {
+      ar.KeepOldCount(count);  // it may not have counted itself yet
+      throw;
+    }
     ar.KeepOldCount(count);
   } else {
     ar >> make_nvp("px", r);
