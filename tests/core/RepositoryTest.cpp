@@ -495,41 +495,33 @@ struct ForgottenObjectsScope {
 #endif
 };
 
-TEST(RepositoryArchive, AVersion0CountCutShortIsNotFreedTwice) {
-  // The second entity refers to the first one's count, and the count's element is not closed.
+// Forged counts of the older layout, in place of the second entity's own count.
+TEST(RepositoryArchive, ForgedVersion0CountsAreRefused) {
   const std::string count = R"(<pi class_id_reference="8" object_id="_6">
               <ptr class_id_reference="10" object_id_reference="_4"></ptr>
             </pi>)";
   const std::string xml = s_version0_archive;
-  const std::string bad =
-      ReplaceFirst(xml, count, R"(<pi class_id_reference="8" object_id_reference="_3"></px>)");
-  ASSERT_NE(xml, bad);
-  boost::shared_ptr<Repository> target = Repository::New();
-  target->Add(Probe(1));
-  {
-    ForgottenObjectsScope forgotten;
-    EXPECT_THROW(LoadInto(bad, target), boost::archive::archive_exception);
+  struct {
+    const char* what;
+    const char* forged;
+  } cases[] = {
+      {"the entity object itself", R"(<pi class_id_reference="10" object_id_reference="_4"></pi>)"},
+      {"the first entity's count, its element cut short",
+       R"(<pi class_id_reference="8" object_id_reference="_3"></px>)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string bad = ReplaceFirst(xml, count, c.forged);
+    ASSERT_NE(xml, bad);
+    boost::shared_ptr<Repository> target = Repository::New();
+    target->Add(Probe(1));
+    {
+      // The library forgets the entity it had just read for that shared pointer.
+      ForgottenObjectsScope forgotten;
+      EXPECT_THROW(LoadInto(bad, target), boost::archive::archive_exception);
+    }
+    EXPECT_EQ((std::map<int, int>{{0, 1}}), Contents(*target));
   }
-  EXPECT_EQ((std::map<int, int>{{0, 1}}), Contents(*target));
-}
-
-TEST(RepositoryArchive, AVersion0CountMustBeACount) {
-  // The second entity's count refers to the entity object itself.
-  const std::string count = R"(<pi class_id_reference="8" object_id="_6">
-              <ptr class_id_reference="10" object_id_reference="_4"></ptr>
-            </pi>)";
-  const std::string xml = s_version0_archive;
-  const std::string bad =
-      ReplaceFirst(xml, count, R"(<pi class_id_reference="10" object_id_reference="_4"></pi>)");
-  ASSERT_NE(xml, bad);
-  boost::shared_ptr<Repository> target = Repository::New();
-  target->Add(Probe(1));
-  {
-    // The library forgets the entity it had just read for that shared pointer.
-    ForgottenObjectsScope forgotten;
-    EXPECT_THROW(LoadInto(bad, target), boost::archive::archive_exception);
-  }
-  EXPECT_EQ((std::map<int, int>{{0, 1}}), Contents(*target));
 }
 
 // ---- refused archives ----
