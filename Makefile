@@ -25,7 +25,8 @@ bench: deps
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 	@set -e; for b in $(RELEASE_DIR)/bin/bench_*; do echo "== $$b"; $$b; done
 
-# Every fuzz target runs FUZZ_SECONDS on a scratch copy of its seed corpus (fuzz/corpus/<target>).
+# Every fuzz target runs FUZZ_SECONDS on a scratch copy of its seed corpus (fuzz/corpus/<target>);
+# what it finds goes to build/fuzz/artifacts.
 # Leak detection is off: Boost.Serialization forgets an object loaded through a shared pointer when the
 # pointer's closing tag is malformed, which no loader of ours can reach.
 fuzz:
@@ -34,9 +35,9 @@ fuzz:
 	  -DTAVIX_BUILD_TESTS=OFF -DTAVIX_BUILD_FUZZ=ON
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	@set -e; for f in $(FUZZ_DIR)/bin/fuzz_*; do \
-	  name=$$(basename $$f); corpus=$(FUZZ_DIR)/corpus/$$name; mkdir -p $$corpus; \
+	  name=$$(basename $$f); corpus=$(FUZZ_DIR)/corpus/$$name; mkdir -p $$corpus $(FUZZ_DIR)/artifacts; \
 	  if [ -d fuzz/corpus/$$name ]; then cp -n fuzz/corpus/$$name/* $$corpus/ 2>/dev/null || true; fi; \
-	  echo "== $$name"; ASAN_OPTIONS=detect_leaks=0 $$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -detect_leaks=0 $$corpus; done
+	  echo "== $$name"; ASAN_OPTIONS=detect_leaks=0 $$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -detect_leaks=0 -artifact_prefix=$(FUZZ_DIR)/artifacts/ $$corpus; done
 
 clean:
 	rm -rf build
