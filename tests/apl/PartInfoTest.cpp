@@ -372,14 +372,17 @@ TEST(PartInfoArchive, BadArchivesFailCleanly) {
   const std::string good = SaveInfo(boost::shared_ptr<PartInfo>(new ProbeInfo(info)));
   std::string unknown_key = good;
   unknown_key.replace(unknown_key.find("tavix::test::ProbeInfo"), 22, "tavix::test::NoSuchInfo");
-  std::string wrong_name = good;
-  wrong_name.replace(wrong_name.find("<m_comment>"), 11, "<m_remark>");
+  std::string wrong_open = good;
+  wrong_open.replace(wrong_open.find("<m_comment>"), 11, "<m_remark>");
+  std::string wrong_name = wrong_open;
+  wrong_name.replace(wrong_name.find("</m_comment>"), 12, "</m_remark>");
   const struct {
     const char* name;
     std::string xml;
   } cases[] = {
       {"unknown export key", unknown_key},
       {"wrong element name", wrong_name},
+      {"wrong opening tag", wrong_open},
       {"part type out of range", WithElementText(good, "m_ptype", "8")},
       {"part type beyond the table", WithElementText(good, "m_ptype", "99999")},
       {"category filter stored", WithElementText(good, "m_ctype", "-2")},

@@ -10,8 +10,9 @@
 //   must not be known already and must be loadable through a pointer;
 // - a pointer that refers to an object loaded before must name that object's class, and the object
 //   must have been loaded through a pointer;
-// - a pointer whose load fails keeps its earlier value instead of a half-made object, and the count of
-//   the older shared-pointer layout must be a count, and such counts own nothing (see load below);
+// - a pointer whose load fails keeps its earlier value, and the half-made object is destroyed instead
+//   of leaking; the count of the older shared-pointer layout must be a count, and such counts own
+//   nothing (see load below);
 // - a malformed trailer after the content does not end the process (the library's destructor would).
 // It mirrors the library's class and object registries for this. Classes loaded through pointers
 // must be exported after this header is included.
@@ -78,6 +79,12 @@ class XmlIArchive : public boost::archive::xml_iarchive_impl<XmlIArchive> {
     int class_id;
     bool through_pointer;
   };
+  // A pointer being loaded: the new object whose body began to load, and its index in m_objects.
+  struct PendingPointer {
+    void* body;
+    const boost::archive::detail::basic_iserializer* bis;
+    std::size_t object;
+  };
 
   void ReadHeader();
   int Register(const boost::serialization::extended_type_info& type);
@@ -89,6 +96,7 @@ class XmlIArchive : public boost::archive::xml_iarchive_impl<XmlIArchive> {
   const char* m_element = nullptr;  // the element started last
   std::map<const boost::serialization::extended_type_info*, int, TypeLess> m_class_ids;
   std::vector<Object> m_objects;
+  std::vector<PendingPointer> m_pointers;
   Expect m_expect;
   std::set<boost_132::detail::sp_counted_base*> m_old_counts;
 };

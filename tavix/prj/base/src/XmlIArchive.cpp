@@ -126,10 +126,14 @@ int XmlIArchive::Register(const extended_type_info& type) {
 
 void XmlIArchive::load_start(const char* name) {
   XmlBase::load_start(name);
-  if (name) {
-    ++m_depth;
-    m_element = name;
-  }
+  if (!name)
+    return;
+  ++m_depth;
+  m_element = name;
+  // The outermost element is not checked, as in the library.
+  if (m_check_tags && m_depth > 1 && gimpl->rv.object_name != name)
+    boost::serialization::throw_exception(boost::archive::xml_archive_exception(
+        boost::archive::xml_archive_exception::xml_archive_tag_mismatch, name));
 }
 
 void XmlIArchive::load_end(const char* name) {
@@ -148,6 +152,11 @@ void XmlIArchive::load_end(const char* name) {
 // The library registers an object's class when it starts loading it (the body of an object loaded
 // through a pointer is registered already) and, when the class is tracked, reads its object id next.
 void XmlIArchive::load_object(void* t, const basic_iserializer& bis) {
+  // The first object loaded while a pointer is being loaded is the pointer's new object itself.
+  if (!m_pointers.empty() && !m_pointers.back().body) {
+    m_pointers.back().body = t;
+    m_pointers.back().bis = &bis;
+  }
   Expect expect;
   expect.kind = Expect::kObjectId;
   expect.class_id = Register(bis.get_eti());
@@ -167,8 +176,25 @@ const basic_pointer_iserializer* XmlIArchive::load_pointer(
   m_expect = expect;
   void* const before = t;
   const char* const element = m_element;
+  m_pointers.push_back(PendingPointer{nullptr, nullptr, m_objects.size()});
   try {
-    const basic_pointer_iserializer* result = basic_iarchive::load_pointer(t, bpis, finder);
+    const basic_pointer_iserializer* result;
+    try {
+      result = basic_iarchive::load_pointer(t, bpis, finder);
+    } catch (...) {
+      // The library makes the new object on the heap and forgets it when its load throws. Once its
+      // body began to load it is constructed, and nothing else refers to it yet: it is destroyed, and
+      // a later reference to its object id is refused.
+      const PendingPointer pending = m_pointers.back();
+      m_pointers.pop_back();
+      if (pending.body && pending.body == t && t != before) {
+        if (pending.object < m_objects.size())
+          m_objects[pending.object].through_pointer = false;
+        pending.bis->destroy(t);
+      }
+      throw;
+    }
+    m_pointers.pop_back();
     m_expect = Expect();
     // The caller turns an object of another class into its static type and throws when it cannot; the
     // count of the older shared-pointer layout ("pi") keeps the unconverted address in a member whose

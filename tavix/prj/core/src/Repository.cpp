@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include <boost/archive/xml_iarchive.hpp>
@@ -128,10 +129,11 @@ class RepositoryImpl : public Repository {
       ar >> make_nvp("m_entities", reader);
       Check(free_ids, entities);
     } catch (...) {
-      // Boost.Serialization constructs an object loaded through a pointer on the heap and forgets
-      // it when its load throws. A repository is only ever loaded through a pointer, so it deletes
-      // itself instead of leaking.
-      delete this;
+      // Boost's own archive constructs an object loaded through a pointer on the heap and forgets it
+      // when its load throws. A repository is only ever loaded through a pointer, so it deletes itself
+      // there instead of leaking; the checked archive destroys such objects itself.
+      if (!std::is_same<Archive, tavix::base::XmlIArchive>::value)
+        delete this;
       throw;
     }
     m_free_ids.swap(free_ids);
