@@ -1,0 +1,38 @@
+#pragma once
+
+// Outputs a value on an analogue output channel.
+
+#include <string>
+
+#include "tavix/apl/ChInfo.h"
+
+namespace tavix {
+namespace apl {
+namespace da {
+
+struct SpecifiedOutputInfo : ChInfo {
+  IUMValue m_value{std::string("0")};
+  int m_valueSel = 0;  // 0 number, 1 user memory, 2 user memory used indirectly
+
+  boost::shared_ptr<PartInfo> Clone() const override;
+  void OnEditInput(const EditInputArg& arg) override;
+
+ private:
+  friend class boost::serialization::access;
+  template <class Archive>
+  void serialize(Archive& ar, const unsigned int version) {
+    ar& BOOST_SERIALIZATION_BASE_OBJECT_NVP(ChInfo);
+    ar& BOOST_SERIALIZATION_NVP(m_value);
+    if (version >= 1)
+      ar& BOOST_SERIALIZATION_NVP(m_valueSel);
+    else
+      ApplySelectorRule(ar, m_valueSel, m_value);
+  }
+};
+
+}  // namespace da
+}  // namespace apl
+}  // namespace tavix
+
+TAVIX_APL_EXPORT_KEY(tavix::apl::da::SpecifiedOutputInfo)
+BOOST_CLASS_VERSION(tavix::apl::da::SpecifiedOutputInfo, 1)
