@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "core/ViewFixture.h"
@@ -115,6 +116,27 @@ inline std::vector<Primitive> OfToken(const std::vector<Primitive>& primitives, 
 
 inline bool Near(const Vertex2& a, double x, double y, double tolerance = 1e-3) {
   return std::fabs(a.x - x) <= tolerance && std::fabs(a.y - y) <= tolerance;
+}
+
+// Whether polygon has the expected vertices in this cyclic order (GL may report a polygon starting at
+// another of its vertices).
+inline bool SamePolygon(const std::vector<Vertex2>& polygon, const std::vector<Vertex2>& expected,
+                        double tolerance = 1e-3) {
+  const std::size_t n = expected.size();
+  if (polygon.size() != n)
+    return false;
+  for (std::size_t shift = 0; shift < n; ++shift) {
+    bool all = true;
+    for (std::size_t i = 0; i < n && all; ++i)
+      all = Near(polygon[(i + shift) % n], expected[i].x, expected[i].y, tolerance);
+    if (all)
+      return true;
+  }
+  return false;
+}
+
+inline std::ostream& operator<<(std::ostream& out, const Vertex2& v) {
+  return out << "(" << v.x << ", " << v.y << ")";
 }
 
 }  // namespace test
