@@ -1,0 +1,42 @@
+#pragma once
+
+// Decision comparing the user memory m_um with m_value.
+
+#include "tavix/apl/operation/OperationInfo.h"
+
+namespace tavix {
+namespace apl {
+namespace operation {
+
+struct UMInfo : OperationInfo {
+  IUMValue m_value{std::string("0")};
+  int m_judge = 0;     // 0 ==, 1 !=, 2 >, 3 >=, 4 <, 5 <=
+  int m_sel = 1;       // addressing of m_um: 1 user memory, 2 indirect user memory
+  int m_valueSel = 0;  // kind of m_value: 0 numeric value, 1 user memory, 2 indirect user memory
+
+  boost::shared_ptr<PartInfo> Clone() const override;
+  void OnEditInput(const EditInputArg& arg) override;
+
+ private:
+  friend class boost::serialization::access;
+  template <class Archive>
+  void serialize(Archive& ar, const unsigned int version) {
+    ar& BOOST_SERIALIZATION_BASE_OBJECT_NVP(OperationInfo);
+    ar& BOOST_SERIALIZATION_NVP(m_value);
+    if (version >= 1)
+      ar& BOOST_SERIALIZATION_NVP(m_judge);
+    if (version >= 2) {
+      ar& BOOST_SERIALIZATION_NVP(m_sel);
+      ar& BOOST_SERIALIZATION_NVP(m_valueSel);
+    } else {
+      ApplySelectorRule(ar, m_valueSel, m_value);
+    }
+  }
+};
+
+}  // namespace operation
+}  // namespace apl
+}  // namespace tavix
+
+TAVIX_APL_EXPORT_KEY(tavix::apl::operation::UMInfo)
+BOOST_CLASS_VERSION(tavix::apl::operation::UMInfo, 2)
