@@ -38,13 +38,17 @@ class CanvasTest : public ViewTestBase {
     m_view->Render(m_window.dc());
   }
 
-  // The primitives that drawing the canvas sends to GL, in window pixels, y counted from the top.
-  std::vector<Primitive> Capture() {
+  // The primitives that drawing the canvas (or draw, when given) sends to GL, in window pixels, y
+  // counted from the top.
+  std::vector<Primitive> Capture(const std::function<void()>& draw = nullptr) {
     std::vector<GLfloat> buffer(1 << 20);
     glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_2D, buffer.data());
     glRenderMode(GL_FEEDBACK);
     tavix::core::Scene::Context context{m_view.get(), m_window.dc()};
-    m_canvas->Draw(context);
+    if (draw)
+      draw();
+    else
+      m_canvas->Draw(context);
     const GLint count = glRenderMode(GL_RENDER);
     EXPECT_GE(count, 0) << "feedback buffer overflow";
     std::vector<Primitive> out;
