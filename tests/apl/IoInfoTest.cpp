@@ -1,0 +1,395 @@
+// Records of the digital input/output family: defaults, archive form, older archives, clones and
+// input renames, run over one table that lists each record's members in archive order.
+#include "tavix/apl/io/IoInfos.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PartInfoFixture.h"
+
+namespace tavix {
+namespace test {
+namespace {
+
+using namespace tavix::apl::io;
+using tavix::apl::CategoryType;
+using tavix::apl::ImageType;
+using tavix::apl::IniValue;
+using tavix::apl::IUMValue;
+using tavix::apl::PartInfo;
+using tavix::apl::PartType;
+
+// An int member: its element, and the value record whose selector it is (-1: none, default rule).
+struct Code {
+  int* field;
+  const char* element;
+  int value;
+};
+
+// The members of a record, each kind in archive order.
+struct Members {
+  std::vector<IniValue*> entries;
+  std::vector<IUMValue*> values;
+  std::vector<Code> codes;
+};
+
+struct IoClass {
+  const char* name;
+  PartType::Value type;
+  ImageType::Value image;
+  std::function<boost::shared_ptr<PartInfo>()> make;
+  std::function<Members(PartInfo&)> members;
+  std::vector<std::string> literals;  // default literal of each value record
+  const char* golden;                 // body of the filled record after "PartInfo"
+};
+
+template <class T>
+std::function<boost::shared_ptr<PartInfo>()> Maker() {
+  return [] { return boost::shared_ptr<PartInfo>(new T); };
+}
+
+const std::vector<IoClass>& Classes() {
+  static const std::vector<IoClass> s_classes = {
+      {"tavix::apl::io::BitOutputInfo",
+       PartType::PT_IO_BIT_OUTPUT,
+       ImageType::IT_PROCESS,
+       Maker<BitOutputInfo>(),
+       [](PartInfo& p) {
+         auto& i = dynamic_cast<BitOutputInfo&>(p);
+         return Members{{&i.m_bit}, {&i.m_output}, {{&i.m_valueSel, "m_valueSel", 0}}};
+       },
+       {"1"},
+       "<m_bit>E0</m_bit><m_output>V0</m_output><m_valueSel>2</m_valueSel>"},
+      {"tavix::apl::io::PortOutputInfo",
+       PartType::PT_IO_PORT_OUTPUT,
+       ImageType::IT_PROCESS,
+       Maker<PortOutputInfo>(),
+       [](PartInfo& p) {
+         auto& i = dynamic_cast<PortOutputInfo&>(p);
+         return Members{{&i.m_port}, {&i.m_data}, {{&i.m_valueSel, "m_valueSel", 0}}};
+       },
+       {"0"},
+       "<m_port>E0</m_port><m_data>V0</m_data><m_valueSel>2</m_valueSel>"},
+      {"tavix::apl::io::BrinkOutputInfo",
+       PartType::PT_IO_BRINK_OUTPUT,
+       ImageType::IT_PROCESS,
+       Maker<BrinkOutputInfo>(),
+       [](PartInfo& p) {
+         auto& i = dynamic_cast<BrinkOutputInfo&>(p);
+         return Members{{&i.m_bit},
+                        {&i.m_state, &i.m_on_time, &i.m_off_time},
+                        {{&i.m_stateSel, "m_stateSel", 0},
+                         {&i.m_on_timeSel, "m_on_timeSel", 1},
+                         {&i.m_off_timeSel, "m_off_timeSel", 2}}};
+       },
+       {"1", "0", "0"},
+       "<m_bit>E0</m_bit><m_state>V0</m_state><m_on_time>V1</m_on_time><m_off_time>V2</m_off_time>"
+       "<m_stateSel>2</m_stateSel><m_on_timeSel>3</m_on_timeSel><m_off_timeSel>4</m_off_timeSel>"},
+      {"tavix::apl::io::InputportGetInfo",
+       PartType::PT_IO_INPUTPORT_GET,
+       ImageType::IT_PROCESS,
+       Maker<InputportGetInfo>(),
+       [](PartInfo& p) {
+         auto& i = dynamic_cast<InputportGetInfo&>(p);
+         return Members{{&i.m_port, &i.m_um}, {}, {{&i.m_sel, "m_sel", -1}}};
+       },
+       {},
+       "<m_port>E0</m_port><m_um>E1</m_um><m_sel>2</m_sel>"},
+      {"tavix::apl::io::OutputportGetInfo",
+       PartType::PT_IO_OUTPUTPORT_GET,
+       ImageType::IT_PROCESS,
+       Maker<OutputportGetInfo>(),
+       [](PartInfo& p) {
+         auto& i = dynamic_cast<OutputportGetInfo&>(p);
+         return Members{{&i.m_port, &i.m_um}, {}, {{&i.m_sel, "m_sel", -1}}};
+       },
+       {},
+       "<m_port>E0</m_port><m_um>E1</m_um><m_sel>2</m_sel>"},
+      {"tavix::apl::io::InputBitInfo",
+       PartType::PT_IO_INPUT_BIT,
+       ImageType::IT_DECISION,
+       Maker<InputBitInfo>(),
+       [](PartInfo& p) {
+         auto& i = dynamic_cast<InputBitInfo&>(p);
+         return Members{{&i.m_bit}, {&i.m_input}, {{&i.m_valueSel, "m_valueSel", 0}}};
+       },
+       {"1"},
+       "<m_bit>E0</m_bit><m_input>V0</m_input><m_valueSel>2</m_valueSel>"},
+      {"tavix::apl::io::OutputBitInfo",
+       PartType::PT_IO_OUTPUT_BIT,
+       ImageType::IT_DECISION,
+       Maker<OutputBitInfo>(),
+       [](PartInfo& p) {
+         auto& i = dynamic_cast<OutputBitInfo&>(p);
+         return Members{{&i.m_bit}, {&i.m_output}, {{&i.m_valueSel, "m_valueSel", 0}}};
+       },
+       {"1"},
+       "<m_bit>E0</m_bit><m_output>V0</m_output><m_valueSel>2</m_valueSel>"},
+      {"tavix::apl::io::BrinkStatusInfo",
+       PartType::PT_IO_BRINK_STATUS,
+       ImageType::IT_DECISION,
+       Maker<BrinkStatusInfo>(),
+       [](PartInfo& p) {
+         auto& i = dynamic_cast<BrinkStatusInfo&>(p);
+         return Members{{&i.m_bit}, {&i.m_status}, {{&i.m_valueSel, "m_valueSel", 0}}};
+       },
+       {"1"},
+       "<m_bit>E0</m_bit><m_status>V0</m_status><m_valueSel>2</m_valueSel>"},
+  };
+  return s_classes;
+}
+
+IniValue Entry(const std::string& section, const std::string& key, const std::string& value) {
+  IniValue entry;
+  entry.m_section = section;
+  entry.m_key = key;
+  entry.m_value = value;
+  return entry;
+}
+
+// Entry i of the filled record: an I/O name; value i: a user-memory reference that also holds a literal.
+IniValue FilledEntry(int i) {
+  return Entry("IO", "io" + std::to_string(i) + "Name", "Bit" + std::to_string(i));
+}
+IUMValue FilledValue(int i, bool is_um = true) {
+  IUMValue value(
+      Entry("UM", "um0000" + std::to_string(i + 1) + "Name", "[000000" + std::to_string(i + 1) + "]Mem"));
+  value.m_is_um = is_um;
+  value.m_input = "7" + std::to_string(i);
+  return value;
+}
+
+// A record of the class with every member set apart from its default; value i refers to memory when
+// refers(i) holds.
+boost::shared_ptr<PartInfo> Filled(
+    const IoClass& c, std::function<bool(int)> refers = [](int) { return true; }) {
+  boost::shared_ptr<PartInfo> info = c.make();
+  info->m_ptype = c.type;
+  info->m_ctype = CategoryType::CT_IO;
+  info->m_itype = c.image;
+  info->m_tag = "tag";
+  info->m_comment = "comment <&>";
+  info->m_export_data.m_step_id = 3;
+  info->m_export_data.m_next_t = 4;
+  info->m_export_data.m_next_f = 5;
+  Members m = c.members(*info);
+  for (std::size_t i = 0; i < m.entries.size(); ++i)
+    *m.entries[i] = FilledEntry(static_cast<int>(i));
+  for (std::size_t i = 0; i < m.values.size(); ++i)
+    *m.values[i] = FilledValue(static_cast<int>(i), refers(static_cast<int>(i)));
+  for (std::size_t i = 0; i < m.codes.size(); ++i)
+    *m.codes[i].field = static_cast<int>(i) + 2;
+  return info;
+}
+
+std::string Text(const IniValue& v) {
+  return v.m_section + "|" + v.m_key + "|" + v.m_value;
+}
+std::string Text(const IUMValue& v) {
+  return (v.m_is_um ? "um|" : "literal|") + v.m_input + "|" + Text(v.m_um);
+}
+
+// Every stored member as text, in archive order, and the export numbers last.
+std::vector<std::string> Describe(const IoClass& c, PartInfo& info) {
+  std::vector<std::string> out = {std::to_string(info.m_ptype), std::to_string(info.m_ctype),
+                                  std::to_string(info.m_itype), info.m_tag, info.m_comment};
+  Members m = c.members(info);
+  for (IniValue* e : m.entries)
+    out.push_back(Text(*e));
+  for (IUMValue* v : m.values)
+    out.push_back(Text(*v));
+  for (const Code& code : m.codes)
+    out.push_back(std::string(code.element) + "=" + std::to_string(*code.field));
+  out.push_back(std::to_string(info.m_export_data.m_step_id) + "," +
+                std::to_string(info.m_export_data.m_next_t) + "," +
+                std::to_string(info.m_export_data.m_next_f));
+  return out;
+}
+
+// Expands the golden shorthands En and Vn into the filled record's entry and value elements.
+std::string ExpandGolden(const IoClass& c) {
+  std::string body = c.golden;
+  for (int i = 0; i < 3; ++i) {
+    const IniValue e = FilledEntry(i);
+    const IUMValue v = FilledValue(i);
+    const std::string entry = "<m_section>" + e.m_section + "</m_section><m_key>" + e.m_key +
+                              "</m_key><m_value>" + e.m_value + "</m_value>";
+    const std::string value = "<m_is_um>1</m_is_um><m_input>" + v.m_input +
+                              "</m_input><m_um><m_section>UM</m_section><m_key>" + v.m_um.m_key +
+                              "</m_key><m_value>" + v.m_um.m_value + "</m_value></m_um>";
+    for (std::string::size_type at; (at = body.find(">E" + std::to_string(i) + "<")) != std::string::npos;)
+      body.replace(at + 1, 2, entry);
+    for (std::string::size_type at; (at = body.find(">V" + std::to_string(i) + "<")) != std::string::npos;)
+      body.replace(at + 1, 2, value);
+  }
+  return "<px class_name=\"" + std::string(c.name) + "\" version=\"1\"><PartInfo version=\"0\"><m_ptype>" +
+         std::to_string(c.type) + "</m_ptype><m_ctype>0</m_ctype><m_itype>" + std::to_string(c.image) +
+         "</m_itype><m_tag>tag</m_tag><m_comment>comment &lt;&amp;&gt;</m_comment></PartInfo>" + body +
+         "</px>";
+}
+
+TEST(IoInfo, Defaults) {
+  for (const IoClass& c : Classes()) {
+    const boost::shared_ptr<PartInfo> info = c.make();
+    EXPECT_EQ(PartType::PT_UNKNOWN, info->m_ptype) << c.name;
+    Members m = c.members(*info);
+    for (IniValue* e : m.entries)
+      EXPECT_EQ("||", Text(*e)) << c.name;
+    ASSERT_EQ(c.literals.size(), m.values.size()) << c.name;
+    for (std::size_t i = 0; i < m.values.size(); ++i)
+      EXPECT_EQ("literal|" + c.literals[i] + "|||", Text(*m.values[i])) << c.name << " value " << i;
+    for (const Code& code : m.codes)
+      EXPECT_EQ(0, *code.field) << c.name << " " << code.element;
+  }
+}
+
+TEST(IoInfo, ArchiveFormOfEveryClass) {
+  for (const IoClass& c : Classes())
+    EXPECT_TRUE(MatchesGolden(Filled(c), ExpandGolden(c))) << c.name;
+  // One golden spelled out in full, for the shorthand above.
+  boost::shared_ptr<PortOutputInfo> port(new PortOutputInfo);
+  port->m_port = Entry("PORT", "port2Name", "Valves");
+  port->m_data = IUMValue(std::string("255"));
+  EXPECT_TRUE(MatchesGolden(port, R"(<px class_name="tavix::apl::io::PortOutputInfo" version="1">
+      <PartInfo version="0"><m_ptype>-1</m_ptype><m_ctype>-1</m_ctype><m_itype>-1</m_itype>
+        <m_tag></m_tag><m_comment></m_comment></PartInfo>
+      <m_port version="0"><m_section>PORT</m_section><m_key>port2Name</m_key><m_value>Valves</m_value></m_port>
+      <m_data version="0"><m_is_um>0</m_is_um><m_input>255</m_input>
+        <m_um><m_section></m_section><m_key></m_key><m_value></m_value></m_um></m_data>
+      <m_valueSel>0</m_valueSel>
+    </px>)"));
+}
+
+TEST(IoInfo, RoundTripKeepsEveryStoredMember) {
+  for (const IoClass& c : Classes()) {
+    const boost::shared_ptr<PartInfo> info = Filled(c);
+    const boost::shared_ptr<PartInfo> loaded = LoadInfo(SaveInfo(info));
+    ASSERT_TRUE(loaded) << c.name;
+    ASSERT_EQ(typeid(*info), typeid(*loaded)) << c.name;
+    std::vector<std::string> expected = Describe(c, *info);
+    expected.back() = "-1,-1,-1";  // export numbers are never stored
+    EXPECT_EQ(expected, Describe(c, *loaded)) << c.name;
+  }
+}
+
+// Older archives lack the selectors (and m_sel): a selector becomes 1 when its value refers to memory,
+// m_sel keeps 0. A newer version reads the current elements.
+TEST(IoInfo, OlderAndNewerClassVersions) {
+  const struct {
+    const char* name;
+    std::function<bool(int)> refers;
+  } patterns[] = {
+      {"all literal", [](int) { return false; }},
+      {"all memory", [](int) { return true; }},
+      {"only the second value memory", [](int i) { return i == 1; }},
+  };
+  for (const IoClass& c : Classes()) {
+    for (const auto& p : patterns) {
+      const boost::shared_ptr<PartInfo> info = Filled(c, p.refers);
+      std::string older = WithClassVersion(SaveInfo(info), "px", 0);
+      for (const Code& code : c.members(*info).codes)
+        older = WithoutElement(older, code.element);
+      const boost::shared_ptr<PartInfo> loaded = LoadInfo(older);
+      ASSERT_TRUE(loaded) << c.name;
+      Members m = c.members(*loaded);
+      for (const Code& code : m.codes) {
+        const int expected = code.value >= 0 && p.refers(code.value) ? 1 : 0;
+        EXPECT_EQ(expected, *code.field) << c.name << " " << p.name << " " << code.element;
+      }
+      // Everything else is read as stored; saving writes the current version again.
+      std::vector<std::string> expected = Describe(c, *info), actual = Describe(c, *loaded);
+      expected.resize(expected.size() - 1 - m.codes.size());
+      actual.resize(actual.size() - 1 - m.codes.size());
+      EXPECT_EQ(expected, actual) << c.name;
+      EXPECT_EQ("1", SavedRecord(loaded).attributes.at("version")) << c.name;
+    }
+    const boost::shared_ptr<PartInfo> info = Filled(c);
+    const boost::shared_ptr<PartInfo> newer = LoadInfo(WithClassVersion(SaveInfo(info), "px", 4));
+    ASSERT_TRUE(newer) << c.name;
+    std::vector<std::string> expected = Describe(c, *info);
+    expected.back() = "-1,-1,-1";
+    EXPECT_EQ(expected, Describe(c, *newer)) << c.name;
+  }
+}
+
+TEST(IoInfo, CloneIsADeepCopyOfTheSameClass) {
+  for (const IoClass& c : Classes()) {
+    const boost::shared_ptr<PartInfo> info = Filled(c);
+    const std::vector<std::string> before = Describe(c, *info);
+    const boost::shared_ptr<PartInfo> clone = info->Clone();
+    ASSERT_TRUE(clone) << c.name;
+    ASSERT_EQ(typeid(*info), typeid(*clone)) << c.name;
+    EXPECT_NE(info.get(), clone.get()) << c.name;
+    EXPECT_EQ(before, Describe(c, *clone)) << c.name;
+    Members m = c.members(*clone);
+    for (IniValue* e : m.entries)
+      e->m_value = "changed";
+    for (IUMValue* v : m.values)
+      v->m_um.m_value = "changed";
+    for (const Code& code : m.codes)
+      *code.field = 9;
+    clone->m_comment = "changed";
+    EXPECT_EQ(before, Describe(c, *info)) << c.name;
+  }
+}
+
+// A rename reaches exactly the member whose section and key it names, in every record.
+TEST(IoInfo, InputRenameChangesExactlyTheNamedMember) {
+  for (const IoClass& c : Classes()) {
+    const boost::shared_ptr<PartInfo> original = Filled(c);
+    const Members om = c.members(*original);
+    const std::vector<std::string> before = Describe(c, *original);
+    const std::size_t first_value = 5 + om.entries.size();
+    std::vector<std::pair<IniValue, std::size_t>> targets;  // the named entry, its row in Describe
+    for (std::size_t i = 0; i < om.entries.size(); ++i)
+      targets.push_back({*om.entries[i], 5 + i});
+    for (std::size_t i = 0; i < om.values.size(); ++i)
+      targets.push_back({om.values[i]->m_um, first_value + i});
+    for (const auto& target : targets) {
+      PartInfo::EditInputArg arg;
+      arg.m_section = target.first.m_section;
+      arg.m_key = target.first.m_key;
+      arg.m_new_value = "Renamed";
+      const boost::shared_ptr<PartInfo> info = original->Clone();
+      info->OnEditInput(arg);
+      std::vector<std::string> expected = before;
+      const std::string renamed = target.first.m_section == "UM"
+                                      ? PartInfo::PickoutUmNo(target.first.m_key) + "Renamed"
+                                      : std::string("Renamed");
+      std::string& row = expected[target.second];
+      row.replace(row.rfind('|') + 1, std::string::npos, renamed);
+      EXPECT_EQ(expected, Describe(c, *info)) << c.name << " " << target.first.m_key;
+    }
+    PartInfo::EditInputArg unknown;
+    unknown.m_section = "UM";
+    unknown.m_key = "um09999Name";
+    unknown.m_new_key = "um00001Name";
+    unknown.m_new_value = "Renamed";
+    original->OnEditInput(unknown);
+    EXPECT_EQ(before, Describe(c, *original)) << c.name;
+  }
+}
+
+// The cases as a user meets them: a memory destination of a port read gets a new key and name.
+TEST(IoInfo, PortReadFollowsARenamedMemory) {
+  InputportGetInfo info;
+  info.m_port = Entry("IN_PORT", "ip00Name", "Sensors");
+  info.m_um = Entry("UM", "um00012Name", "[0000012]Old");
+  info.m_sel = 2;
+  PartInfo::EditInputArg arg;
+  arg.m_section = "UM";
+  arg.m_key = "um00012Name";
+  arg.m_new_key = "um00020Name";
+  arg.m_new_value = "Speed";
+  info.OnEditInput(arg);
+  EXPECT_EQ("UM|um00020Name|[0000020]Speed", Text(info.m_um));
+  EXPECT_EQ("IN_PORT|ip00Name|Sensors", Text(info.m_port));
+  EXPECT_EQ(2, info.m_sel);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace tavix
