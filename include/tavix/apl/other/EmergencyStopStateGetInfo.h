@@ -1,0 +1,36 @@
+#pragma once
+
+// Reads the emergency-stop state into a user memory.
+
+#include "tavix/apl/PartInfo.h"
+#include "tavix/apl/PartInfoSerialization.h"
+#include "tavix/apl/Value.h"
+
+namespace tavix {
+namespace apl {
+namespace other {
+
+struct EmergencyStopStateGetInfo : PartInfo {
+  IniValue m_um;  // user memory that receives the state
+  int m_sel = 1;  // 1 user memory, 2 user memory used indirectly
+
+  boost::shared_ptr<PartInfo> Clone() const override;
+  void OnEditInput(const EditInputArg& arg) override;
+
+ private:
+  friend class boost::serialization::access;
+  template <class Archive>
+  void serialize(Archive& ar, const unsigned int version) {
+    ar& BOOST_SERIALIZATION_BASE_OBJECT_NVP(PartInfo);
+    ar& BOOST_SERIALIZATION_NVP(m_um);
+    if (version >= 1)
+      ar& BOOST_SERIALIZATION_NVP(m_sel);
+  }
+};
+
+}  // namespace other
+}  // namespace apl
+}  // namespace tavix
+
+TAVIX_APL_EXPORT_KEY(tavix::apl::other::EmergencyStopStateGetInfo)
+BOOST_CLASS_VERSION(tavix::apl::other::EmergencyStopStateGetInfo, 1)

@@ -1,0 +1,45 @@
+#pragma once
+
+// Branches on a comparison of a timer with a time in milliseconds.
+
+#include <string>
+
+#include "tavix/apl/PartInfo.h"
+#include "tavix/apl/PartInfoSerialization.h"
+#include "tavix/apl/Value.h"
+
+namespace tavix {
+namespace apl {
+namespace other {
+
+struct TimerInfo : PartInfo {
+  IniValue m_timer;
+  IUMValue m_value{std::string("0")};
+  int m_valueSel = 0;  // 0 number, 1 user memory, 2 user memory used indirectly
+  int m_judge = 0;     // 0 ==, 1 !=, 2 >, 3 >=, 4 <, 5 <=
+
+  boost::shared_ptr<PartInfo> Clone() const override;
+  void OnEditInput(const EditInputArg& arg) override;
+
+ private:
+  friend class boost::serialization::access;
+  template <class Archive>
+  void serialize(Archive& ar, const unsigned int version) {
+    ar& BOOST_SERIALIZATION_BASE_OBJECT_NVP(PartInfo);
+    ar& BOOST_SERIALIZATION_NVP(m_timer);
+    ar& BOOST_SERIALIZATION_NVP(m_value);
+    if (version >= 2)
+      ar& BOOST_SERIALIZATION_NVP(m_valueSel);
+    else
+      ApplySelectorRule(ar, m_valueSel, m_value);
+    if (version >= 1)
+      ar& BOOST_SERIALIZATION_NVP(m_judge);
+  }
+};
+
+}  // namespace other
+}  // namespace apl
+}  // namespace tavix
+
+TAVIX_APL_EXPORT_KEY(tavix::apl::other::TimerInfo)
+BOOST_CLASS_VERSION(tavix::apl::other::TimerInfo, 2)
