@@ -1,0 +1,124 @@
+// Analogue-input part infos: defaults, stored form, round trips, older archives, clones and renames.
+#include "tavix/apl/ad/AdInfos.h"
+
+#include <gtest/gtest.h>
+
+#include "ChannelFixture.h"
+
+namespace tavix {
+namespace test {
+namespace {
+
+using namespace channel;
+using tavix::apl::ad::ADValueGetInfo;
+using tavix::apl::ad::ADValueInfo;
+using tavix::apl::ad::PresetInfo;
+
+std::vector<ChannelClass> AdClasses() {
+  return {
+      {"PresetInfo",
+       Maker<PresetInfo>(),
+       [](PartInfo& info) {
+         FillValued(dynamic_cast<PresetInfo&>(info), PartType::PT_AD_PRESET, CategoryType::CT_AD);
+       },
+       SameAs<PresetInfo>(&ExpectSameValued<PresetInfo>),
+       GoldenValued("tavix::apl::ad::PresetInfo", 60, 3),
+       {ChSlot(), ValueSlot("m_value", &PresetInfo::m_value)}},
+      {"ADValueGetInfo",
+       Maker<ADValueGetInfo>(),
+       [](PartInfo& info) {
+         FillValueGetInfo(dynamic_cast<ADValueGetInfo&>(info), PartType::PT_AD_VALUE_GET,
+                          CategoryType::CT_AD);
+       },
+       SameAs<ADValueGetInfo>(&ExpectSameValueGetInfo),
+       GoldenOnly("tavix::apl::ad::ADValueGetInfo", GoldenValueGetInfo(61, 3)),
+       {ChSlot(), EntrySlot<ADValueGetInfo>("m_um", &ADValueGetInfo::m_um)}},
+      {"ADValueInfo",
+       Maker<ADValueInfo>(),
+       [](PartInfo& info) {
+         FillValueInfo(dynamic_cast<ADValueInfo&>(info), PartType::PT_AD_VALUE, CategoryType::CT_AD);
+       },
+       SameAs<ADValueInfo>(&ExpectSameValueInfo),
+       GoldenOnly("tavix::apl::ad::ADValueInfo", GoldenValueInfo(62, 3)),
+       {ChSlot(), ValueSlot<ADValueInfo>("m_value", &ADValueInfo::m_value)}},
+  };
+}
+
+TEST(AdInfo, Defaults) {
+  const PresetInfo preset;
+  EXPECT_EQ(PartType::PT_UNKNOWN, preset.m_ptype);
+  ExpectSameEntry(IniValue(), preset.m_ch, "m_ch");
+  ExpectSameValue(IUMValue(std::string("0")), preset.m_value, "m_value");
+  EXPECT_EQ(0, preset.m_valueSel);
+
+  const ADValueInfo value;
+  ExpectSameEntry(IniValue(), value.m_ch, "m_ch");
+  EXPECT_EQ(0, value.m_judge);
+  ExpectSameValue(IUMValue(std::string("0")), value.m_value, "m_value");
+  EXPECT_EQ(0, value.m_valueSel);
+
+  const ADValueGetInfo get;
+  ExpectSameEntry(IniValue(), get.m_ch, "m_ch");
+  ExpectSameEntry(IniValue(), get.m_um, "m_um");
+  EXPECT_EQ(0, get.m_sel);
+}
+
+TEST(AdInfo, StoredForm) {
+  CheckGoldens(AdClasses());
+}
+
+TEST(AdInfo, RoundTripKeepsEveryStoredField) {
+  CheckRoundTrips(AdClasses());
+}
+
+TEST(AdInfo, OlderAndNewerArchives) {
+  CheckSelectorRuleOfOlderVersions<PresetInfo>();
+  CheckValueInfoOlderVersions<ADValueInfo>();
+  CheckValueGetInfoOlderVersions<ADValueGetInfo>();
+}
+
+// The two rules side by side: a version-0 preset with a memory value is marked as memory, a decision
+// whose ValueInfo is at version 0 is not.
+TEST(AdInfo, PresetSelectorRuleAgainstValueInfoDefaultRule) {
+  PresetInfo preset;
+  preset.m_value = MemoryValue(3);
+  ADValueInfo decision;
+  decision.m_value = MemoryValue(3);
+  const boost::shared_ptr<PartInfo> loaded_preset = LoadInfo(
+      WithoutElement(WithClassVersion(SaveInfo(boost::shared_ptr<PartInfo>(new PresetInfo(preset))), "px", 0),
+                     "m_valueSel"));
+  const boost::shared_ptr<PartInfo> loaded_decision = LoadInfo(WithoutElement(
+      WithClassVersion(SaveInfo(boost::shared_ptr<PartInfo>(new ADValueInfo(decision))), "ValueInfo", 0),
+      "m_valueSel"));
+  EXPECT_EQ(1, dynamic_cast<PresetInfo&>(*loaded_preset).m_valueSel);
+  EXPECT_EQ(0, dynamic_cast<ADValueInfo&>(*loaded_decision).m_valueSel);
+  EXPECT_TRUE(dynamic_cast<ADValueInfo&>(*loaded_decision).m_value.m_is_um);
+}
+
+TEST(AdInfo, CloneIsAnIndependentCopy) {
+  CheckClones(AdClasses());
+}
+
+TEST(AdInfo, RenameChangesExactlyTheValueMembers) {
+  CheckRenames(AdClasses());
+}
+
+TEST(AdInfo, RenameOfAnUnusedEntryKeepsTheLiteral) {
+  PresetInfo preset;
+  preset.m_value = IUMValue(std::string("25"));
+  preset.m_value.m_um = Entry("UM", "um00004Name", "[0000004]Old");
+  preset.m_ch = Entry("AD", "ad01Name", "Pressure");
+  preset.OnEditInput(Rename("UM", "um00004Name", "", "Level"));
+  EXPECT_EQ("[0000004]Level", preset.m_value.m_um.m_value);
+  EXPECT_FALSE(preset.m_value.m_is_um);
+  EXPECT_EQ("25", preset.m_value.GetValue());
+  ExpectSameEntry(Entry("AD", "ad01Name", "Pressure"), preset.m_ch, "m_ch");
+
+  // A channel entry of another section takes the new name without a number prefix.
+  preset.OnEditInput(Rename("AD", "ad01Name", "", "Flow"));
+  ExpectSameEntry(Entry("AD", "ad01Name", "Flow"), preset.m_ch, "m_ch");
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace tavix
