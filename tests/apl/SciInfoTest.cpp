@@ -1,0 +1,248 @@
+// Serial-channel part infos: defaults, archive form, the selector fix-up of the send part, older and
+// newer base versions, clones and input renames.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PartInfoFixture.h"
+#include "SciStringFields.h"
+#include "tavix/apl/sci/SciInfos.h"
+
+namespace tavix {
+namespace test {
+namespace {
+
+using namespace fields;
+using tavix::apl::IMMValue;
+using tavix::apl::PartInfo;
+using tavix::apl::PartType;
+
+// The only way to reach the base's own rename: every serial and string class overrides it.
+struct MMProbe : tavix::apl::ValueGetMMInfo {
+  boost::shared_ptr<PartInfo> Clone() const override { return CloneImpl<MMProbe>(); }
+};
+
+const char kBlankPartInfo[] = "m_ptype=-1 m_ctype=-1 m_itype=-1 m_tag= m_comment= ";
+
+// A filled send part whose selector survives the fix-up.
+void IndirectSend(sci::SendInfo& info) {
+  info.m_valueSel = 2;
+}
+
+std::vector<ClassCase> SciCases() {
+  return {
+      Case<sci::SendInfo>("SendInfo", PartType::PT_SCI_SEND, &IndirectSend),
+      Case<sci::GetDataInfo>("GetDataInfo", PartType::PT_SCI_GET_DATA),
+      Case<sci::DataClearInfo>("DataClearInfo", PartType::PT_SCI_DATA_CLEAR),
+      Case<sci::GetDataLenInfo>("GetDataLenInfo", PartType::PT_SCI_GET_DATA_LEN),
+      Case<sci::GetErrorInfo>("GetErrorInfo", PartType::PT_SCI_GET_ERROR),
+      Case<sci::CheckDataLenInfo>("CheckDataLenInfo", PartType::PT_SCI_CHECK_DATA_LEN),
+      Case<sci::CheckErrorInfo>("CheckErrorInfo", PartType::PT_SCI_CHECK_ERROR),
+      Case<sci::SendCompInfo>("SendCompInfo", PartType::PT_SCI_SEND_COMP),
+      Case<sci::ErrorClearInfo>("ErrorClearInfo", PartType::PT_SCI_ERROR_CLEAR),
+  };
+}
+
+TEST(SciInfo, Defaults) {
+  const struct {
+    const char* name;
+    std::string actual;
+    const char* expected;
+  } cases[] = {
+      {"SendInfo", Flatten(sci::SendInfo()), "m_ch=(,,) m_value={0,,(,,)} m_valueSel=0"},
+      {"GetDataInfo", Flatten(sci::GetDataInfo()),
+       "m_ch=(,,) m_mm=(,,) m_sel=0 m_um={0,0,(,,)} m_umsel=0 m_len=0"},
+      {"DataClearInfo", Flatten(sci::DataClearInfo()), "m_ch=(,,)"},
+      {"ErrorClearInfo", Flatten(sci::ErrorClearInfo()), "m_ch=(,,)"},
+      {"GetDataLenInfo", Flatten(sci::GetDataLenInfo()), "m_ch=(,,) m_um=(,,) m_sel=0"},
+      {"GetErrorInfo", Flatten(sci::GetErrorInfo()), "m_ch=(,,) m_um=(,,) m_sel=0"},
+      {"CheckDataLenInfo", Flatten(sci::CheckDataLenInfo()),
+       "m_ch=(,,) m_judge=0 m_value={0,0,(,,)} m_valueSel=0"},
+      {"CheckErrorInfo", Flatten(sci::CheckErrorInfo()),
+       "m_ch=(,,) m_judge=0 m_value={0,0,(,,)} m_valueSel=0"},
+      {"SendCompInfo", Flatten(sci::SendCompInfo()), "m_ch=(,,) m_judge=0 m_value={0,0,(,,)} m_valueSel=0"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(kBlankPartInfo + std::string(c.expected), c.actual) << c.name;
+}
+
+TEST(SciInfoArchive, GoldenFragments) {
+  const auto send = Filled<sci::SendInfo>(PartType::PT_SCI_SEND);
+  const auto get_data = Filled<sci::GetDataInfo>(PartType::PT_SCI_GET_DATA);
+  const auto data_clear = Filled<sci::DataClearInfo>(PartType::PT_SCI_DATA_CLEAR);
+  const auto get_data_len = Filled<sci::GetDataLenInfo>(PartType::PT_SCI_GET_DATA_LEN);
+  const auto get_error = Filled<sci::GetErrorInfo>(PartType::PT_SCI_GET_ERROR);
+  const auto check_data_len = Filled<sci::CheckDataLenInfo>(PartType::PT_SCI_CHECK_DATA_LEN);
+  const auto check_error = Filled<sci::CheckErrorInfo>(PartType::PT_SCI_CHECK_ERROR);
+  const auto send_comp = Filled<sci::SendCompInfo>(PartType::PT_SCI_SEND_COMP);
+  const auto error_clear = Filled<sci::ErrorClearInfo>(PartType::PT_SCI_ERROR_CLEAR);
+  const struct {
+    boost::shared_ptr<PartInfo> info;
+    std::string golden;
+  } cases[] = {
+      {Shared(send),
+       Px("tavix::apl::sci::SendInfo", 0,
+          ChInfoXml(send) + Xml("m_value", send.m_value) + Leaf("m_valueSel", send.m_valueSel))},
+      {Shared(get_data),
+       Px("tavix::apl::sci::GetDataInfo", 0,
+          Versioned("ValueGetMMInfo", 0,
+                    ChInfoXml(get_data) + Xml("m_mm", get_data.m_mm) + Leaf("m_sel", get_data.m_sel)) +
+              Xml("m_um", get_data.m_um) + Leaf("m_umsel", get_data.m_umsel) +
+              Leaf("m_len", get_data.m_len))},
+      {Shared(data_clear),
+       Px("tavix::apl::sci::DataClearInfo", 0, PartInfoXml(data_clear) + Xml("m_ch", data_clear.m_ch))},
+      {Shared(get_data_len), Px("tavix::apl::sci::GetDataLenInfo", 0, ValueGetInfoXml(get_data_len))},
+      {Shared(get_error), Px("tavix::apl::sci::GetErrorInfo", 0, ValueGetInfoXml(get_error))},
+      {Shared(check_data_len), Px("tavix::apl::sci::CheckDataLenInfo", 0, ValueInfoXml(check_data_len))},
+      {Shared(check_error), Px("tavix::apl::sci::CheckErrorInfo", 0, ValueInfoXml(check_error))},
+      {Shared(send_comp), Px("tavix::apl::sci::SendCompInfo", 0, ValueInfoXml(send_comp))},
+      {Shared(error_clear),
+       Px("tavix::apl::sci::ErrorClearInfo", 0, PartInfoXml(error_clear) + Xml("m_ch", error_clear.m_ch))},
+  };
+  for (const auto& c : cases)
+    EXPECT_TRUE(MatchesGolden(c.info, c.golden)) << typeid(*c.info).name();
+}
+
+TEST(SciInfoArchive, RoundTripKeepsEveryMember) {
+  for (const ClassCase& c : SciCases())
+    ExpectRoundTrip(c);
+}
+
+TEST(SciInfoArchive, SendMarksAStringMemoryValueAfterLoading) {
+  const struct {
+    bool is_mm;
+    const char* stored;
+    int expected;
+  } cases[] = {
+      {true, "0", 1},  {true, "1", 1},  {true, "2", 2},  {true, "5", 1},
+      {false, "0", 0}, {false, "1", 1}, {false, "2", 2}, {false, "5", 5},
+  };
+  for (const auto& c : cases) {
+    sci::SendInfo info;
+    info.m_value =
+        c.is_mm ? IMMValue(Entry("USM", "usm00003Name", "[0000003]Text")) : IMMValue(std::string("abc"));
+    const std::string xml = WithElementText(SaveInfo(Shared(info)), "m_valueSel", c.stored);
+    const auto loaded = boost::dynamic_pointer_cast<sci::SendInfo>(LoadInfo(xml));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(c.expected, loaded->m_valueSel) << "memory " << c.is_mm << ", stored " << c.stored;
+    EXPECT_EQ(info.m_value.GetValue(), loaded->m_value.GetValue());
+  }
+}
+
+TEST(SciInfoArchive, SendWritesTheSelectorAsItStoodAndIsMarkedAfterSaving) {
+  const struct {
+    bool is_mm;
+    int selector;
+    const char* written;
+    int after;
+  } cases[] = {
+      {true, 0, "0", 1},
+      {true, 2, "2", 2},
+      {false, 0, "0", 0},
+      {false, 1, "1", 1},
+  };
+  for (const auto& c : cases) {
+    sci::SendInfo* info = new sci::SendInfo;
+    const boost::shared_ptr<PartInfo> owner(info);
+    info->m_value =
+        c.is_mm ? IMMValue(Entry("USM", "usm00003Name", "[0000003]Text")) : IMMValue(std::string("abc"));
+    info->m_valueSel = c.selector;
+    EXPECT_EQ(c.written, SavedRecord(owner).Child("m_valueSel").text)
+        << "memory " << c.is_mm << " " << c.selector;
+    EXPECT_EQ(c.after, info->m_valueSel) << "memory " << c.is_mm << " " << c.selector;
+  }
+}
+
+TEST(SciInfoArchive, OlderAndNewerBaseVersions) {
+  // Without its selector the user-memory destination stays unset whatever the stored value was.
+  auto get_len = Filled<sci::GetDataLenInfo>(PartType::PT_SCI_GET_DATA_LEN);
+  get_len.m_sel = 2;
+  const std::string get_len_xml = SaveInfo(Shared(get_len));
+  const auto old_len = boost::dynamic_pointer_cast<sci::GetDataLenInfo>(
+      LoadInfo(WithoutElement(WithClassVersion(get_len_xml, "ValueGetInfo", 0), "m_sel")));
+  ASSERT_TRUE(old_len);
+  EXPECT_EQ(0, old_len->m_sel);
+  EXPECT_FALSE(old_len->m_um != get_len.m_um);
+
+  // Without its selector a user-memory comparison value keeps the constructor's 0.
+  auto check = Filled<sci::CheckDataLenInfo>(PartType::PT_SCI_CHECK_DATA_LEN);
+  ASSERT_TRUE(check.m_value.m_is_um);
+  const auto old_check = boost::dynamic_pointer_cast<sci::CheckDataLenInfo>(
+      LoadInfo(WithoutElement(WithClassVersion(SaveInfo(Shared(check)), "ValueInfo", 0), "m_valueSel")));
+  ASSERT_TRUE(old_check);
+  EXPECT_EQ(0, old_check->m_valueSel);
+  EXPECT_EQ(check.m_judge, old_check->m_judge);
+  EXPECT_FALSE(old_check->m_value != check.m_value);
+
+  // Versions above the current ones read the current elements.
+  const auto newer_len = boost::dynamic_pointer_cast<sci::GetDataLenInfo>(
+      LoadInfo(WithClassVersion(get_len_xml, "ValueGetInfo", 5)));
+  ASSERT_TRUE(newer_len);
+  EXPECT_EQ(Flatten(get_len), Flatten(*newer_len));
+  auto send = Filled<sci::SendInfo>(PartType::PT_SCI_SEND);
+  send.m_valueSel = 2;
+  const auto newer_send =
+      boost::dynamic_pointer_cast<sci::SendInfo>(LoadInfo(WithClassVersion(SaveInfo(Shared(send)), "px", 3)));
+  ASSERT_TRUE(newer_send);
+  EXPECT_EQ(Flatten(send), Flatten(*newer_send));
+}
+
+TEST(SciInfoClone, DeepIndependentCopyOfTheSameClass) {
+  for (const ClassCase& c : SciCases())
+    ExpectIndependentClone(c);
+  // Members that nothing edits travel with the clone too.
+  sci::GetDataInfo get_data;
+  get_data.m_len = 17;
+  EXPECT_EQ(17, dynamic_cast<const sci::GetDataInfo&>(*get_data.Clone()).m_len);
+  sci::CheckErrorInfo check_error;
+  check_error.m_judge = 4;
+  check_error.m_valueSel = 2;
+  const boost::shared_ptr<PartInfo> error_clone_owner = check_error.Clone();
+  const auto& error_clone = dynamic_cast<const sci::CheckErrorInfo&>(*error_clone_owner);
+  EXPECT_EQ(4, error_clone.m_judge);
+  EXPECT_EQ(2, error_clone.m_valueSel);
+}
+
+TEST(SciInfoRename, EachClassRenamesItsEntries) {
+  const struct {
+    const char* name;
+    Renamer rename;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"ValueGetMMInfo", &RenameAlike<MMProbe>, {"m_ch", "m_mm"}},
+      {"SendInfo", &RenameAlike<sci::SendInfo>, {"m_ch", "m_value.m_mm"}},
+      {"GetDataInfo", &RenameAlike<sci::GetDataInfo>, {"m_ch", "m_mm", "m_um.m_um"}},
+      {"DataClearInfo", &RenameAlike<sci::DataClearInfo>, {"m_ch"}},
+      {"ErrorClearInfo", &RenameAlike<sci::ErrorClearInfo>, {"m_ch"}},
+      {"GetDataLenInfo", &RenameAlike<sci::GetDataLenInfo>, {"m_ch", "m_um"}},
+      {"GetErrorInfo", &RenameAlike<sci::GetErrorInfo>, {"m_ch", "m_um"}},
+      {"CheckDataLenInfo", &RenameAlike<sci::CheckDataLenInfo>, {"m_ch", "m_value.m_um"}},
+      {"CheckErrorInfo", &RenameAlike<sci::CheckErrorInfo>, {"m_ch", "m_value.m_um"}},
+      {"SendCompInfo", &RenameAlike<sci::SendCompInfo>, {"m_ch", "m_value.m_um"}},
+  };
+  for (const auto& c : cases)
+    ExpectRenames(c.name, c.rename, c.expected);
+}
+
+TEST(SciInfoRename, ChannelAndTheEntryOfALiteralSendValue) {
+  sci::DataClearInfo clear;
+  clear.m_ch = Entry("SCI", "ch01Name", "Old");
+  static_cast<PartInfo&>(clear).OnEditInput(Rename("SCI", "ch01Name", "", "Port A"));
+  EXPECT_FALSE(clear.m_ch != Entry("SCI", "ch01Name", "Port A"));
+
+  sci::SendInfo send;
+  send.m_value = IMMValue(std::string("hello"));
+  send.m_value.m_mm = Entry("USM", "usm00004Name", "[0000004]Old");
+  send.m_ch = Entry("SCI", "ch01Name", "Port");
+  static_cast<PartInfo&>(send).OnEditInput(Rename("USM", "usm00004Name", "usm00008Name", "Text"));
+  EXPECT_FALSE(send.m_value.m_is_mm);
+  EXPECT_EQ("hello", send.m_value.m_input);
+  EXPECT_EQ("hello", send.m_value.GetValue());
+  EXPECT_FALSE(send.m_value.m_mm != Entry("USM", "usm00008Name", "[0000008]Text"));
+  EXPECT_FALSE(send.m_ch != Entry("SCI", "ch01Name", "Port"));
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace tavix

@@ -1,0 +1,440 @@
+#pragma once
+
+// Member visitors of the serial-channel and string records, with what the tests build on them: filling
+// every stored member with a distinct value, a flat text of the members for comparisons, the entries a
+// rename may touch, and element fragments for golden archives.
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PartInfoFixture.h"
+#include "tavix/apl/sci/SciInfos.h"
+#include "tavix/apl/string/StringInfos.h"
+
+namespace tavix {
+namespace test {
+namespace fields {
+
+namespace apl = tavix::apl;
+namespace str = tavix::apl::string;
+namespace sci = tavix::apl::sci;
+
+// Stored members below PartInfo, base members first, in the order of the archive.
+template <class V>
+void Visit(apl::ChInfo& i, V& v) {
+  v("m_ch", i.m_ch);
+}
+template <class V>
+void Visit(apl::ValueInfo& i, V& v) {
+  Visit(static_cast<apl::ChInfo&>(i), v);
+  v("m_judge", i.m_judge);
+  v("m_value", i.m_value);
+  v("m_valueSel", i.m_valueSel);
+}
+template <class V>
+void Visit(apl::ValueGetInfo& i, V& v) {
+  Visit(static_cast<apl::ChInfo&>(i), v);
+  v("m_um", i.m_um);
+  v("m_sel", i.m_sel);
+}
+template <class V>
+void Visit(apl::ValueGetMMInfo& i, V& v) {
+  Visit(static_cast<apl::ChInfo&>(i), v);
+  v("m_mm", i.m_mm);
+  v("m_sel", i.m_sel);
+}
+template <class V>
+void Visit(sci::SendInfo& i, V& v) {
+  Visit(static_cast<apl::ChInfo&>(i), v);
+  v("m_value", i.m_value);
+  v("m_valueSel", i.m_valueSel);
+}
+template <class V>
+void Visit(sci::GetDataInfo& i, V& v) {
+  Visit(static_cast<apl::ValueGetMMInfo&>(i), v);
+  v("m_um", i.m_um);
+  v("m_umsel", i.m_umsel);
+  v("m_len", i.m_len);
+}
+template <class V>
+void Visit(sci::DataClearInfo& i, V& v) {
+  v("m_ch", i.m_ch);
+}
+template <class V>
+void Visit(sci::ErrorClearInfo& i, V& v) {
+  v("m_ch", i.m_ch);
+}
+template <class V>
+void Visit(str::OperationInfo& i, V& v) {
+  v("m_mm", i.m_mm);
+}
+template <class V>
+void Visit(str::Type0Info& i, V& v) {
+  Visit(static_cast<str::OperationInfo&>(i), v);
+  v("m_value0", i.m_value0);
+  v("m_value1", i.m_value1);
+  v("m_sel", i.m_sel);
+  v("m_value0Sel", i.m_value0Sel);
+  v("m_value1Sel", i.m_value1Sel);
+}
+template <class V>
+void Visit(str::TypeJudgeInfo& i, V& v) {
+  v("m_judge", i.m_judge);
+  v("m_value0", i.m_value0);
+  v("m_value1", i.m_value1);
+  v("m_value0Sel", i.m_value0Sel);
+  v("m_value1Sel", i.m_value1Sel);
+}
+template <class V>
+void Visit(str::CutInfo& i, V& v) {
+  Visit(static_cast<apl::ValueGetMMInfo&>(i), v);
+  v("m_mmSpecify", i.m_mmSpecify);
+  v("m_mmSpecifySel", i.m_mmSpecifySel);
+  v("m_startPos", i.m_startPos);
+  v("m_startPosSel", i.m_startPosSel);
+  v("m_num", i.m_num);
+  v("m_numSel", i.m_numSel);
+}
+template <class V>
+void Visit(str::AtoIInfo& i, V& v) {
+  Visit(static_cast<apl::ValueGetInfo&>(i), v);
+  v("m_mmSpecify", i.m_mmSpecify);
+  v("m_mmSpecifySel", i.m_mmSpecifySel);
+  v("m_cardinalNum", i.m_cardinalNum);
+}
+template <class V>
+void Visit(str::ItoAInfo& i, V& v) {
+  Visit(static_cast<apl::ValueGetMMInfo&>(i), v);
+  v("m_umSpecify", i.m_umSpecify);
+  v("m_umSpecifySel", i.m_umSpecifySel);
+  v("m_cardinalNum", i.m_cardinalNum);
+}
+template <class V>
+void Visit(str::GetStringLengthInfo& i, V& v) {
+  Visit(static_cast<apl::ValueGetInfo&>(i), v);
+  v("m_mmSpecify", i.m_mmSpecify);
+  v("m_mmSpecifySel", i.m_mmSpecifySel);
+}
+template <class V>
+void Visit(str::FindStringInfo& i, V& v) {
+  Visit(static_cast<apl::ValueGetInfo&>(i), v);
+  v("m_mmSpecify", i.m_mmSpecify);
+  v("m_mmSpecifySel", i.m_mmSpecifySel);
+  v("m_mmFind", i.m_mmFind);
+  v("m_mmFindSel", i.m_mmFindSel);
+  v("m_dirSel", i.m_dirSel);
+  v("m_startPos", i.m_startPos);
+  v("m_startPosSel", i.m_startPosSel);
+}
+template <class V>
+void Visit(str::CopyInfo& i, V& v) {
+  Visit(static_cast<apl::ValueGetMMInfo&>(i), v);
+  v("m_mmSpecify", i.m_mmSpecify);
+  v("m_mmSpecifySel", i.m_mmSpecifySel);
+  v("m_num", i.m_num);
+  v("m_numSel", i.m_numSel);
+}
+template <class V>
+void Visit(str::SetInfo& i, V& v) {
+  Visit(static_cast<apl::ValueGetMMInfo&>(i), v);
+  v("m_mmSpecify", i.m_mmSpecify);
+  v("m_mmSpecifySel", i.m_mmSpecifySel);
+  v("m_num", i.m_num);
+  v("m_numSel", i.m_numSel);
+}
+
+inline apl::IniValue Entry(const std::string& section, const std::string& key, const std::string& value) {
+  apl::IniValue entry;
+  entry.m_section = section;
+  entry.m_key = key;
+  entry.m_value = value;
+  return entry;
+}
+
+inline apl::PartInfo::EditInputArg Rename(const std::string& section, const std::string& key,
+                                          const std::string& new_key, const std::string& new_value) {
+  apl::PartInfo::EditInputArg arg;
+  arg.m_section = section;
+  arg.m_key = key;
+  arg.m_new_key = new_key;
+  arg.m_new_value = new_value;
+  return arg;
+}
+
+// Gives every member a value of its own: ints count up from the seed, entries are string-memory
+// entries numbered alike, value records are references that also hold a literal.
+class Filler {
+ public:
+  explicit Filler(int seed) : m_n(seed) {}
+  void operator()(const char*, int& v) { v = ++m_n; }
+  void operator()(const char*, apl::IniValue& v) {
+    char key[32], value[32];
+    ++m_n;
+    std::snprintf(key, sizeof key, "usm%05dName", m_n);
+    std::snprintf(value, sizeof value, "[%07d]S%d", m_n, m_n);
+    v = Entry("USM", key, value);
+  }
+  void operator()(const char* name, apl::IUMValue& v) {
+    v.m_is_um = true;
+    v.m_input = "n" + std::to_string(++m_n);
+    (*this)(name, v.m_um);
+  }
+  void operator()(const char* name, apl::IMMValue& v) {
+    v.m_is_mm = true;
+    v.m_input = "t" + std::to_string(++m_n);
+    (*this)(name, v.m_mm);
+  }
+
+ private:
+  int m_n;
+};
+
+// The members as one line of text, e.g. "m_ch=(SCI,ch1Name,Port) m_value={1,t2,(USM,...)} m_valueSel=2".
+class Flattener {
+ public:
+  std::string m_text;
+  void operator()(const char* name, int v) { Add(name, std::to_string(v)); }
+  void operator()(const char* name, const apl::IniValue& v) { Add(name, Ini(v)); }
+  void operator()(const char* name, const apl::IUMValue& v) {
+    Add(name, "{" + std::to_string(v.m_is_um) + "," + v.m_input + "," + Ini(v.m_um) + "}");
+  }
+  void operator()(const char* name, const apl::IMMValue& v) {
+    Add(name, "{" + std::to_string(v.m_is_mm) + "," + v.m_input + "," + Ini(v.m_mm) + "}");
+  }
+
+ private:
+  static std::string Ini(const apl::IniValue& v) {
+    return "(" + v.m_section + "," + v.m_key + "," + v.m_value + ")";
+  }
+  void Add(const char* name, const std::string& text) {
+    if (!m_text.empty())
+      m_text += " ";
+    m_text += std::string(name) + "=" + text;
+  }
+};
+
+// Every entry of a record (those inside value records too, named "m_value.m_mm"), and every literal.
+class EntryCollector {
+ public:
+  std::vector<std::pair<std::string, apl::IniValue*>> m_entries;
+  std::vector<std::pair<std::string, std::string*>> m_literals;
+  void operator()(const char*, int&) {}
+  void operator()(const char* name, apl::IniValue& v) { m_entries.emplace_back(name, &v); }
+  void operator()(const char* name, apl::IUMValue& v) {
+    m_entries.emplace_back(std::string(name) + ".m_um", &v.m_um);
+    m_literals.emplace_back(name, &v.m_input);
+  }
+  void operator()(const char* name, apl::IMMValue& v) {
+    m_entries.emplace_back(std::string(name) + ".m_mm", &v.m_mm);
+    m_literals.emplace_back(name, &v.m_input);
+  }
+};
+
+// The PartInfo members and the visited ones; the export numbers are not part of it.
+template <class T>
+std::string Flatten(T info) {
+  Flattener f;
+  f("m_ptype", info.m_ptype);
+  f("m_ctype", info.m_ctype);
+  f("m_itype", info.m_itype);
+  f.m_text += " m_tag=" + info.m_tag + " m_comment=" + info.m_comment;
+  Visit(info, f);
+  return f.m_text;
+}
+
+// A record of its part type with every member set, its export numbers included.
+template <class T>
+T Filled(apl::PartType::Value type, int seed = 100) {
+  T info;
+  const apl::PartTypeRow* row = apl::FindPartType(type);
+  info.m_ptype = type;
+  info.m_ctype = static_cast<apl::CategoryType::Value>(row->category);
+  info.m_itype = static_cast<apl::ImageType::Value>(row->image);
+  info.m_tag = std::string("tag ") + row->enumerator;
+  info.m_comment = "comment " + std::to_string(seed);
+  info.m_export_data.m_step_id = seed + 1;
+  info.m_export_data.m_next_t = seed + 2;
+  info.m_export_data.m_next_f = seed + 3;
+  Filler filler(seed);
+  Visit(info, filler);
+  return info;
+}
+
+template <class T>
+boost::shared_ptr<apl::PartInfo> Shared(const T& info) {
+  return boost::shared_ptr<apl::PartInfo>(new T(info));
+}
+
+// Element fragments for golden archives; the texts of the test values need no escaping.
+inline std::string Leaf(const std::string& name, const std::string& text) {
+  return "<" + name + ">" + text + "</" + name + ">";
+}
+inline std::string Leaf(const std::string& name, int value) {
+  return Leaf(name, std::to_string(value));
+}
+inline std::string Xml(const std::string& name, const apl::IniValue& v) {
+  return "<" + name + ">" + Leaf("m_section", v.m_section) + Leaf("m_key", v.m_key) +
+         Leaf("m_value", v.m_value) + "</" + name + ">";
+}
+inline std::string Xml(const std::string& name, const apl::IUMValue& v) {
+  return "<" + name + ">" + Leaf("m_is_um", v.m_is_um) + Leaf("m_input", v.m_input) + Xml("m_um", v.m_um) +
+         "</" + name + ">";
+}
+inline std::string Xml(const std::string& name, const apl::IMMValue& v) {
+  return "<" + name + ">" + Leaf("m_is_mm", v.m_is_mm) + Leaf("m_input", v.m_input) + Xml("m_mm", v.m_mm) +
+         "</" + name + ">";
+}
+// An element with the class version that its first occurrence carries.
+inline std::string Versioned(const std::string& name, int version, const std::string& content) {
+  return "<" + name + " version=\"" + std::to_string(version) + "\">" + content + "</" + name + ">";
+}
+// The stored record: the concrete class with its version.
+inline std::string Px(const std::string& class_name, int version, const std::string& content) {
+  return "<px class_name=\"" + class_name + "\" version=\"" + std::to_string(version) + "\">" + content +
+         "</px>";
+}
+inline std::string PartInfoXml(const apl::PartInfo& i) {
+  return Versioned("PartInfo", 0,
+                   Leaf("m_ptype", i.m_ptype) + Leaf("m_ctype", i.m_ctype) + Leaf("m_itype", i.m_itype) +
+                       Leaf("m_tag", i.m_tag) + Leaf("m_comment", i.m_comment));
+}
+inline std::string ChInfoXml(const apl::ChInfo& i) {
+  return Versioned("ChInfo", 0, PartInfoXml(i) + Xml("m_ch", i.m_ch));
+}
+inline std::string ValueInfoXml(const apl::ValueInfo& i) {
+  return Versioned("ValueInfo", 1,
+                   ChInfoXml(i) + Leaf("m_judge", i.m_judge) + Xml("m_value", i.m_value) +
+                       Leaf("m_valueSel", i.m_valueSel));
+}
+inline std::string ValueGetInfoXml(const apl::ValueGetInfo& i) {
+  return Versioned("ValueGetInfo", 1, ChInfoXml(i) + Xml("m_um", i.m_um) + Leaf("m_sel", i.m_sel));
+}
+inline std::string ValueGetMMInfoXml(const apl::ValueGetMMInfo& i) {
+  return Versioned("ValueGetMMInfo", 0, ChInfoXml(i) + Xml("m_mm", i.m_mm) + Leaf("m_sel", i.m_sel));
+}
+
+// Applies a rename through the record's virtual hook and reports which entries and literals changed.
+template <class T>
+std::vector<std::string> RenamedMembers(T info, const apl::PartInfo::EditInputArg& arg) {
+  EntryCollector before_c;
+  T before = info;
+  Visit(before, before_c);
+  static_cast<apl::PartInfo&>(info).OnEditInput(arg);
+  EntryCollector after_c;
+  Visit(info, after_c);
+  std::vector<std::string> changed;
+  for (std::size_t k = 0; k < after_c.m_entries.size(); ++k)
+    if (*after_c.m_entries[k].second != *before_c.m_entries[k].second) {
+      changed.push_back(after_c.m_entries[k].first);
+      apl::IniValue renamed = *before_c.m_entries[k].second;
+      apl::PartInfo::ReplaceValue(arg, renamed);
+      EXPECT_FALSE(*after_c.m_entries[k].second != renamed) << after_c.m_entries[k].first;
+    }
+  for (std::size_t k = 0; k < after_c.m_literals.size(); ++k)
+    if (*after_c.m_literals[k].second != *before_c.m_literals[k].second)
+      changed.push_back(after_c.m_literals[k].first + " literal");
+  EXPECT_EQ(before.m_tag, info.m_tag);
+  EXPECT_EQ(before.m_comment, info.m_comment);
+  return changed;
+}
+
+// A record whose every entry is the same string-memory entry and whose literals are "lit".
+template <class T>
+T AllEntriesAlike() {
+  T info;
+  EntryCollector c;
+  Visit(info, c);
+  for (auto& e : c.m_entries)
+    *e.second = Entry("USM", "usm00005Name", "[0000005]Old");
+  for (auto& l : c.m_literals)
+    *l.second = "lit";
+  return info;
+}
+
+// The rename of an entry that every entry of a fresh T holds, and what it changed.
+template <class T>
+std::vector<std::string> RenameAlike(const apl::PartInfo::EditInputArg& arg) {
+  return RenamedMembers(AllEntriesAlike<T>(), arg);
+}
+using Renamer = std::vector<std::string> (*)(const apl::PartInfo::EditInputArg&);
+
+// A matching rename changes exactly the expected entries and no literal; a rename of another key or
+// another section changes nothing.
+inline void ExpectRenames(const char* name, Renamer rename, const std::vector<std::string>& expected) {
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(expected, rename(Rename("USM", "usm00005Name", "usm00009Name", "New"))) << name;
+  EXPECT_EQ(Names(), rename(Rename("USM", "usm00006Name", "usm00009Name", "New"))) << name;
+  EXPECT_EQ(Names(), rename(Rename("UM", "usm00005Name", "", "New"))) << name;
+}
+
+// One concrete class for the checks that every class passes alike.
+struct ClassCase {
+  const char* name;
+  std::function<boost::shared_ptr<apl::PartInfo>(int seed)> make;  // a filled record
+  std::function<std::string(const apl::PartInfo&)> flatten;
+  std::function<void(apl::PartInfo&, int seed)> refill;
+};
+
+template <class T>
+ClassCase Case(const char* name, apl::PartType::Value type, void (*adjust)(T&) = nullptr) {
+  ClassCase c;
+  c.name = name;
+  c.make = [type, adjust](int seed) {
+    T info = Filled<T>(type, seed);
+    if (adjust)
+      adjust(info);
+    return Shared(info);
+  };
+  c.flatten = [](const apl::PartInfo& info) { return Flatten(dynamic_cast<const T&>(info)); };
+  c.refill = [type, adjust](apl::PartInfo& info, int seed) {
+    T& typed = dynamic_cast<T&>(info);
+    typed = Filled<T>(type, seed);
+    if (adjust)
+      adjust(typed);
+  };
+  return c;
+}
+
+// Saved and loaded again, the record is of its class and keeps every stored member; the export numbers
+// are not stored.
+inline void ExpectRoundTrip(const ClassCase& c) {
+  SCOPED_TRACE(c.name);
+  const boost::shared_ptr<apl::PartInfo> info = c.make(100);
+  const std::string expected = c.flatten(*info);
+  const boost::shared_ptr<apl::PartInfo> loaded = LoadInfo(SaveInfo(info));
+  ASSERT_TRUE(loaded);
+  ASSERT_EQ(typeid(*info), typeid(*loaded));
+  EXPECT_EQ(expected, c.flatten(*loaded));
+  EXPECT_EQ(-1, loaded->m_export_data.m_step_id);
+  EXPECT_EQ(-1, loaded->m_export_data.m_next_t);
+  EXPECT_EQ(-1, loaded->m_export_data.m_next_f);
+}
+
+// The clone is a distinct record of the same class with every member, export numbers included; changing
+// it leaves the source as it was.
+inline void ExpectIndependentClone(const ClassCase& c) {
+  SCOPED_TRACE(c.name);
+  const boost::shared_ptr<apl::PartInfo> info = c.make(100);
+  const std::string original = c.flatten(*info);
+  const boost::shared_ptr<apl::PartInfo> clone = info->Clone();
+  ASSERT_TRUE(clone);
+  ASSERT_EQ(typeid(*info), typeid(*clone));
+  EXPECT_NE(info.get(), clone.get());
+  EXPECT_EQ(original, c.flatten(*clone));
+  EXPECT_EQ(101, clone->m_export_data.m_step_id);
+  EXPECT_EQ(102, clone->m_export_data.m_next_t);
+  EXPECT_EQ(103, clone->m_export_data.m_next_f);
+  c.refill(*clone, 500);
+  EXPECT_NE(original, c.flatten(*clone));
+  EXPECT_EQ(original, c.flatten(*info));
+}
+
+}  // namespace fields
+}  // namespace test
+}  // namespace tavix

@@ -1,0 +1,244 @@
+// String part infos: defaults, archive form (the stored order of the two-text base, the radix added
+// later), the destination selector of older channel bases, clones and input renames.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PartInfoFixture.h"
+#include "SciStringFields.h"
+#include "tavix/apl/sci/GetDataLenInfo.h"
+#include "tavix/apl/string/StringInfos.h"
+
+namespace tavix {
+namespace test {
+namespace {
+
+using namespace fields;
+using tavix::apl::IMMValue;
+using tavix::apl::PartInfo;
+using tavix::apl::PartType;
+
+// The only way to reach the base's own rename: both of its derived bases override it.
+struct OperationProbe : str::OperationInfo {
+  boost::shared_ptr<PartInfo> Clone() const override { return CloneImpl<OperationProbe>(); }
+};
+
+const char kBlankPartInfo[] = "m_ptype=-1 m_ctype=-1 m_itype=-1 m_tag= m_comment= ";
+
+std::vector<ClassCase> StringCases() {
+  return {
+      Case<str::AppendInfo>("AppendInfo", PartType::PT_STRING_APPEND),
+      Case<str::CutInfo>("CutInfo", PartType::PT_STRING_CUT),
+      Case<str::AtoIInfo>("AtoIInfo", PartType::PT_STRING_ATOI),
+      Case<str::ItoAInfo>("ItoAInfo", PartType::PT_STRING_ITOA),
+      Case<str::GetStringLengthInfo>("GetStringLengthInfo", PartType::PT_STRING_GET_STRING_LENGTH),
+      Case<str::FindStringInfo>("FindStringInfo", PartType::PT_STRING_FIND_STRING),
+      Case<str::CopyInfo>("CopyInfo", PartType::PT_STRING_COPY),
+      Case<str::SetInfo>("SetInfo", PartType::PT_STRING_SET),
+      Case<str::CheckStringInfo>("CheckStringInfo", PartType::PT_STRING_CHECK_STRING),
+  };
+}
+
+TEST(StringInfo, Defaults) {
+  const struct {
+    const char* name;
+    std::string actual;
+    const char* expected;
+  } cases[] = {
+      {"AppendInfo", Flatten(str::AppendInfo()),
+       "m_mm=(,,) m_value0={0,,(,,)} m_value1={0,,(,,)} m_sel=1 m_value0Sel=0 m_value1Sel=0"},
+      {"CheckStringInfo", Flatten(str::CheckStringInfo()),
+       "m_judge=0 m_value0={0,,(,,)} m_value1={0,,(,,)} m_value0Sel=0 m_value1Sel=0"},
+      {"CutInfo", Flatten(str::CutInfo()),
+       "m_ch=(,,) m_mm=(,,) m_sel=1 m_mmSpecify=(,,) m_mmSpecifySel=0 m_startPos={0,1,(,,)} m_startPosSel=0 "
+       "m_num={0,0,(,,)} m_numSel=0"},
+      {"AtoIInfo", Flatten(str::AtoIInfo()),
+       "m_ch=(,,) m_um=(,,) m_sel=1 m_mmSpecify=(,,) m_mmSpecifySel=0 m_cardinalNum=0"},
+      {"ItoAInfo", Flatten(str::ItoAInfo()),
+       "m_ch=(,,) m_mm=(,,) m_sel=1 m_umSpecify=(,,) m_umSpecifySel=0 m_cardinalNum=0"},
+      {"GetStringLengthInfo", Flatten(str::GetStringLengthInfo()),
+       "m_ch=(,,) m_um=(,,) m_sel=1 m_mmSpecify=(,,) m_mmSpecifySel=0"},
+      {"FindStringInfo", Flatten(str::FindStringInfo()),
+       "m_ch=(,,) m_um=(,,) m_sel=1 m_mmSpecify=(,,) m_mmSpecifySel=0 m_mmFind={0,,(,,)} m_mmFindSel=0 "
+       "m_dirSel=0 "
+       "m_startPos={0,1,(,,)} m_startPosSel=0"},
+      {"CopyInfo", Flatten(str::CopyInfo()),
+       "m_ch=(,,) m_mm=(,,) m_sel=1 m_mmSpecify=(,,) m_mmSpecifySel=0 m_num={0,0,(,,)} m_numSel=0"},
+      {"SetInfo", Flatten(str::SetInfo()),
+       "m_ch=(,,) m_mm=(,,) m_sel=1 m_mmSpecify={0,,(,,)} m_mmSpecifySel=0 m_num={0,0,(,,)} m_numSel=0"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(kBlankPartInfo + std::string(c.expected), c.actual) << c.name;
+}
+
+TEST(StringInfoArchive, GoldenFragments) {
+  const auto append = Filled<str::AppendInfo>(PartType::PT_STRING_APPEND);
+  const auto cut = Filled<str::CutInfo>(PartType::PT_STRING_CUT);
+  const auto atoi = Filled<str::AtoIInfo>(PartType::PT_STRING_ATOI);
+  const auto itoa = Filled<str::ItoAInfo>(PartType::PT_STRING_ITOA);
+  const auto length = Filled<str::GetStringLengthInfo>(PartType::PT_STRING_GET_STRING_LENGTH);
+  const auto find = Filled<str::FindStringInfo>(PartType::PT_STRING_FIND_STRING);
+  const auto copy = Filled<str::CopyInfo>(PartType::PT_STRING_COPY);
+  const auto set = Filled<str::SetInfo>(PartType::PT_STRING_SET);
+  const auto check = Filled<str::CheckStringInfo>(PartType::PT_STRING_CHECK_STRING);
+  const struct {
+    boost::shared_ptr<PartInfo> info;
+    std::string golden;
+  } cases[] = {
+      // The two texts come before the selectors, unlike the members.
+      {Shared(append),
+       Px("tavix::apl::string::AppendInfo", 0,
+          Versioned("Type0Info", 0,
+                    Versioned("OperationInfo", 0, PartInfoXml(append) + Xml("m_mm", append.m_mm)) +
+                        Xml("m_value0", append.m_value0) + Xml("m_value1", append.m_value1) +
+                        Leaf("m_sel", append.m_sel) + Leaf("m_value0Sel", append.m_value0Sel) +
+                        Leaf("m_value1Sel", append.m_value1Sel)))},
+      {Shared(check),
+       Px("tavix::apl::string::CheckStringInfo", 0,
+          Versioned("TypeJudgeInfo", 0,
+                    PartInfoXml(check) + Leaf("m_judge", check.m_judge) + Xml("m_value0", check.m_value0) +
+                        Xml("m_value1", check.m_value1) + Leaf("m_value0Sel", check.m_value0Sel) +
+                        Leaf("m_value1Sel", check.m_value1Sel)))},
+      {Shared(cut), Px("tavix::apl::string::CutInfo", 0,
+                       ValueGetMMInfoXml(cut) + Xml("m_mmSpecify", cut.m_mmSpecify) +
+                           Leaf("m_mmSpecifySel", cut.m_mmSpecifySel) + Xml("m_startPos", cut.m_startPos) +
+                           Leaf("m_startPosSel", cut.m_startPosSel) + Xml("m_num", cut.m_num) +
+                           Leaf("m_numSel", cut.m_numSel))},
+      {Shared(atoi),
+       Px("tavix::apl::string::AtoIInfo", 1,
+          ValueGetInfoXml(atoi) + Xml("m_mmSpecify", atoi.m_mmSpecify) +
+              Leaf("m_mmSpecifySel", atoi.m_mmSpecifySel) + Leaf("m_cardinalNum", atoi.m_cardinalNum))},
+      {Shared(itoa),
+       Px("tavix::apl::string::ItoAInfo", 1,
+          ValueGetMMInfoXml(itoa) + Xml("m_umSpecify", itoa.m_umSpecify) +
+              Leaf("m_umSpecifySel", itoa.m_umSpecifySel) + Leaf("m_cardinalNum", itoa.m_cardinalNum))},
+      {Shared(length), Px("tavix::apl::string::GetStringLengthInfo", 0,
+                          ValueGetInfoXml(length) + Xml("m_mmSpecify", length.m_mmSpecify) +
+                              Leaf("m_mmSpecifySel", length.m_mmSpecifySel))},
+      {Shared(find), Px("tavix::apl::string::FindStringInfo", 0,
+                        ValueGetInfoXml(find) + Xml("m_mmSpecify", find.m_mmSpecify) +
+                            Leaf("m_mmSpecifySel", find.m_mmSpecifySel) + Xml("m_mmFind", find.m_mmFind) +
+                            Leaf("m_mmFindSel", find.m_mmFindSel) + Leaf("m_dirSel", find.m_dirSel) +
+                            Xml("m_startPos", find.m_startPos) + Leaf("m_startPosSel", find.m_startPosSel))},
+      {Shared(copy), Px("tavix::apl::string::CopyInfo", 0,
+                        ValueGetMMInfoXml(copy) + Xml("m_mmSpecify", copy.m_mmSpecify) +
+                            Leaf("m_mmSpecifySel", copy.m_mmSpecifySel) + Xml("m_num", copy.m_num) +
+                            Leaf("m_numSel", copy.m_numSel))},
+      // Here the text to set is a value record (flag, literal, reference), elsewhere a plain entry.
+      {Shared(set), Px("tavix::apl::string::SetInfo", 0,
+                       ValueGetMMInfoXml(set) + Xml("m_mmSpecify", set.m_mmSpecify) +
+                           Leaf("m_mmSpecifySel", set.m_mmSpecifySel) + Xml("m_num", set.m_num) +
+                           Leaf("m_numSel", set.m_numSel))},
+  };
+  for (const auto& c : cases)
+    EXPECT_TRUE(MatchesGolden(c.info, c.golden)) << typeid(*c.info).name();
+}
+
+TEST(StringInfoArchive, RoundTripKeepsEveryMember) {
+  for (const ClassCase& c : StringCases())
+    ExpectRoundTrip(c);
+}
+
+// Version 0 had no radix: it is decimal, and saving again writes the current version with it.
+template <class T>
+void ExpectDecimalFromAnOlderArchive(PartType::Value type) {
+  SCOPED_TRACE(typeid(T).name());
+  const T info = Filled<T>(type);
+  ASSERT_NE(0, info.m_cardinalNum);
+  const std::string current = SaveInfo(Shared(info));
+  const auto old = boost::dynamic_pointer_cast<T>(
+      LoadInfo(WithoutElement(WithClassVersion(current, "px", 0), "m_cardinalNum")));
+  ASSERT_TRUE(old);
+  T expected = info;
+  expected.m_cardinalNum = 0;
+  EXPECT_EQ(Flatten(expected), Flatten(*old));
+  const XmlNode resaved = SavedRecord(old);
+  EXPECT_EQ("1", resaved.attributes.at("version"));
+  EXPECT_EQ("0", resaved.Child("m_cardinalNum").text);
+  // A newer version reads the radix as stored.
+  const auto newer = boost::dynamic_pointer_cast<T>(LoadInfo(WithClassVersion(current, "px", 4)));
+  ASSERT_TRUE(newer);
+  EXPECT_EQ(Flatten(info), Flatten(*newer));
+}
+
+TEST(StringInfoArchive, RadixOfAnOlderArchiveIsDecimal) {
+  ExpectDecimalFromAnOlderArchive<str::AtoIInfo>(PartType::PT_STRING_ATOI);
+  ExpectDecimalFromAnOlderArchive<str::ItoAInfo>(PartType::PT_STRING_ITOA);
+}
+
+TEST(StringInfoArchive, DestinationSelectorOfAnOlderChannelBaseIsTheConstructors) {
+  // The string parts give it directly (1); the serial part leaves it unset (0).
+  const struct {
+    const char* name;
+    boost::shared_ptr<PartInfo> info;
+    int expected;
+  } cases[] = {
+      {"AtoIInfo", Shared(Filled<str::AtoIInfo>(PartType::PT_STRING_ATOI)), 1},
+      {"GetStringLengthInfo", Shared(Filled<str::GetStringLengthInfo>(PartType::PT_STRING_GET_STRING_LENGTH)),
+       1},
+      {"FindStringInfo", Shared(Filled<str::FindStringInfo>(PartType::PT_STRING_FIND_STRING)), 1},
+      {"sci::GetDataLenInfo", Shared(Filled<sci::GetDataLenInfo>(PartType::PT_SCI_GET_DATA_LEN)), 0},
+  };
+  for (const auto& c : cases) {
+    const std::string xml = WithoutElement(WithClassVersion(SaveInfo(c.info), "ValueGetInfo", 0), "m_sel");
+    const auto loaded = boost::dynamic_pointer_cast<tavix::apl::ValueGetInfo>(LoadInfo(xml));
+    ASSERT_TRUE(loaded) << c.name;
+    EXPECT_EQ(c.expected, loaded->m_sel) << c.name;
+    EXPECT_FALSE(loaded->m_um != dynamic_cast<const tavix::apl::ValueGetInfo&>(*c.info).m_um) << c.name;
+  }
+}
+
+TEST(StringInfoClone, DeepIndependentCopyOfTheSameClass) {
+  for (const ClassCase& c : StringCases())
+    ExpectIndependentClone(c);
+}
+
+TEST(StringInfoRename, EachClassRenamesItsEntries) {
+  const struct {
+    const char* name;
+    Renamer rename;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"OperationInfo", &RenameAlike<OperationProbe>, {"m_mm"}},
+      {"AppendInfo", &RenameAlike<str::AppendInfo>, {"m_mm", "m_value0.m_mm", "m_value1.m_mm"}},
+      {"CheckStringInfo", &RenameAlike<str::CheckStringInfo>, {"m_value0.m_mm", "m_value1.m_mm"}},
+      {"CutInfo",
+       &RenameAlike<str::CutInfo>,
+       {"m_ch", "m_mm", "m_mmSpecify", "m_startPos.m_um", "m_num.m_um"}},
+      {"AtoIInfo", &RenameAlike<str::AtoIInfo>, {"m_ch", "m_um", "m_mmSpecify"}},
+      {"ItoAInfo", &RenameAlike<str::ItoAInfo>, {"m_ch", "m_mm", "m_umSpecify"}},
+      {"GetStringLengthInfo", &RenameAlike<str::GetStringLengthInfo>, {"m_ch", "m_um", "m_mmSpecify"}},
+      {"FindStringInfo",
+       &RenameAlike<str::FindStringInfo>,
+       {"m_ch", "m_um", "m_mmSpecify", "m_mmFind.m_mm", "m_startPos.m_um"}},
+      {"CopyInfo", &RenameAlike<str::CopyInfo>, {"m_ch", "m_mm", "m_mmSpecify", "m_num.m_um"}},
+      {"SetInfo", &RenameAlike<str::SetInfo>, {"m_ch", "m_mm", "m_mmSpecify.m_mm", "m_num.m_um"}},
+  };
+  for (const auto& c : cases)
+    ExpectRenames(c.name, c.rename, c.expected);
+}
+
+TEST(StringInfoRename, HiddenChannelAndTheEntryOfALiteralText) {
+  // The editor never shows the channel of a string part, yet a rename reaches it.
+  str::CutInfo cut;
+  cut.m_ch = Entry("SCI", "ch02Name", "Old");
+  cut.m_mm = Entry("USM", "usm00001Name", "[0000001]Dest");
+  static_cast<PartInfo&>(cut).OnEditInput(Rename("SCI", "ch02Name", "", "Port B"));
+  EXPECT_FALSE(cut.m_ch != Entry("SCI", "ch02Name", "Port B"));
+  EXPECT_FALSE(cut.m_mm != Entry("USM", "usm00001Name", "[0000001]Dest"));
+
+  str::CheckStringInfo check;
+  check.m_value0 = IMMValue(std::string("abc"));
+  check.m_value0.m_mm = Entry("USM", "usm00002Name", "[0000002]Old");
+  check.m_value1 = IMMValue(Entry("USM", "usm00003Name", "[0000003]Other"));
+  static_cast<PartInfo&>(check).OnEditInput(Rename("USM", "usm00002Name", "", "Renamed"));
+  EXPECT_FALSE(check.m_value0.m_is_mm);
+  EXPECT_EQ("abc", check.m_value0.GetValue());
+  EXPECT_FALSE(check.m_value0.m_mm != Entry("USM", "usm00002Name", "[0000002]Renamed"));
+  EXPECT_EQ("[0000003]Other", check.m_value1.GetValue());
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace tavix
