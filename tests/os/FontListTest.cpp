@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <string>
@@ -19,6 +20,8 @@ class FontListTest : public testing::Test {
 };
 
 TEST_F(FontListTest, InstalledFontsAreSortedTrueTypeFilesOnce) {
+  // A stale user cache would be rebuilt here, not in the user's home.
+  setenv("XDG_CACHE_HOME", m_dir.path().c_str(), 1);
   std::vector<std::string> paths;
   ASSERT_EQ(0, ListFontFiles(paths));
   EXPECT_TRUE(std::is_sorted(paths.begin(), paths.end()));
