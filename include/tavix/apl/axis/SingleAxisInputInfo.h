@@ -1,6 +1,6 @@
 #pragma once
 
-// A single-axis part about the state of one of the axis's inputput signals.
+// A single-axis part about the state of one of the axis's input signals.
 
 #include <string>
 
@@ -11,8 +11,8 @@ namespace apl {
 namespace axis {
 
 struct SingleAxisInputInfo : SingleAxisInfo {
-  IUMValue m_inputput{std::string(kStateOn)};  // ON (kStateOn) or OFF (kStateOff), or a user memory
-  int m_inputputSel = 0;                       // 0 literal, 1 user memory, 2 user memory used indirectly
+  IUMValue m_input{std::string(kStateOn)};  // ON (kStateOn) or OFF (kStateOff), or a user memory
+  int m_inputSel = 0;                       // 0 literal, 1 user memory, 2 user memory used indirectly
 
   void OnEditInput(const EditInputArg& arg) override;
 
@@ -21,11 +21,11 @@ struct SingleAxisInputInfo : SingleAxisInfo {
   template <class Archive>
   void serialize(Archive& ar, const unsigned int version) {
     ar& BOOST_SERIALIZATION_BASE_OBJECT_NVP(SingleAxisInfo);
-    ar& BOOST_SERIALIZATION_NVP(m_inputput);
+    ar& BOOST_SERIALIZATION_NVP(m_input);
     if (version >= 1)
-      ar& BOOST_SERIALIZATION_NVP(m_inputputSel);
+      ar& BOOST_SERIALIZATION_NVP(m_inputSel);
     else
-      ApplySelectorRule(ar, m_inputputSel, m_inputput);
+      ApplySelectorRule(ar, m_inputSel, m_input);
   }
 };
 

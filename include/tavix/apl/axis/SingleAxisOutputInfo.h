@@ -1,6 +1,6 @@
 #pragma once
 
-// A single-axis part about the state of one of the axis's outputput signals.
+// A single-axis part about the state of one of the axis's output signals.
 
 #include <string>
 
@@ -11,8 +11,8 @@ namespace apl {
 namespace axis {
 
 struct SingleAxisOutputInfo : SingleAxisInfo {
-  IUMValue m_outputput{std::string(kStateOn)};  // ON (kStateOn) or OFF (kStateOff), or a user memory
-  int m_outputputSel = 0;                       // 0 literal, 1 user memory, 2 user memory used indirectly
+  IUMValue m_output{std::string(kStateOn)};  // ON (kStateOn) or OFF (kStateOff), or a user memory
+  int m_outputSel = 0;                       // 0 literal, 1 user memory, 2 user memory used indirectly
 
   void OnEditInput(const EditInputArg& arg) override;
 
@@ -21,11 +21,11 @@ struct SingleAxisOutputInfo : SingleAxisInfo {
   template <class Archive>
   void serialize(Archive& ar, const unsigned int version) {
     ar& BOOST_SERIALIZATION_BASE_OBJECT_NVP(SingleAxisInfo);
-    ar& BOOST_SERIALIZATION_NVP(m_outputput);
+    ar& BOOST_SERIALIZATION_NVP(m_output);
     if (version >= 1)
-      ar& BOOST_SERIALIZATION_NVP(m_outputputSel);
+      ar& BOOST_SERIALIZATION_NVP(m_outputSel);
     else
-      ApplySelectorRule(ar, m_outputputSel, m_outputput);
+      ApplySelectorRule(ar, m_outputSel, m_output);
   }
 };
 

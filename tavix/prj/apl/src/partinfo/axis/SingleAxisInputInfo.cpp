@@ -8,7 +8,7 @@ namespace axis {
 
 void SingleAxisInputInfo::OnEditInput(const EditInputArg& arg) {
   ReplaceValue(arg, m_axis);
-  ReplaceValue(arg, m_inputput);
+  ReplaceValue(arg, m_input);
 }
 
 }  // namespace axis

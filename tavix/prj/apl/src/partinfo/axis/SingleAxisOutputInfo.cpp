@@ -8,7 +8,7 @@ namespace axis {
 
 void SingleAxisOutputInfo::OnEditInput(const EditInputArg& arg) {
   ReplaceValue(arg, m_axis);
-  ReplaceValue(arg, m_outputput);
+  ReplaceValue(arg, m_output);
 }
 
 }  // namespace axis

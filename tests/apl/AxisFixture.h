@@ -1,0 +1,135 @@
+#pragma once
+
+// Shared helpers of the axis part-info tests: entries, renames, values off every default, comparisons
+// of the common parts, and archive edits that apply to every occurrence of an element.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "PartInfoFixture.h"
+#include "tavix/apl/PartInfo.h"
+#include "tavix/apl/Value.h"
+
+namespace tavix {
+namespace test {
+namespace axis {
+
+using tavix::apl::CategoryType;
+using tavix::apl::ImageType;
+using tavix::apl::IniValue;
+using tavix::apl::IUMValue;
+using tavix::apl::PartInfo;
+using tavix::apl::PartType;
+
+inline IniValue Entry(const std::string& section, const std::string& key, const std::string& value) {
+  IniValue entry;
+  entry.m_section = section;
+  entry.m_key = key;
+  entry.m_value = value;
+  return entry;
+}
+
+inline PartInfo::EditInputArg Rename(const std::string& section, const std::string& key,
+                                     const std::string& new_value, const std::string& new_key = "") {
+  PartInfo::EditInputArg arg;
+  arg.m_section = section;
+  arg.m_key = key;
+  arg.m_new_key = new_key;
+  arg.m_new_value = new_value;
+  return arg;
+}
+
+inline IniValue AxisEntry(int n, const std::string& name) {
+  return Entry("AXIS", "axis0" + std::to_string(n) + "Name", name);
+}
+
+// A user-memory reference whose literal is set as well, so every field differs from a default.
+inline IUMValue MemoryValue(int n) {
+  IUMValue value(Entry("UM", "um0000" + std::to_string(n) + "Name", "[000000" + std::to_string(n) + "]Cell"));
+  value.m_input = std::to_string(40 + n);
+  return value;
+}
+
+// A literal whose unused entry still names memory n.
+inline IUMValue LiteralValue(int n) {
+  IUMValue value(std::to_string(70 + n));
+  value.m_um = MemoryValue(n).m_um;
+  return value;
+}
+
+inline void FillPartInfo(PartInfo& info, PartType::Value ptype, ImageType::Value itype) {
+  info.m_ptype = ptype;
+  info.m_ctype = CategoryType::CT_AXIS;
+  info.m_itype = itype;
+  info.m_tag = "tag <" + std::to_string(ptype) + ">";
+  info.m_comment = "comment & \"note\"";
+  info.m_export_data.m_step_id = 11;
+  info.m_export_data.m_next_t = 12;
+  info.m_export_data.m_next_f = 13;
+}
+
+inline ::testing::AssertionResult SameEntry(const IniValue& expected, const IniValue& actual) {
+  if (expected != actual)
+    return ::testing::AssertionFailure()
+           << "entry " << actual.m_section << "/" << actual.m_key << "/" << actual.m_value << ", expected "
+           << expected.m_section << "/" << expected.m_key << "/" << expected.m_value;
+  return ::testing::AssertionSuccess();
+}
+
+inline ::testing::AssertionResult SameValue(const IUMValue& expected, const IUMValue& actual) {
+  if (expected != actual)
+    return ::testing::AssertionFailure()
+           << "value " << actual.m_is_um << "/" << actual.m_input << "/" << actual.m_um.m_key << "/"
+           << actual.m_um.m_value << ", expected " << expected.m_is_um << "/" << expected.m_input << "/"
+           << expected.m_um.m_key << "/" << expected.m_um.m_value;
+  return ::testing::AssertionSuccess();
+}
+
+// The stored PartInfo fields; the export numbers too when with_export is set.
+inline void ExpectSamePartInfo(const PartInfo& expected, const PartInfo& actual, bool with_export,
+                               const std::string& what) {
+  EXPECT_EQ(expected.m_ptype, actual.m_ptype) << what;
+  EXPECT_EQ(expected.m_ctype, actual.m_ctype) << what;
+  EXPECT_EQ(expected.m_itype, actual.m_itype) << what;
+  EXPECT_EQ(expected.m_tag, actual.m_tag) << what;
+  EXPECT_EQ(expected.m_comment, actual.m_comment) << what;
+  if (with_export) {
+    EXPECT_EQ(expected.m_export_data.m_step_id, actual.m_export_data.m_step_id) << what;
+    EXPECT_EQ(expected.m_export_data.m_next_t, actual.m_export_data.m_next_t) << what;
+    EXPECT_EQ(expected.m_export_data.m_next_f, actual.m_export_data.m_next_f) << what;
+  } else {
+    EXPECT_EQ(-1, actual.m_export_data.m_step_id) << what;
+    EXPECT_EQ(-1, actual.m_export_data.m_next_t) << what;
+    EXPECT_EQ(-1, actual.m_export_data.m_next_f) << what;
+  }
+}
+
+// Removes every element of that name.
+inline std::string WithoutEveryElement(std::string xml, const std::string& element) {
+  while (xml.find("<" + element + ">") != std::string::npos ||
+         xml.find("<" + element + " ") != std::string::npos)
+    xml = WithoutElement(xml, element);
+  return xml;
+}
+
+// The element's PartInfo fragment as the golden fragments write it.
+inline std::string PartInfoGolden(int ptype, int itype) {
+  return "<PartInfo version=\"0\"><m_ptype>" + std::to_string(ptype) +
+         "</m_ptype><m_ctype>2</m_ctype><m_itype>" + std::to_string(itype) + "</m_itype><m_tag>tag &lt;" +
+         std::to_string(ptype) + "&gt;</m_tag><m_comment>comment &amp; \"note\"</m_comment></PartInfo>";
+}
+
+inline std::string EntryGolden(const std::string& element, const IniValue& entry) {
+  return "<" + element + "><m_section>" + entry.m_section + "</m_section><m_key>" + entry.m_key +
+         "</m_key><m_value>" + entry.m_value + "</m_value></" + element + ">";
+}
+
+inline std::string ValueGolden(const std::string& element, const IUMValue& value) {
+  return "<" + element + "><m_is_um>" + (value.m_is_um ? "1" : "0") + "</m_is_um><m_input>" + value.m_input +
+         "</m_input>" + EntryGolden("m_um", value.m_um) + "</" + element + ">";
+}
+
+}  // namespace axis
+}  // namespace test
+}  // namespace tavix
