@@ -95,7 +95,9 @@ class FontManagerImpl : public FontManager {
     TAVIX_PRE_CONDITION(font_name != nullptr);
     for (const FontCacheEntry& entry : m_font_cache) {
       if (strcasecmp(entry.m_name.c_str(), font_name) == 0) {
-        entry.m_font->FaceSize(static_cast<unsigned>(size), 72);
+        // Re-sizing drops the font's rendered glyphs, so it is done only when the size changes.
+        if (entry.m_font->FaceSize() != static_cast<unsigned>(size))
+          entry.m_font->FaceSize(static_cast<unsigned>(size), 72);
         return entry.m_font.get();
       }
     }

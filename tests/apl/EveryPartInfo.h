@@ -1,0 +1,124 @@
+#pragma once
+
+// Every concrete part-information class, for tests and benchmarks that need one of each:
+// TAVIX_EVERY_PART_INFO(X) expands X(T) for each class in part-type order.
+
+#include "tavix/apl/ad/AdInfos.h"
+#include "tavix/apl/axis/AxisInfos.h"
+#include "tavix/apl/counter/CounterInfos.h"
+#include "tavix/apl/da/DaInfos.h"
+#include "tavix/apl/io/IoInfos.h"
+#include "tavix/apl/operation/OperationInfos.h"
+#include "tavix/apl/other/OtherInfos.h"
+#include "tavix/apl/sci/SciInfos.h"
+#include "tavix/apl/string/StringInfos.h"
+
+#define TAVIX_EVERY_PART_INFO(X) \
+  X(tavix::apl::io::BitOutputInfo) \
+  X(tavix::apl::io::PortOutputInfo) \
+  X(tavix::apl::io::BrinkOutputInfo) \
+  X(tavix::apl::io::InputportGetInfo) \
+  X(tavix::apl::io::OutputportGetInfo) \
+  X(tavix::apl::io::InputBitInfo) \
+  X(tavix::apl::io::OutputBitInfo) \
+  X(tavix::apl::io::BrinkStatusInfo) \
+  X(tavix::apl::axis::JogDriveInfo) \
+  X(tavix::apl::axis::InchDriveInfo) \
+  X(tavix::apl::axis::ABSDriveInfo) \
+  X(tavix::apl::axis::ORGDriveInfo) \
+  X(tavix::apl::axis::AbortInfo) \
+  X(tavix::apl::axis::SpeedOverrideInfo) \
+  X(tavix::apl::axis::PositionOverrideInfo) \
+  X(tavix::apl::axis::CurrentValueWriteInfo) \
+  X(tavix::apl::axis::ALMClearOutputInfo) \
+  X(tavix::apl::axis::ServoOnOutputInfo) \
+  X(tavix::apl::axis::BreakReleaseOutputInfo) \
+  X(tavix::apl::axis::DeviationClearOutputInfo) \
+  X(tavix::apl::axis::AxisPositionGetInfo) \
+  X(tavix::apl::axis::AxisBehaviorStateInfo) \
+  X(tavix::apl::axis::AxisPositionInfo) \
+  X(tavix::apl::axis::ALMInfo) \
+  X(tavix::apl::axis::ELPlusInfo) \
+  X(tavix::apl::axis::ELMinusInfo) \
+  X(tavix::apl::axis::ORGInfo) \
+  X(tavix::apl::axis::INPInfo) \
+  X(tavix::apl::axis::ALMClearInfo) \
+  X(tavix::apl::axis::ServoOnInfo) \
+  X(tavix::apl::axis::BreakReleaseInfo) \
+  X(tavix::apl::axis::DeviationClearInfo) \
+  X(tavix::apl::axis::ORGIngInfo) \
+  X(tavix::apl::ad::PresetInfo) \
+  X(tavix::apl::ad::ADValueGetInfo) \
+  X(tavix::apl::ad::ADValueInfo) \
+  X(tavix::apl::da::SpecifiedOutputInfo) \
+  X(tavix::apl::da::SlopeOutputInfo) \
+  X(tavix::apl::da::SlopeStopInfo) \
+  X(tavix::apl::da::DAValueGetInfo) \
+  X(tavix::apl::da::DAValueInfo) \
+  X(tavix::apl::counter::ValueWriteInfo) \
+  X(tavix::apl::counter::CounterValueGetInfo) \
+  X(tavix::apl::counter::CounterValueInfo) \
+  X(tavix::apl::operation::PlusInfo) \
+  X(tavix::apl::operation::MinusInfo) \
+  X(tavix::apl::operation::TimesInfo) \
+  X(tavix::apl::operation::DivisionInfo) \
+  X(tavix::apl::operation::MODInfo) \
+  X(tavix::apl::operation::ABSInfo) \
+  X(tavix::apl::operation::SQRTInfo) \
+  X(tavix::apl::operation::SinInfo) \
+  X(tavix::apl::operation::CosInfo) \
+  X(tavix::apl::operation::TanInfo) \
+  X(tavix::apl::operation::AsinInfo) \
+  X(tavix::apl::operation::AcosInfo) \
+  X(tavix::apl::operation::AtanInfo) \
+  X(tavix::apl::operation::ANDInfo) \
+  X(tavix::apl::operation::ORInfo) \
+  X(tavix::apl::operation::NOTInfo) \
+  X(tavix::apl::operation::XORInfo) \
+  X(tavix::apl::operation::RshiftInfo) \
+  X(tavix::apl::operation::LshiftInfo) \
+  X(tavix::apl::operation::AssignInfo) \
+  X(tavix::apl::operation::MINInfo) \
+  X(tavix::apl::operation::MAXInfo) \
+  X(tavix::apl::operation::AVGInfo) \
+  X(tavix::apl::operation::UMInfo) \
+  X(tavix::apl::operation::CalcExpInfo) \
+  X(tavix::apl::other::TimerOperationInfo) \
+  X(tavix::apl::other::UMCopyInfo) \
+  X(tavix::apl::other::TPDataWriteInfo) \
+  X(tavix::apl::other::TPDataGetInfo) \
+  X(tavix::apl::other::FlowOperationInfo) \
+  X(tavix::apl::other::SubroutineInfo) \
+  X(tavix::apl::other::EmergencyStopStateGetInfo) \
+  X(tavix::apl::other::ClearEmergencyInfo) \
+  X(tavix::apl::other::TimerInfo) \
+  X(tavix::apl::other::FlowStateInfo) \
+  X(tavix::apl::other::TPDataStateInfo) \
+  X(tavix::apl::other::EmergencyStopStateInfo) \
+  X(tavix::apl::other::ClearEmergencyEnableInfo) \
+  X(tavix::apl::other::StartInfo) \
+  X(tavix::apl::other::EndInfo) \
+  X(tavix::apl::other::TimerDwellInfo) \
+  X(tavix::apl::other::GetTimerValueInfo) \
+  X(tavix::apl::other::TPDataCWriteInfo) \
+  X(tavix::apl::other::TPDataCGetInfo) \
+  X(tavix::apl::sci::SendInfo) \
+  X(tavix::apl::sci::GetDataInfo) \
+  X(tavix::apl::sci::DataClearInfo) \
+  X(tavix::apl::sci::GetDataLenInfo) \
+  X(tavix::apl::sci::GetErrorInfo) \
+  X(tavix::apl::sci::CheckDataLenInfo) \
+  X(tavix::apl::sci::CheckErrorInfo) \
+  X(tavix::apl::sci::SendCompInfo) \
+  X(tavix::apl::string::AppendInfo) \
+  X(tavix::apl::string::CutInfo) \
+  X(tavix::apl::string::AtoIInfo) \
+  X(tavix::apl::string::ItoAInfo) \
+  X(tavix::apl::string::GetStringLengthInfo) \
+  X(tavix::apl::string::FindStringInfo) \
+  X(tavix::apl::string::CopyInfo) \
+  X(tavix::apl::string::SetInfo) \
+  X(tavix::apl::string::CheckStringInfo) \
+  X(tavix::apl::sci::ErrorClearInfo) \
+  X(tavix::apl::other::ReadCPUMemoryInfo) \
+  X(tavix::apl::other::WriteCPUMemoryInfo)
