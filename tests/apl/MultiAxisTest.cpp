@@ -1,0 +1,605 @@
+// The multi-axis drives: per-axis records, their archive form and older versions, the abort record's
+// selector, clones, renames that prune records, and Find.
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <boost/serialization/extended_type_info.hpp>
+
+#include "AxisFixture.h"
+#include "tavix/apl/axis/AxisInfos.h"
+
+namespace tavix {
+namespace test {
+namespace axis {
+namespace {
+
+namespace ax = tavix::apl::axis;
+using ax::AbortInfo;
+using ax::ABSDriveInfo;
+using ax::InchDriveInfo;
+using ax::JogDriveInfo;
+using ax::MultiAxisInfo;
+using ax::ORGDriveInfo;
+
+// The first value of each drive record: direction, distance or position; its selector is m_dirSel.
+IUMValue& First(JogDriveInfo::Single& s) {
+  return s.m_dir;
+}
+IUMValue& First(InchDriveInfo::Single& s) {
+  return s.m_distance;
+}
+IUMValue& First(ABSDriveInfo::Single& s) {
+  return s.m_position;
+}
+IUMValue& First(ORGDriveInfo::Single& s) {
+  return s.m_dir;
+}
+const char* FirstName(const JogDriveInfo::Single&) {
+  return "m_dir";
+}
+const char* FirstName(const InchDriveInfo::Single&) {
+  return "m_distance";
+}
+const char* FirstName(const ABSDriveInfo::Single&) {
+  return "m_position";
+}
+const char* FirstName(const ORGDriveInfo::Single&) {
+  return "m_dir";
+}
+
+template <class D>
+struct Drive;
+template <>
+struct Drive<JogDriveInfo> {
+  static constexpr const char* kName = "tavix::apl::axis::JogDriveInfo";
+  static constexpr PartType::Value kType = PartType::PT_AXIS_JOG_DRIVE;
+};
+template <>
+struct Drive<InchDriveInfo> {
+  static constexpr const char* kName = "tavix::apl::axis::InchDriveInfo";
+  static constexpr PartType::Value kType = PartType::PT_AXIS_INCH_DRIVE;
+};
+template <>
+struct Drive<ABSDriveInfo> {
+  static constexpr const char* kName = "tavix::apl::axis::ABSDriveInfo";
+  static constexpr PartType::Value kType = PartType::PT_AXIS_ABS_DRIVE;
+};
+template <>
+struct Drive<ORGDriveInfo> {
+  static constexpr const char* kName = "tavix::apl::axis::ORGDriveInfo";
+  static constexpr PartType::Value kType = PartType::PT_AXIS_ORG_DRIVE;
+};
+template <>
+struct Drive<AbortInfo> {
+  static constexpr const char* kName = "tavix::apl::axis::AbortInfo";
+  static constexpr PartType::Value kType = PartType::PT_AXIS_ABORT;
+};
+
+// Record n with every field off its default; memories 10n+1 (rate), +2 (first), +3 (speed), +4 (start
+// speed); the selectors hold distinct numbers so that a swap shows.
+template <class S>
+S Record(int n) {
+  S s;
+  s.m_is_valid = true;
+  s.m_axis = AxisEntry(n, "A" + std::to_string(n));
+  s.m_accel_mode = true;
+  s.m_accel_set_mode = true;
+  s.m_accel_rate = MemoryValue(10 * n + 1);
+  s.m_accel_rateSel = 6;
+  First(s) = MemoryValue(10 * n + 2);
+  s.m_dirSel = 7;
+  s.m_speed = MemoryValue(10 * n + 3);
+  s.m_speedSel = 8;
+  s.m_initSpeed = MemoryValue(10 * n + 4);
+  s.m_initSpeedSel = 9;
+  return s;
+}
+
+// The abort record's selector is not stored; a memory rate saves and loads it as 1.
+template <>
+AbortInfo::Single Record<AbortInfo::Single>(int n) {
+  AbortInfo::Single s;
+  s.m_is_valid = true;
+  s.m_axis = AxisEntry(n, "A" + std::to_string(n));
+  s.m_stop_kind = true;
+  s.m_accel_set_mode = true;
+  s.m_accel_rate = MemoryValue(10 * n + 1);
+  s.m_accel_rateSel = 1;
+  return s;
+}
+
+template <class D>
+boost::shared_ptr<D> Filled(int index = 1) {
+  boost::shared_ptr<D> info(new D);
+  FillPartInfo(*info, Drive<D>::kType, ImageType::IT_PROCESS);
+  info->m_active_single_index = index;
+  info->m_singles.push_back(Record<typename D::Single>(1));
+  info->m_singles.push_back(Record<typename D::Single>(2));
+  return info;
+}
+
+template <class D>
+void ExpectSameDrive(const D& expected, const D& actual, bool with_export, const std::string& what) {
+  ExpectSamePartInfo(expected, actual, with_export, what);
+  EXPECT_EQ(expected.m_active_single_index, actual.m_active_single_index) << what;
+  ASSERT_EQ(expected.m_singles.size(), actual.m_singles.size()) << what;
+  for (std::size_t i = 0; i < expected.m_singles.size(); ++i)
+    EXPECT_FALSE(expected.m_singles[i] != actual.m_singles[i]) << what << ": record " << i;
+}
+
+std::string AxisGolden(int n) {
+  return "<m_axis><m_section>AXIS</m_section><m_key>axis0" + std::to_string(n) + "Name</m_key><m_value>A" +
+         std::to_string(n) + "</m_value></m_axis>";
+}
+
+template <class S>
+std::string RecordGolden(int n, bool first) {
+  S s = Record<S>(n);
+  const std::string v = first ? " version=\"2\"" : "";
+  return "<item" + v + "><AccelSingleInMulti" + (first ? " version=\"1\"" : "") + "><SingleInMulti" +
+         (first ? " version=\"0\"" : "") + "><m_is_valid>1</m_is_valid>" + AxisGolden(n) +
+         "</SingleInMulti><m_accel_mode>1</m_accel_mode><m_accel_set_mode>1</m_accel_set_mode>" +
+         ValueGolden("m_accel_rate", s.m_accel_rate) +
+         "<m_accel_rateSel>6</m_accel_rateSel></AccelSingleInMulti>" + ValueGolden(FirstName(s), First(s)) +
+         ValueGolden("m_initSpeed", s.m_initSpeed) + ValueGolden("m_speed", s.m_speed) +
+         "<m_dirSel>7</m_dirSel><m_speedSel>8</m_speedSel><m_initSpeedSel>9</m_initSpeedSel></item>";
+}
+
+template <>
+std::string RecordGolden<AbortInfo::Single>(int n, bool first) {
+  return std::string("<item") + (first ? " version=\"0\"" : "") + "><SingleInMulti" +
+         (first ? " version=\"0\"" : "") + "><m_is_valid>1</m_is_valid>" + AxisGolden(n) +
+         "</SingleInMulti><m_stop_kind>1</m_stop_kind><m_accel_set_mode>1</m_accel_set_mode>" +
+         ValueGolden("m_accel_rate", MemoryValue(10 * n + 1)) + "</item>";
+}
+
+template <class D>
+std::string Golden(int version, int item_version) {
+  typedef typename D::Single S;
+  return std::string("<px class_name=\"") + Drive<D>::kName + "\" version=\"" + std::to_string(version) +
+         "\"><MultiAxisInfo version=\"0\">" + PartInfoGolden(Drive<D>::kType, 1) +
+         "<m_active_single_index>1</m_active_single_index></MultiAxisInfo>"
+         "<m_singles><count>2</count><item_version>" +
+         std::to_string(item_version) + "</item_version>" + RecordGolden<S>(1, true) +
+         RecordGolden<S>(2, false) + "</m_singles></px>";
+}
+
+TEST(MultiAxisInfo, GoldenFragments) {
+  EXPECT_TRUE(MatchesGolden(Filled<JogDriveInfo>(), Golden<JogDriveInfo>(0, 2)));
+  EXPECT_TRUE(MatchesGolden(Filled<InchDriveInfo>(), Golden<InchDriveInfo>(0, 2)));
+  EXPECT_TRUE(MatchesGolden(Filled<ABSDriveInfo>(), Golden<ABSDriveInfo>(0, 2)));
+  EXPECT_TRUE(MatchesGolden(Filled<ORGDriveInfo>(), Golden<ORGDriveInfo>(0, 2)));
+  EXPECT_TRUE(MatchesGolden(Filled<AbortInfo>(), Golden<AbortInfo>(1, 0)));
+  // Written out once in full: the index comes before the vector.
+  boost::shared_ptr<AbortInfo> abort(new AbortInfo);
+  AbortInfo::Single single;
+  single.m_axis = AxisEntry(3, "Z");
+  abort->m_singles.push_back(single);
+  abort->m_active_single_index = 0;
+  EXPECT_TRUE(MatchesGolden(abort, R"(<px class_name="tavix::apl::axis::AbortInfo" version="1">
+      <MultiAxisInfo version="0">
+        <PartInfo version="0"><m_ptype>-1</m_ptype><m_ctype>-1</m_ctype><m_itype>-1</m_itype>
+          <m_tag></m_tag><m_comment></m_comment></PartInfo>
+        <m_active_single_index>0</m_active_single_index>
+      </MultiAxisInfo>
+      <m_singles version="0">
+        <count>1</count><item_version>0</item_version>
+        <item version="0">
+          <SingleInMulti version="0"><m_is_valid>0</m_is_valid>
+            <m_axis><m_section>AXIS</m_section><m_key>axis03Name</m_key><m_value>Z</m_value></m_axis>
+          </SingleInMulti>
+          <m_stop_kind>0</m_stop_kind><m_accel_set_mode>0</m_accel_set_mode>
+          <m_accel_rate><m_is_um>0</m_is_um><m_input>0</m_input>
+            <m_um><m_section></m_section><m_key></m_key><m_value></m_value></m_um></m_accel_rate>
+        </item>
+      </m_singles>
+    </px>)"));
+}
+
+template <class D>
+void CheckDefaults() {
+  const D info;
+  const std::string what = Drive<D>::kName;
+  EXPECT_EQ(-1, info.m_active_single_index) << what;
+  EXPECT_TRUE(info.m_singles.empty()) << what;
+  EXPECT_EQ(PartType::PT_UNKNOWN, info.m_ptype) << what;
+  const typename D::Single s;
+  EXPECT_FALSE(s.m_is_valid) << what;
+  EXPECT_TRUE(SameEntry(IniValue(), s.m_axis)) << what;
+  EXPECT_FALSE(s.m_accel_set_mode) << what;
+  EXPECT_TRUE(SameValue(IUMValue(std::string("0")), s.m_accel_rate)) << what;
+  EXPECT_EQ(0, s.m_accel_rateSel) << what;
+}
+
+TEST(MultiAxisInfo, Defaults) {
+  CheckDefaults<JogDriveInfo>();
+  CheckDefaults<InchDriveInfo>();
+  CheckDefaults<ABSDriveInfo>();
+  CheckDefaults<ORGDriveInfo>();
+  CheckDefaults<AbortInfo>();
+  // Directions start at "1", distances and positions at "0"; every speed at "0", every selector at 0.
+  const struct {
+    const char* name;
+    IUMValue first, speed, init_speed;
+    int sels, accel_mode;
+  } cases[] = {
+      {"jog", JogDriveInfo::Single().m_dir, JogDriveInfo::Single().m_speed,
+       JogDriveInfo::Single().m_initSpeed,
+       JogDriveInfo::Single().m_dirSel + JogDriveInfo::Single().m_speedSel +
+           JogDriveInfo::Single().m_initSpeedSel,
+       JogDriveInfo::Single().m_accel_mode},
+      {"inch", InchDriveInfo::Single().m_distance, InchDriveInfo::Single().m_speed,
+       InchDriveInfo::Single().m_initSpeed,
+       InchDriveInfo::Single().m_dirSel + InchDriveInfo::Single().m_speedSel +
+           InchDriveInfo::Single().m_initSpeedSel,
+       InchDriveInfo::Single().m_accel_mode},
+      {"abs", ABSDriveInfo::Single().m_position, ABSDriveInfo::Single().m_speed,
+       ABSDriveInfo::Single().m_initSpeed,
+       ABSDriveInfo::Single().m_dirSel + ABSDriveInfo::Single().m_speedSel +
+           ABSDriveInfo::Single().m_initSpeedSel,
+       ABSDriveInfo::Single().m_accel_mode},
+      {"org", ORGDriveInfo::Single().m_dir, ORGDriveInfo::Single().m_speed,
+       ORGDriveInfo::Single().m_initSpeed,
+       ORGDriveInfo::Single().m_dirSel + ORGDriveInfo::Single().m_speedSel +
+           ORGDriveInfo::Single().m_initSpeedSel,
+       ORGDriveInfo::Single().m_accel_mode},
+  };
+  for (const auto& c : cases) {
+    const bool direction = std::string(c.name) == "jog" || std::string(c.name) == "org";
+    EXPECT_TRUE(SameValue(IUMValue(std::string(direction ? "1" : "0")), c.first)) << c.name;
+    EXPECT_TRUE(SameValue(IUMValue(std::string("0")), c.speed)) << c.name;
+    EXPECT_TRUE(SameValue(IUMValue(std::string("0")), c.init_speed)) << c.name;
+    EXPECT_EQ(0, c.sels) << c.name;
+    EXPECT_EQ(0, c.accel_mode) << c.name;
+  }
+  EXPECT_FALSE(AbortInfo::Single().m_stop_kind);
+}
+
+template <class D>
+void CheckRoundTrip() {
+  for (int index : {1, -1, 7, -5}) {
+    const std::string what = std::string(Drive<D>::kName) + " index " + std::to_string(index);
+    const boost::shared_ptr<D> info = Filled<D>(index);
+    const boost::shared_ptr<D> loaded = RoundTrip(*info);
+    ASSERT_TRUE(loaded) << what;
+    ExpectSameDrive(*info, *loaded, false, what);
+  }
+  // No records: "count" 0, and back empty.
+  const boost::shared_ptr<D> empty(new D);
+  const XmlNode singles = SavedRecord(empty).Child("m_singles");
+  EXPECT_EQ("0", singles.Child("count").text) << Drive<D>::kName;
+  EXPECT_EQ(2u, singles.children.size()) << Drive<D>::kName;
+  const boost::shared_ptr<D> loaded = RoundTrip(*empty);
+  ASSERT_TRUE(loaded);
+  EXPECT_TRUE(loaded->m_singles.empty()) << Drive<D>::kName;
+  EXPECT_EQ(-1, loaded->m_active_single_index) << Drive<D>::kName;
+}
+
+TEST(MultiAxisInfo, RoundTripKeepsEveryFieldAndAnyIndex) {
+  CheckRoundTrip<JogDriveInfo>();
+  CheckRoundTrip<InchDriveInfo>();
+  CheckRoundTrip<ABSDriveInfo>();
+  CheckRoundTrip<ORGDriveInfo>();
+  CheckRoundTrip<AbortInfo>();
+}
+
+TEST(MultiAxisInfo, RecordCountsThatTheFileDoesNotHold) {
+  const std::string good = SaveInfo(Filled<JogDriveInfo>());
+  for (const char* count : {"3", "1000000000", "18446744073709551615", "1"}) {
+    bool refused = false;
+    try {
+      LoadInfo(WithElementText(good, "count", count));
+    } catch (const std::exception&) {
+      refused = true;
+    }
+    EXPECT_TRUE(refused) << "count " << count;
+  }
+}
+
+// Selectors expected after loading an older record.
+struct Sels {
+  int accel_rate, first, speed, init_speed;
+};
+
+template <class D>
+void CheckOlder(const char* name, int item_version, int accel_version, bool first_um, bool speed_um,
+                bool init_um, bool rate_um, Sels expected) {
+  typedef typename D::Single S;
+  const std::string what = std::string(Drive<D>::kName) + ": " + name;
+  boost::shared_ptr<D> info = Filled<D>();
+  for (S& s : info->m_singles) {
+    if (!first_um)
+      First(s) = LiteralValue(5);
+    if (!speed_um)
+      s.m_speed = LiteralValue(6);
+    if (!init_um)
+      s.m_initSpeed = LiteralValue(7);
+    if (!rate_um)
+      s.m_accel_rate = LiteralValue(8);
+  }
+  std::string xml = SaveInfo(info);
+  if (item_version < 2) {
+    xml = WithElementText(WithClassVersion(xml, "item", item_version), "item_version",
+                          std::to_string(item_version));
+    for (const char* element : {"m_dirSel", "m_speedSel", "m_initSpeedSel"})
+      xml = WithoutEveryElement(xml, element);
+  } else if (item_version > 2) {
+    xml = WithClassVersion(xml, "item", item_version);
+  }
+  if (accel_version < 1)
+    xml = WithoutEveryElement(WithClassVersion(xml, "AccelSingleInMulti", accel_version), "m_accel_rateSel");
+  const boost::shared_ptr<D> loaded = boost::dynamic_pointer_cast<D>(LoadInfo(xml));
+  ASSERT_TRUE(loaded) << what;
+  ASSERT_EQ(2u, loaded->m_singles.size()) << what;
+  for (std::size_t i = 0; i < 2; ++i) {
+    const S& original = info->m_singles[i];
+    S& s = loaded->m_singles[i];
+    EXPECT_EQ(expected.accel_rate, s.m_accel_rateSel) << what << ", record " << i;
+    EXPECT_EQ(expected.first, s.m_dirSel) << what << ", record " << i;
+    EXPECT_EQ(expected.speed, s.m_speedSel) << what << ", record " << i;
+    EXPECT_EQ(expected.init_speed, s.m_initSpeedSel) << what << ", record " << i;
+    // Every stored field is read whatever the versions.
+    S same = original;
+    same.m_accel_rateSel = s.m_accel_rateSel;
+    same.m_dirSel = s.m_dirSel;
+    same.m_speedSel = s.m_speedSel;
+    same.m_initSpeedSel = s.m_initSpeedSel;
+    EXPECT_FALSE(same != s) << what << ", record " << i;
+  }
+}
+
+TEST(MultiAxisInfo, OlderRecords) {
+  // name, record version, AccelSingleInMulti version, memory: first, speed, start speed, rate; selectors.
+  CheckOlder<JogDriveInfo>("v1, speed in memory", 1, 1, false, true, false, true, {6, 0, 1, 0});
+  CheckOlder<JogDriveInfo>("v1, all in memory", 1, 1, true, true, true, true, {6, 1, 1, 1});
+  CheckOlder<JogDriveInfo>("v0 on accel v0, all literal", 0, 0, false, false, false, false, {0, 0, 0, 0});
+  CheckOlder<InchDriveInfo>("v1, distance in memory", 1, 1, true, false, false, true, {6, 1, 0, 0});
+  CheckOlder<InchDriveInfo>("v0 on accel v0, all in memory", 0, 0, true, true, true, true, {1, 1, 1, 1});
+  CheckOlder<ABSDriveInfo>("v1, position and start speed in memory", 1, 1, true, false, true, true,
+                           {6, 1, 0, 1});
+  CheckOlder<ABSDriveInfo>("v1, all literal", 1, 1, false, false, false, false, {6, 0, 0, 0});
+  CheckOlder<ORGDriveInfo>("v1, direction in memory", 1, 1, true, false, false, false, {6, 1, 0, 0});
+  CheckOlder<ORGDriveInfo>("v0, start speed in memory", 0, 1, false, false, true, false, {6, 0, 0, 1});
+  CheckOlder<JogDriveInfo>("accel v0, rate in memory", 2, 0, true, true, true, true, {1, 7, 8, 9});
+  CheckOlder<ORGDriveInfo>("accel v0, literal rate", 2, 0, true, true, true, false, {0, 7, 8, 9});
+  CheckOlder<ABSDriveInfo>("newer record version reads the current elements", 5, 1, true, true, true, true,
+                           {6, 7, 8, 9});
+}
+
+TEST(MultiAxisInfo, AbortSelectorFollowsTheRateAfterLoadAndSave) {
+  const struct {
+    const char* name;
+    bool memory;
+    int after_save, after_load;
+  } cases[] = {
+      {"memory rate", true, 1, 1},
+      {"literal rate", false, 2, 0},
+  };
+  for (const auto& c : cases) {
+    boost::shared_ptr<AbortInfo> info = Filled<AbortInfo>();
+    for (AbortInfo::Single& s : info->m_singles) {
+      s.m_accel_rate = c.memory ? MemoryValue(4) : LiteralValue(4);
+      s.m_accel_rateSel = 2;
+    }
+    const std::string xml = SaveInfo(info);
+    for (const AbortInfo::Single& s : info->m_singles)
+      EXPECT_EQ(c.after_save, s.m_accel_rateSel) << c.name << " after saving";
+    for (int version : {1, 0}) {
+      const boost::shared_ptr<AbortInfo> loaded =
+          boost::dynamic_pointer_cast<AbortInfo>(LoadInfo(WithClassVersion(xml, "px", version)));
+      ASSERT_TRUE(loaded) << c.name;
+      ASSERT_EQ(2u, loaded->m_singles.size()) << c.name;
+      for (const AbortInfo::Single& s : loaded->m_singles) {
+        EXPECT_EQ(c.after_load, s.m_accel_rateSel) << c.name << ", class version " << version;
+        EXPECT_TRUE(SameValue(c.memory ? MemoryValue(4) : LiteralValue(4), s.m_accel_rate)) << c.name;
+        EXPECT_TRUE(s.m_stop_kind) << c.name;
+      }
+    }
+  }
+}
+
+template <class D>
+void CheckClone() {
+  const std::string what = Drive<D>::kName;
+  const boost::shared_ptr<D> info = Filled<D>();
+  const boost::shared_ptr<PartInfo> clone = info->Clone();
+  ASSERT_TRUE(clone) << what;
+  ASSERT_EQ(typeid(D), typeid(*clone)) << what;
+  EXPECT_NE(static_cast<PartInfo*>(info.get()), clone.get()) << what;
+  D& copy = dynamic_cast<D&>(*clone);
+  ExpectSameDrive(*info, copy, true, what);
+  copy.m_singles[0].m_axis.m_value = "changed";
+  copy.m_singles[1].m_accel_rate.m_um.m_value = "changed";
+  copy.m_singles.pop_back();
+  copy.m_active_single_index = 0;
+  ExpectSameDrive(*Filled<D>(), *info, true, what);
+}
+
+TEST(MultiAxisInfo, CloneIsADeepIndependentCopy) {
+  CheckClone<JogDriveInfo>();
+  CheckClone<InchDriveInfo>();
+  CheckClone<ABSDriveInfo>();
+  CheckClone<ORGDriveInfo>();
+  CheckClone<AbortInfo>();
+}
+
+// Records by axis number; 0 stands for a ticked record whose axis value is empty.
+struct PruneCase {
+  const char* name;
+  std::vector<int> axes;
+  int index;
+  PartInfo::EditInputArg arg;
+  std::vector<std::string> remaining;  // axis values afterwards, in order
+  int index_after;
+};
+
+template <class D>
+void CheckPruning(const PruneCase& c) {
+  const std::string what = std::string(Drive<D>::kName) + ": " + c.name;
+  D info;
+  info.m_active_single_index = c.index;
+  for (int n : c.axes) {
+    typename D::Single s = Record<typename D::Single>(n == 0 ? 9 : n);
+    if (n == 0)
+      s.m_axis.m_value.clear();
+    info.m_singles.push_back(s);
+  }
+  info.OnEditInput(c.arg);
+  std::vector<std::string> remaining;
+  for (const auto& s : info.m_singles)
+    remaining.push_back(s.m_axis.m_value);
+  EXPECT_EQ(c.remaining, remaining) << what;
+  EXPECT_EQ(c.index_after, info.m_active_single_index) << what;
+}
+
+TEST(MultiAxisInfo, RenamesPruneRecordsWhoseAxisBecameEmpty) {
+  const PruneCase cases[] = {
+      {"second of three emptied", {1, 2, 3}, 1, Rename("AXIS", "axis02Name", ""), {"A1", "A3"}, -1},
+      {"two neighbours emptied", {1, 2, 2, 3}, 0, Rename("AXIS", "axis02Name", ""), {"A1", "A3"}, -1},
+      {"first and last emptied", {1, 2, 1}, 2, Rename("AXIS", "axis01Name", ""), {"A2"}, -1},
+      {"every record emptied", {1, 1}, 0, Rename("AXIS", "axis01Name", ""), {}, -1},
+      {"renamed, nothing removed", {1, 2, 3}, 2, Rename("AXIS", "axis02Name", "Q"), {"A1", "Q", "A3"}, 2},
+      {"index out of range stays", {1, 2}, 9, Rename("AXIS", "axis02Name", "Q"), {"A1", "Q"}, 9},
+      {"empty axis removed by any rename", {0, 2}, 1, Rename("UM", "um99999Name", "x"), {"A2"}, -1},
+      {"no records", {}, 3, Rename("AXIS", "axis01Name", ""), {}, 3},
+  };
+  for (const PruneCase& c : cases) {
+    CheckPruning<JogDriveInfo>(c);
+    CheckPruning<InchDriveInfo>(c);
+    CheckPruning<ABSDriveInfo>(c);
+    CheckPruning<ORGDriveInfo>(c);
+    CheckPruning<AbortInfo>(c);
+  }
+  // A record counts as valid by its axis value, not by its tick.
+  JogDriveInfo::Single unticked = Record<JogDriveInfo::Single>(1);
+  unticked.m_is_valid = false;
+  EXPECT_TRUE(unticked.IsValid());
+  JogDriveInfo info;
+  info.m_active_single_index = 0;
+  info.m_singles.push_back(unticked);
+  info.OnEditInput(Rename("UM", "um00011Name", "Rate"));
+  ASSERT_EQ(1u, info.m_singles.size());
+  EXPECT_EQ(0, info.m_active_single_index);
+  unticked.m_axis.m_value.clear();
+  EXPECT_FALSE(unticked.IsValid());
+}
+
+// Renames each memory of record 1 in turn and checks that exactly the named member changed.
+template <class D>
+void CheckRecordRenames(const std::vector<std::function<IUMValue&(typename D::Single&)>>& renamed) {
+  typedef typename D::Single S;
+  const std::string what = Drive<D>::kName;
+  for (int memory = 1; memory <= 4; ++memory) {
+    D info;
+    info.m_singles.push_back(Record<S>(1));
+    const std::string key = "um0000" + std::to_string(10 + memory) + "Name";
+    info.OnEditInput(Rename("UM", key, "New", "um00099Name"));
+    S expected = Record<S>(1);
+    if (memory <= static_cast<int>(renamed.size()))
+      renamed[memory - 1](expected).m_um = Entry("UM", "um00099Name", "[0000099]New");
+    ASSERT_EQ(1u, info.m_singles.size()) << what;
+    EXPECT_FALSE(expected != info.m_singles[0]) << what << ", memory " << memory;
+  }
+  D info;
+  info.m_singles.push_back(Record<S>(1));
+  info.OnEditInput(Rename("AXIS", "axis01Name", "Y", "axis04Name"));
+  S expected = Record<S>(1);
+  expected.m_axis = AxisEntry(4, "Y");
+  ASSERT_EQ(1u, info.m_singles.size()) << what;
+  EXPECT_FALSE(expected != info.m_singles[0]) << what << ", axis";
+}
+
+TEST(MultiAxisInfo, RecordRenamesReachTheAxisAndEveryValue) {
+  // Memories 11 (rate), 12 (first), 13 (speed), 14 (start speed) of record 1.
+  CheckRecordRenames<JogDriveInfo>({[](JogDriveInfo::Single& s) -> IUMValue& { return s.m_accel_rate; },
+                                    [](JogDriveInfo::Single& s) -> IUMValue& { return s.m_dir; },
+                                    [](JogDriveInfo::Single& s) -> IUMValue& { return s.m_speed; },
+                                    [](JogDriveInfo::Single& s) -> IUMValue& { return s.m_initSpeed; }});
+  CheckRecordRenames<InchDriveInfo>({[](InchDriveInfo::Single& s) -> IUMValue& { return s.m_accel_rate; },
+                                     [](InchDriveInfo::Single& s) -> IUMValue& { return s.m_distance; },
+                                     [](InchDriveInfo::Single& s) -> IUMValue& { return s.m_speed; },
+                                     [](InchDriveInfo::Single& s) -> IUMValue& { return s.m_initSpeed; }});
+  CheckRecordRenames<ABSDriveInfo>({[](ABSDriveInfo::Single& s) -> IUMValue& { return s.m_accel_rate; },
+                                    [](ABSDriveInfo::Single& s) -> IUMValue& { return s.m_position; },
+                                    [](ABSDriveInfo::Single& s) -> IUMValue& { return s.m_speed; },
+                                    [](ABSDriveInfo::Single& s) -> IUMValue& { return s.m_initSpeed; }});
+  CheckRecordRenames<ORGDriveInfo>({[](ORGDriveInfo::Single& s) -> IUMValue& { return s.m_accel_rate; },
+                                    [](ORGDriveInfo::Single& s) -> IUMValue& { return s.m_dir; },
+                                    [](ORGDriveInfo::Single& s) -> IUMValue& { return s.m_speed; },
+                                    [](ORGDriveInfo::Single& s) -> IUMValue& { return s.m_initSpeed; }});
+  CheckRecordRenames<AbortInfo>({[](AbortInfo::Single& s) -> IUMValue& { return s.m_accel_rate; }});
+}
+
+TEST(MultiAxisInfo, RecordsDifferInAnyField) {
+  typedef JogDriveInfo::Single S;
+  const std::function<void(S&)> changes[] = {
+      [](S& s) { s.m_is_valid = false; },
+      [](S& s) { s.m_axis.m_key = "axis09Name"; },
+      [](S& s) { s.m_accel_mode = false; },
+      [](S& s) { s.m_accel_set_mode = false; },
+      [](S& s) { s.m_accel_rate.m_is_um = false; },
+      [](S& s) { s.m_accel_rateSel = 0; },
+      [](S& s) { s.m_dir.m_input = "-1"; },
+      [](S& s) { s.m_dirSel = 0; },
+      [](S& s) { s.m_speed.m_um.m_value = "x"; },
+      [](S& s) { s.m_speedSel = 0; },
+      [](S& s) { s.m_initSpeed.m_um.m_section = "X"; },
+      [](S& s) { s.m_initSpeedSel = 0; },
+  };
+  for (std::size_t i = 0; i < sizeof(changes) / sizeof(changes[0]); ++i) {
+    S s = Record<S>(1);
+    EXPECT_FALSE(s != Record<S>(1));
+    changes[i](s);
+    EXPECT_TRUE(s != Record<S>(1)) << "change " << i;
+  }
+  const auto differs = [](const auto& changed, const auto& original) { return changed != original; };
+  InchDriveInfo::Single inch = Record<InchDriveInfo::Single>(1);
+  inch.m_distance.m_input = "x";
+  EXPECT_TRUE(differs(inch, Record<InchDriveInfo::Single>(1)));
+  ABSDriveInfo::Single abs = Record<ABSDriveInfo::Single>(1);
+  abs.m_position.m_input = "x";
+  EXPECT_TRUE(differs(abs, Record<ABSDriveInfo::Single>(1)));
+  ORGDriveInfo::Single org = Record<ORGDriveInfo::Single>(1);
+  org.m_initSpeedSel = 0;
+  EXPECT_TRUE(differs(org, Record<ORGDriveInfo::Single>(1)));
+  const std::function<void(AbortInfo::Single&)> abort_changes[] = {
+      [](AbortInfo::Single& s) { s.m_axis.m_value = "x"; },
+      [](AbortInfo::Single& s) { s.m_stop_kind = false; },
+      [](AbortInfo::Single& s) { s.m_accel_set_mode = false; },
+      [](AbortInfo::Single& s) { s.m_accel_rate.m_input = "x"; },
+      [](AbortInfo::Single& s) { s.m_accel_rateSel = 2; },
+  };
+  for (std::size_t i = 0; i < sizeof(abort_changes) / sizeof(abort_changes[0]); ++i) {
+    AbortInfo::Single s = Record<AbortInfo::Single>(1);
+    abort_changes[i](s);
+    EXPECT_TRUE(s != Record<AbortInfo::Single>(1)) << "abort change " << i;
+  }
+}
+
+TEST(MultiAxisInfo, FindTheFirstRecordOfAnAxis) {
+  std::vector<JogDriveInfo::Single> singles = {
+      Record<JogDriveInfo::Single>(1), Record<JogDriveInfo::Single>(2), Record<JogDriveInfo::Single>(2)};
+  singles[2].m_speedSel = 0;
+  EXPECT_EQ(&singles[1], MultiAxisInfo::Find(std::string("A2"), singles));
+  EXPECT_EQ(&singles[0], MultiAxisInfo::Find(std::string("A1"), singles));
+  EXPECT_EQ(nullptr, MultiAxisInfo::Find(std::string("A3"), singles));
+  EXPECT_EQ(nullptr, MultiAxisInfo::Find(std::string("axis02Name"), singles))
+      << "matches the value, not the key";
+  std::vector<AbortInfo::Single> none;
+  EXPECT_EQ(nullptr, MultiAxisInfo::Find(std::string(""), none));
+}
+
+TEST(MultiAxisInfo, ExportKeys) {
+  EXPECT_FALSE(boost::serialization::extended_type_info::find("tavix::apl::axis::MultiAxisInfo"));
+  for (const char* key : {Drive<JogDriveInfo>::kName, Drive<InchDriveInfo>::kName, Drive<ABSDriveInfo>::kName,
+                          Drive<ORGDriveInfo>::kName, Drive<AbortInfo>::kName})
+    EXPECT_TRUE(boost::serialization::extended_type_info::find(key)) << key;
+}
+
+}  // namespace
+}  // namespace axis
+}  // namespace test
+}  // namespace tavix
