@@ -44,12 +44,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!info)
     return 0;
   // From here on nothing may fail: an exception escapes and counts as a finding.
+  const tavix::apl::PartInfo& loaded = *info;
+  const std::type_info& type = typeid(loaded);
   const boost::shared_ptr<tavix::apl::PartInfo> clone = info->Clone();
-  if (!clone || clone.get() == info.get() || typeid(*clone) != typeid(*info))
+  if (!clone || clone.get() == info.get())
+    __builtin_trap();
+  const tavix::apl::PartInfo& copy = *clone;
+  if (typeid(copy) != type)
     __builtin_trap();
   const std::string saved = Save(clone);
   const boost::shared_ptr<tavix::apl::PartInfo> again = Load(saved);
-  if (!again || typeid(*again) != typeid(*info) || Save(again) != saved)
+  if (!again)
+    __builtin_trap();
+  const tavix::apl::PartInfo& reloaded = *again;
+  if (typeid(reloaded) != type || Save(again) != saved)
     __builtin_trap();
   return 0;
 }
