@@ -13,6 +13,8 @@
 // - a pointer whose load fails keeps its earlier value, and the half-made object is destroyed instead
 //   of leaking; the count of the older shared-pointer layout must be a count, and such counts own
 //   nothing (see load below);
+// - a collection's element count must fit in the input that is left (every element takes at least a few
+//   bytes), since the library reserves room for that many elements before reading one;
 // - a malformed trailer after the content does not end the process (the library's destructor would).
 // It mirrors the library's class and object registries for this. Classes loaded through pointers
 // must be exported after this header is included.
@@ -23,7 +25,9 @@
 #include <vector>
 
 #include <boost/archive/xml_iarchive.hpp>
+#include <boost/serialization/collection_size_type.hpp>
 #include <boost/serialization/extended_type_info.hpp>
+#include <boost/serialization/nvp.hpp>
 // The older shared-pointer layout's types; this order is the one every translation unit must use.
 #include <boost/serialization/shared_ptr.hpp>
 #include <boost/serialization/shared_ptr_132.hpp>
@@ -58,6 +62,7 @@ class XmlIArchive : public boost::archive::xml_iarchive_impl<XmlIArchive> {
   void load_end(const char* name);
 
   using boost::archive::xml_iarchive_impl<XmlIArchive>::load_override;
+  void load_override(const boost::serialization::nvp<boost::serialization::collection_size_type>& t);
   void load_override(boost::archive::class_id_type& t);
   void load_override(boost::archive::class_name_type& t);
   void load_override(boost::archive::object_id_type& t);

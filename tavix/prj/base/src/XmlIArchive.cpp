@@ -223,6 +223,23 @@ void XmlIArchive::register_basic_serializer(const basic_iserializer& bis) {
   basic_iarchive::register_basic_serializer(bis);
 }
 
+// An element of a collection takes at least "<a/>" in the input.
+void XmlIArchive::load_override(const boost::serialization::nvp<boost::serialization::collection_size_type>& t) {
+  XmlImpl::load_override(t);
+  const std::size_t count = t.value();
+  const std::istream::pos_type here = is.tellg();
+  if (here == std::istream::pos_type(-1))
+    return;
+  is.seekg(0, std::ios::end);
+  const std::istream::pos_type end = is.tellg();
+  is.seekg(here);
+  if (end == std::istream::pos_type(-1) || !is)
+    return;
+  const std::size_t left = static_cast<std::size_t>(end - here);
+  if (count > left / 4)
+    Refuse(archive_exception::array_size_too_short);
+}
+
 void XmlIArchive::load_override(boost::archive::class_id_type& t) {
   XmlBase::load_override(t);
   if (m_expect.kind != Expect::kPointerClassId)
