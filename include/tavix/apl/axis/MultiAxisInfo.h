@@ -5,11 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <boost/serialization/collection_size_type.hpp>
-#include <boost/serialization/collections_save_imp.hpp>
-#include <boost/serialization/item_version_type.hpp>
-#include <boost/serialization/library_version_type.hpp>
-
 #include "tavix/apl/PartInfo.h"
 #include "tavix/apl/PartInfoSerialization.h"
 
@@ -58,37 +53,6 @@ struct MultiAxisInfo : PartInfo {
   }
 };
 
-namespace detail {
-
-// The record vectors in the library's own vector form ("count", "item_version", one "item" per record).
-// Loading takes the records one by one instead of allocating the stored count up front, so a count that
-// the file does not back with records fails at the first missing record.
-template <class Archive, class S>
-void LoadSingles(Archive& ar, std::vector<S>& singles) {
-  boost::serialization::collection_size_type count;
-  ar >> BOOST_SERIALIZATION_NVP(count);
-  boost::serialization::item_version_type item_version(0);
-  if (boost::serialization::library_version_type(3) < ar.get_library_version())
-    ar >> BOOST_SERIALIZATION_NVP(item_version);
-  std::vector<S> loaded;
-  for (std::size_t i = 0; i < count; ++i) {
-    S single;
-    ar >> boost::serialization::make_nvp("item", single);
-    loaded.push_back(single);
-    ar.reset_object_address(&loaded.back(), &single);
-  }
-  singles.swap(loaded);
-}
-
-template <class Archive, class S>
-void SerializeSingles(Archive& ar, std::vector<S>& singles) {
-  if constexpr (Archive::is_saving::value)
-    boost::serialization::stl::save_collection(ar, singles);
-  else
-    LoadSingles(ar, singles);
-}
-
-}  // namespace detail
 }  // namespace axis
 }  // namespace apl
 }  // namespace tavix

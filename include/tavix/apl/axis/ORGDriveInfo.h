@@ -60,13 +60,6 @@ struct ORGDriveInfo : MultiAxisInfo {
   }
 };
 
-// Found by argument-dependent lookup in place of the library's vector serialization.
-template <class Archive>
-void serialize(Archive& ar, std::vector<ORGDriveInfo::Single>& singles,
-               const boost::serialization::version_type) {
-  detail::SerializeSingles(ar, singles);
-}
-
 }  // namespace axis
 }  // namespace apl
 }  // namespace tavix

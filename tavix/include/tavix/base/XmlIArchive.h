@@ -102,6 +102,8 @@ class XmlIArchive : public boost::archive::xml_iarchive_impl<XmlIArchive> {
   std::map<const boost::serialization::extended_type_info*, int, TypeLess> m_class_ids;
   std::vector<Object> m_objects;
   std::vector<PendingPointer> m_pointers;
+  bool m_end_known = false;  // m_end is the input's size, measured once when a collection is read
+  std::istream::pos_type m_end = std::istream::pos_type(-1);
   Expect m_expect;
   std::set<boost_132::detail::sp_counted_base*> m_old_counts;
 };

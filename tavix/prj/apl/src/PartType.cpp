@@ -155,7 +155,9 @@ int GetPartNo(PartType::Value type) {
   return PartNumbers()[index];
 }
 
-bool IsStoredPartType(int value) { return value == PartType::PT_UNKNOWN || FindPartType(value) != nullptr; }
+bool IsStoredPartType(int value) {
+  return value == PartType::PT_UNKNOWN || (value >= 0 && value <= kMaxPartType && PartNumbers()[value] != -1);
+}
 
 bool IsStoredCategoryType(int value) {
   return value >= CategoryType::CT_UNKNOWN && value <= CategoryType::CT_STRING;

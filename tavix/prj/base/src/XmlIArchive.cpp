@@ -227,15 +227,21 @@ void XmlIArchive::register_basic_serializer(const basic_iserializer& bis) {
 void XmlIArchive::load_override(const boost::serialization::nvp<boost::serialization::collection_size_type>& t) {
   XmlImpl::load_override(t);
   const std::size_t count = t.value();
+  const std::istream::pos_type unknown(-1);
   const std::istream::pos_type here = is.tellg();
-  if (here == std::istream::pos_type(-1))
+  if (here == unknown)
     return;
-  is.seekg(0, std::ios::end);
-  const std::istream::pos_type end = is.tellg();
-  is.seekg(here);
-  if (end == std::istream::pos_type(-1) || !is)
+  if (!m_end_known) {
+    m_end_known = true;
+    is.seekg(0, std::ios::end);
+    m_end = is.tellg();
+    is.seekg(here);
+    if (!is)
+      m_end = unknown;
+  }
+  if (m_end == unknown)
     return;
-  const std::size_t left = static_cast<std::size_t>(end - here);
+  const std::size_t left = static_cast<std::size_t>(m_end - here);
   if (count > left / 4)
     Refuse(archive_exception::array_size_too_short);
 }
