@@ -190,8 +190,8 @@ void CheckSelectorRuleOfOlderVersions() {
   }
 }
 
-// Older and newer archives of ValueInfo under a derived class: the default rule keeps the constructor's
-// selector whatever the value holds.
+// Older and newer archives of ValueInfo under a derived class: the default rule keeps the selector 0
+// whatever the value holds.
 template <class T>
 void CheckValueInfoOlderVersions() {
   const struct {
@@ -200,8 +200,8 @@ void CheckValueInfoOlderVersions() {
     int version;
     int expected_sel;
   } cases[] = {
-      {"version 0, memory reference", true, 0, T().m_valueSel},
-      {"version 0, literal", false, 0, T().m_valueSel},
+      {"version 0, memory reference", true, 0, 0},
+      {"version 0, literal", false, 0, 0},
       {"newer version reads the stored selector", true, 3, 2},
   };
   for (const auto& c : cases) {
@@ -230,7 +230,7 @@ void CheckValueGetInfoOlderVersions() {
     int version;
     int expected_sel;
   } cases[] = {
-      {"version 0", 0, T().m_sel},
+      {"version 0", 0, 0},
       {"newer version reads the stored selector", 3, 2},
   };
   for (const auto& c : cases) {

@@ -343,25 +343,29 @@ TEST(IoInfo, InputRenameChangesExactlyTheNamedMember) {
     const Members om = c.members(*original);
     const std::vector<std::string> before = Describe(c, *original);
     const std::size_t first_value = 5 + om.entries.size();
-    std::vector<std::pair<IniValue, std::size_t>> targets;  // the named entry, its row in Describe
+    // The named entry, its row in Describe, and its value after the rename: a user memory keeps its
+    // number before the new name.
+    struct Target {
+      IniValue entry;
+      std::size_t row;
+      std::string renamed;
+    };
+    std::vector<Target> targets;
     for (std::size_t i = 0; i < om.entries.size(); ++i)
-      targets.push_back({*om.entries[i], 5 + i});
+      targets.push_back({*om.entries[i], 5 + i, "Renamed"});
     for (std::size_t i = 0; i < om.values.size(); ++i)
-      targets.push_back({om.values[i]->m_um, first_value + i});
-    for (const auto& target : targets) {
+      targets.push_back({om.values[i]->m_um, first_value + i, "[000000" + std::to_string(i + 1) + "]Renamed"});
+    for (const Target& target : targets) {
       PartInfo::EditInputArg arg;
-      arg.m_section = target.first.m_section;
-      arg.m_key = target.first.m_key;
+      arg.m_section = target.entry.m_section;
+      arg.m_key = target.entry.m_key;
       arg.m_new_value = "Renamed";
       const boost::shared_ptr<PartInfo> info = original->Clone();
       info->OnEditInput(arg);
       std::vector<std::string> expected = before;
-      const std::string renamed = target.first.m_section == "UM"
-                                      ? PartInfo::PickoutUmNo(target.first.m_key) + "Renamed"
-                                      : std::string("Renamed");
-      std::string& row = expected[target.second];
-      row.replace(row.rfind('|') + 1, std::string::npos, renamed);
-      EXPECT_EQ(expected, Describe(c, *info)) << c.name << " " << target.first.m_key;
+      std::string& row = expected[target.row];
+      row.replace(row.rfind('|') + 1, std::string::npos, target.renamed);
+      EXPECT_EQ(expected, Describe(c, *info)) << c.name << " " << target.entry.m_key;
     }
     PartInfo::EditInputArg unknown;
     unknown.m_section = "UM";

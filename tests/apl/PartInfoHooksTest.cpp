@@ -1,6 +1,7 @@
 // The hooks and texts the front end registers, and the queries that run over the generator.
 #include "tavix/apl/PartInfoHooks.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "EveryPartInfo.h"
+#include "PartTypeRows.h"
 
 namespace tavix {
 namespace test {
@@ -18,13 +20,15 @@ using tavix::apl::ImageType;
 using tavix::apl::PartInfo;
 using tavix::apl::PartType;
 
-int s_generated = 0;  // records made by the generator
+std::vector<int> s_calls;           // every type the generator was asked for, in order
+int s_generated = 0;                // records made by the generator
 std::map<int, std::string> s_tags;  // tag overrides by type
 
-// A generator as the front end registers it: every generated type of the table gets its class, its
-// category, symbol and tag (the display key unless overridden), its type and the tag as comment.
+// A generator as the front end registers it: every generated type of the typed rows gets its class,
+// its category, symbol and tag (the display key unless overridden), its type and the tag as comment.
 boost::shared_ptr<PartInfo> Generate(PartType::Value type) {
-  const tavix::apl::PartTypeRow* row = tavix::apl::FindPartType(type);
+  s_calls.push_back(type);
+  const TypedPartType* row = FindTypedPartType(type);
   if (!row || !row->generated)
     return boost::shared_ptr<PartInfo>();
   static const std::map<std::string, boost::shared_ptr<PartInfo> (*)()> s_makers = [] {
@@ -44,6 +48,14 @@ boost::shared_ptr<PartInfo> Generate(PartType::Value type) {
   return info;
 }
 
+// The types 0 to last in increasing order.
+std::vector<int> TypesUpTo(int last) {
+  std::vector<int> types;
+  for (int type = 0; type <= last; ++type)
+    types.push_back(type);
+  return types;
+}
+
 int s_merges = 0;
 void Merge() { ++s_merges; }
 
@@ -60,6 +72,7 @@ class PartInfoHooks : public ::testing::Test {
     tavix::apl::SetGeneratePartInfoFunction(nullptr);
     tavix::apl::SetInputMergeFunction(nullptr);
     s_tags.clear();
+    s_calls.clear();
   }
 };
 
@@ -95,6 +108,34 @@ TEST_F(PartInfoHooks, QueriesRunOverEveryTypeInOrder) {
   EXPECT_EQ(105, s_generated);
   EXPECT_EQ(0, all.front()->m_ptype);
   EXPECT_EQ(301, all.back()->m_ptype);
+}
+
+TEST_F(PartInfoHooks, EveryQueryAsksForEveryTypeInOrderUntilItMatches) {
+  tavix::apl::SetGeneratePartInfoFunction(&Generate);
+  const std::vector<int> every = TypesUpTo(301);
+  std::vector<boost::shared_ptr<PartInfo> > infos;
+  const struct {
+    const char* name;
+    std::function<void()> query;
+    std::vector<int> calls;
+  } cases[] = {
+      {"by category", [&] { tavix::apl::GeneratePartInfos(CategoryType::CT_COUNTER, infos); }, every},
+      {"by any category", [&] { tavix::apl::GeneratePartInfos(CategoryType::CT_ALL, infos); }, every},
+      {"tag found nowhere", [] { tavix::apl::GeneratePartInfo(std::string("no such tag")); }, every},
+      {"tag in another category", [] { tavix::apl::GeneratePartInfo(CategoryType::CT_IO, "IDS_SCI_SEND"); }, every},
+      {"tag of the last type", [] { tavix::apl::GeneratePartInfo(std::string("IDS_OTHER_WRITE_CPU_MEMORY")); }, every},
+      {"tag found at 150", [] { tavix::apl::GeneratePartInfo(std::string("IDS_SCI_SEND")); }, TypesUpTo(150)},
+      {"tag and category found at 0", [] { tavix::apl::GeneratePartInfo(CategoryType::CT_IO, "IDS_BIT_OUTPUT"); },
+       TypesUpTo(0)},
+  };
+  for (const auto& c : cases) {
+    s_calls.clear();
+    c.query();
+    EXPECT_EQ(c.calls, s_calls) << c.name;
+  }
+  s_calls.clear();
+  tavix::apl::GeneratePartInfo(PartType::PT_AXIS_ABORT);
+  EXPECT_EQ(std::vector<int>{PartType::PT_AXIS_ABORT}, s_calls);
 }
 
 TEST_F(PartInfoHooks, TagQueries) {

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "PartInfoFixture.h"
+#include "PartTypeRows.h"
 #include "tavix/apl/PartType.h"
+#include "tavix/apl/other/StartInfo.h"
 
 namespace tavix {
 namespace test {
@@ -87,15 +89,30 @@ PartInfo::EditInputArg Rename(const std::string& section, const std::string& key
   return arg;
 }
 
-TEST(PartNumber, EveryTypeOfTheTableAndNothingElse) {
-  const tavix::apl::PartTypeRow* rows = tavix::apl::GetPartTypeTable();
-  ASSERT_EQ(110u, tavix::apl::GetPartTypeCount());
-  std::vector<int> numbers(tavix::apl::kMaxPartType + 1, -1);
-  for (std::size_t i = 0; i < tavix::apl::GetPartTypeCount(); ++i)
-    numbers[rows[i].type] = rows[i].part_no;
-  for (int type = -2; type <= tavix::apl::kMaxPartType + 2; ++type) {
-    const int expected = type >= 0 && type <= tavix::apl::kMaxPartType ? numbers[type] : -1;
-    EXPECT_EQ(expected, tavix::apl::GetPartNo(static_cast<PartType::Value>(type))) << "type " << type;
+TEST(PartTypeTable, EveryRowAsTyped) {
+  ASSERT_EQ(kTypedPartTypeCount, tavix::apl::GetPartTypeCount());
+  for (std::size_t i = 0; i < kTypedPartTypeCount; ++i) {
+    const TypedPartType& want = kTypedPartTypes[i];
+    const tavix::apl::PartTypeRow& row = tavix::apl::GetPartTypeTable()[i];
+    SCOPED_TRACE(want.enumerator);
+    EXPECT_EQ(want.type, row.type);
+    EXPECT_STREQ(want.enumerator, row.enumerator);
+    EXPECT_STREQ(want.class_name, row.class_name);
+    EXPECT_EQ(want.category, row.category);
+    EXPECT_EQ(want.image, row.image);
+    EXPECT_EQ(want.part_no, row.part_no);
+    EXPECT_STREQ(want.display_key, row.display_key);
+    EXPECT_EQ(want.generated, row.generated);
+    EXPECT_EQ(&row, tavix::apl::FindPartType(want.type));
+  }
+  for (int type : {-2, -1, 8, 19, 46, 115, 167, 199, 201, 299, 302})
+    EXPECT_EQ(nullptr, tavix::apl::FindPartType(type)) << type;
+}
+
+TEST(PartNumber, EveryValueAgainstTheTypedRows) {
+  for (int type = -3; type <= tavix::apl::kMaxPartType + 3; ++type) {
+    const TypedPartType* row = FindTypedPartType(type);
+    EXPECT_EQ(row ? row->part_no : -1, tavix::apl::GetPartNo(static_cast<PartType::Value>(type))) << "type " << type;
   }
   const struct {
     int type;
@@ -107,27 +124,15 @@ TEST(PartNumber, EveryTypeOfTheTableAndNothingElse) {
     EXPECT_EQ(c.part_no, tavix::apl::GetPartNo(static_cast<PartType::Value>(c.type))) << "type " << c.type;
 }
 
-TEST(PartTypeTable, ClassesAndGeneratedTypes) {
-  int classes = 0, generated = 0;
-  int previous = -1;
-  for (std::size_t i = 0; i < tavix::apl::GetPartTypeCount(); ++i) {
-    const tavix::apl::PartTypeRow& row = tavix::apl::GetPartTypeTable()[i];
-    EXPECT_LT(previous, row.type) << "rows in type order";
-    previous = row.type;
-    classes += row.class_name != nullptr;
-    generated += row.generated;
-    if (row.generated) {
-      EXPECT_TRUE(tavix::apl::IsStoredCategoryType(row.category)) << row.enumerator;
-      EXPECT_NE(-1, row.category) << row.enumerator;
-      EXPECT_NE(-1, row.image) << row.enumerator;
-    }
+TEST(PartTypeTable, StoredValueRanges) {
+  for (int type = -3; type <= tavix::apl::kMaxPartType + 3; ++type)
+    EXPECT_EQ(type == -1 || FindTypedPartType(type) != nullptr, tavix::apl::IsStoredPartType(type)) << type;
+  EXPECT_FALSE(tavix::apl::IsStoredPartType(INT_MAX));
+  EXPECT_FALSE(tavix::apl::IsStoredPartType(INT_MIN));
+  for (int value = -4; value <= 12; ++value) {
+    EXPECT_EQ(value >= -1 && value <= 8, tavix::apl::IsStoredCategoryType(value)) << value;
+    EXPECT_EQ(value >= -1 && value <= 3, tavix::apl::IsStoredImageType(value)) << value;
   }
-  EXPECT_EQ(108, classes);
-  EXPECT_EQ(105, generated);
-  for (int type : {24, 110, 111, 112, 132})
-    EXPECT_FALSE(tavix::apl::FindPartType(type)->generated) << type;
-  EXPECT_STREQ("tavix::apl::other::StartInfo", tavix::apl::FindPartType(144)->class_name);
-  EXPECT_EQ(nullptr, tavix::apl::FindPartType(8));
 }
 
 TEST(PartInfoBase, DefaultsAndCopiesCarryTheExportNumbers) {
@@ -153,17 +158,31 @@ TEST(PartInfoBase, DefaultsAndCopiesCarryTheExportNumbers) {
   }
 }
 
-TEST(PartInfoBase, DocumentHooksOfTheBaseChangeNothing) {
-  ProbeInfo info;
-  info.m_comment = "keep";
+TEST(PartInfoBase, HooksOfTheBaseChangeNothing) {
+  // The start record overrides none of the three hooks; every argument names what the record holds.
+  tavix::apl::other::StartInfo info;
+  info.m_ptype = PartType::PT_OTHER_START;
+  info.m_ctype = CategoryType::CT_OTHER;
+  info.m_itype = ImageType::IT_TERMINATOR;
+  info.m_tag = "main";
+  info.m_comment = "main";
+  info.m_export_data.m_step_id = 1;
+  info.m_export_data.m_next_t = 2;
+  info.m_export_data.m_next_f = 3;
+  const boost::shared_ptr<PartInfo> before(new tavix::apl::other::StartInfo(info));
   PartInfo::RemoveDocumentArg removed;
-  removed.m_name = "keep";
+  removed.m_name = "main";
   PartInfo::RenameDocumentArg renamed;
-  renamed.m_old_name = "keep";
+  renamed.m_old_name = "main";
   renamed.m_new_name = "other";
-  info.OnRemoveDocument(removed);
-  info.OnRenameDocument(renamed);
-  EXPECT_EQ("keep", info.m_comment);
+  PartInfo& base = info;
+  base.OnEditInput(Rename("UM", "main", "um00001Name", "other"));
+  base.OnRemoveDocument(removed);
+  base.OnRenameDocument(renamed);
+  EXPECT_EQ(SaveInfo(before), SaveInfo(boost::shared_ptr<PartInfo>(new tavix::apl::other::StartInfo(info))));
+  EXPECT_EQ(1, info.m_export_data.m_step_id);
+  EXPECT_EQ(2, info.m_export_data.m_next_t);
+  EXPECT_EQ(3, info.m_export_data.m_next_f);
 }
 
 TEST(ValueRecords, ConstructionValueAndComparison) {

@@ -15,6 +15,7 @@
 
 #include "PartInfoFixture.h"
 #include "EveryPartInfo.h"
+#include "PartTypeRows.h"
 
 namespace tavix {
 namespace test {
@@ -55,11 +56,12 @@ boost::shared_ptr<PartInfo> Construct(const std::string& key) {
   return entry->second.make();
 }
 
+// The export keys of the concrete classes, from the typed part-type rows.
 std::vector<std::string> ConcreteKeys() {
   std::vector<std::string> keys;
-  for (std::size_t i = 0; i < tavix::apl::GetPartTypeCount(); ++i)
-    if (tavix::apl::GetPartTypeTable()[i].class_name)
-      keys.push_back(tavix::apl::GetPartTypeTable()[i].class_name);
+  for (const TypedPartType& row : kTypedPartTypes)
+    if (row.class_name)
+      keys.push_back(row.class_name);
   return keys;
 }
 
@@ -128,18 +130,17 @@ TEST(Registry, ClassVersions) {
       TAVIX_VERSION_OF(IMMValue, 0), TAVIX_VERSION_OF(ChInfo, 0), TAVIX_VERSION_OF(axis::MultiAxisInfo, 0),
       TAVIX_VERSION_OF(axis::SingleAxisInfo, 0), TAVIX_VERSION_OF(other::FlowOperationInfo, 0),
   };
-  std::set<std::string> versioned;
+  std::map<std::string, int> versions;
   for (const auto& c : cases) {
     EXPECT_EQ(c.expected, c.actual) << c.name;
-    if (c.expected > 0)
-      versioned.insert(std::string("tavix::apl::") + c.name);
+    versions[std::string("tavix::apl::") + c.name] = c.expected;
   }
-  // Every other concrete class is stored with version 0.
+  // Each concrete class is stored with its typed version, every class not in the list with version 0.
   for (const std::string& key : ConcreteKeys()) {
     const boost::shared_ptr<PartInfo> info = Construct(key);
     ASSERT_TRUE(info) << key;
-    const std::string version = SavedRecord(info).attributes.at("version");
-    EXPECT_EQ(versioned.count(key) ? version : "0", version) << key;
+    const int expected = versions.count(key) ? versions[key] : 0;
+    EXPECT_EQ(std::to_string(expected), SavedRecord(info).attributes.at("version")) << key;
   }
 }
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "PartInfoFixture.h"
+#include "PartTypeRows.h"
 #include "tavix/apl/sci/SciInfos.h"
 #include "tavix/apl/string/StringInfos.h"
 
@@ -252,7 +253,7 @@ std::string Flatten(T info) {
 template <class T>
 T Filled(apl::PartType::Value type, int seed = 100) {
   T info;
-  const apl::PartTypeRow* row = apl::FindPartType(type);
+  const TypedPartType* row = FindTypedPartType(type);
   info.m_ptype = type;
   info.m_ctype = static_cast<apl::CategoryType::Value>(row->category);
   info.m_itype = static_cast<apl::ImageType::Value>(row->image);
@@ -319,9 +320,11 @@ inline std::string ValueGetMMInfoXml(const apl::ValueGetMMInfo& i) {
   return Versioned("ValueGetMMInfo", 0, ChInfoXml(i) + Xml("m_mm", i.m_mm) + Leaf("m_sel", i.m_sel));
 }
 
-// Applies a rename through the record's virtual hook and reports which entries and literals changed.
+// Applies a rename through the record's virtual hook and reports which entries and literals changed;
+// each changed entry must equal renamed.
 template <class T>
-std::vector<std::string> RenamedMembers(T info, const apl::PartInfo::EditInputArg& arg) {
+std::vector<std::string> RenamedMembers(T info, const apl::PartInfo::EditInputArg& arg,
+                                        const apl::IniValue& renamed) {
   EntryCollector before_c;
   T before = info;
   Visit(before, before_c);
@@ -332,8 +335,6 @@ std::vector<std::string> RenamedMembers(T info, const apl::PartInfo::EditInputAr
   for (std::size_t k = 0; k < after_c.m_entries.size(); ++k)
     if (*after_c.m_entries[k].second != *before_c.m_entries[k].second) {
       changed.push_back(after_c.m_entries[k].first);
-      apl::IniValue renamed = *before_c.m_entries[k].second;
-      apl::PartInfo::ReplaceValue(arg, renamed);
       EXPECT_FALSE(*after_c.m_entries[k].second != renamed) << after_c.m_entries[k].first;
     }
   for (std::size_t k = 0; k < after_c.m_literals.size(); ++k)
@@ -357,10 +358,11 @@ T AllEntriesAlike() {
   return info;
 }
 
-// The rename of an entry that every entry of a fresh T holds, and what it changed.
+// The rename of the entry usm00005Name that every entry of a fresh T holds, and what it changed; a
+// renamed entry becomes usm00009Name with its memory number before the new name.
 template <class T>
 std::vector<std::string> RenameAlike(const apl::PartInfo::EditInputArg& arg) {
-  return RenamedMembers(AllEntriesAlike<T>(), arg);
+  return RenamedMembers(AllEntriesAlike<T>(), arg, Entry("USM", "usm00009Name", "[0000009]New"));
 }
 using Renamer = std::vector<std::string> (*)(const apl::PartInfo::EditInputArg&);
 
