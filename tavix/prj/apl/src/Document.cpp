@@ -1,0 +1,383 @@
+#include "tavix/core/RepositorySerialization.h"
+
+#include "tavix/apl/Document.h"
+
+#include <locale>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <boost/archive/xml_oarchive.hpp>
+#include <boost/serialization/split_member.hpp>
+#include <boost/serialization/version.hpp>
+#include <boost/uuid/random_generator.hpp>
+#include <boost/uuid/uuid.hpp>
+#include <boost/uuid/uuid_io.hpp>
+#include <boost/uuid/uuid_serialize.hpp>
+
+#include "tavix/apl/DocumentManager.h"
+#include "tavix/base/ExceptionProc.h"
+#include "tavix/base/Utility.h"
+#include "tavix/base/ValueSerialization.h"
+#include "tavix/base/XmlIArchive.h"
+#include "tavix/os/File.h"
+#include "tavix/os/SaveFiles.h"
+
+namespace boost {
+namespace serialization {
+
+// Class version 0.
+template <class Archive>
+void serialize(Archive& ar, tavix::apl::TaskInfo& info, const unsigned int) {
+  ar& make_nvp("m_ttype", info.m_ttype);
+  ar& make_nvp("m_sstate", info.m_sstate);
+  ar& make_nvp("m_estate", info.m_estate);
+}
+
+}  // namespace serialization
+}  // namespace boost
+
+namespace tavix {
+namespace apl {
+namespace {
+class DocumentImpl;
+}  // namespace
+}  // namespace apl
+}  // namespace tavix
+
+BOOST_CLASS_VERSION(tavix::apl::DocumentImpl, 10)
+
+namespace tavix {
+namespace apl {
+
+namespace {
+
+const std::string kExtentionName = "design";
+const std::string kOutputExtentionName = "output";
+const unsigned int kClassVersion = 10;
+
+// The controller program beside a design file: the same directory and name, extension "output".
+std::string OutputPathOf(const std::string& design_path) {
+  return tavix::base::SplitDirectoryName(design_path) + tavix::base::SplitFileName(design_path) + "." +
+         kOutputExtentionName;
+}
+
+// A version-4 UUID from a generator made for this one draw.
+boost::uuids::uuid NewTaskID() {
+  boost::uuids::random_generator generate;
+  return generate();
+}
+
+// Design files are text-mode streams: a line feed is stored as CR LF.
+std::string ToTextMode(const std::string& text) {
+  std::string stored;
+  stored.reserve(text.size() + text.size() / 16);
+  for (const char c : text) {
+    if (c == '\n')
+      stored += '\r';
+    stored += c;
+  }
+  return stored;
+}
+
+std::string FromTextMode(const std::string& stored) {
+  std::string text;
+  text.reserve(stored.size());
+  for (std::string::size_type i = 0; i < stored.size(); ++i)
+    if (!(stored[i] == '\r' && i + 1 < stored.size() && stored[i + 1] == '\n'))
+      text += stored[i];
+  return text;
+}
+
+// The header lines of the controller program. The part blocks come with the program writer.
+std::string OutputText(const std::string& task_id, const TaskInfo& info) {
+  return "taskID=" + task_id + "\ntaskKind=" + std::to_string(static_cast<int>(info.m_ttype)) +
+         "\nstartState=" + std::to_string(static_cast<int>(info.m_sstate)) +
+         "\nemgState=" + std::to_string(static_cast<int>(info.m_estate)) + "\n";
+}
+
+// One of the two files a document keeps locked: opened for appending, deny-write.
+class LockedFile {
+ public:
+  // Locks path and makes it the file's path; on failure neither changes.
+  bool Lock(const std::string& path) {
+    tavix::os::File file;
+    if (tavix::os::OpenFile(path, tavix::os::OpenMode::Append, tavix::os::Share::DenyWrite, file) != 0)
+      return false;
+    m_fp = std::move(file);
+    m_file_name = path;
+    return true;
+  }
+  bool Relock() { return Lock(m_file_name); }
+  bool IsLocked() const { return m_fp.IsOpen(); }
+  void Close() { m_fp.Close(); }
+  // Closes the file and removes it when it exists and is empty.
+  void CloseAndRemoveIfEmpty() {
+    Close();
+    if (!m_file_name.empty() && tavix::base::FileExists(m_file_name.c_str()) &&
+        tavix::base::GetFileSize(m_file_name.c_str()) == 0)
+      tavix::os::RemoveFile(m_file_name);
+  }
+
+  std::string m_file_name;
+  tavix::os::File m_fp;
+};
+
+class DocumentImpl : public Document {
+ public:
+  DocumentImpl() : m_uuid(NewTaskID()), m_command_flag(CF_NONE), m_modified_count(0) {
+    TAVIX_GENERAL_CHECK(GetVersion( m_version ));
+    m_repository = tavix::core::Repository::New();
+  }
+
+  ~DocumentImpl() override {
+    m_design_file.CloseAndRemoveIfEmpty();
+    m_output_file.CloseAndRemoveIfEmpty();
+  }
+
+  TaskInfo GetTaskInfo() const override { return m_task_info; }
+
+  bool Rename(const std::string&) override {
+    // Renaming the program's files comes with the program file operations; until then nothing changes.
+    return false;
+  }
+
+  std::string GetPathName() const override { return m_design_file.m_file_name; }
+
+  bool Open(const std::string& path, ErrorCode* ec) override {
+    if (ec)
+      *ec = EC_UNKNOWN;
+    if (!tavix::base::FileIsWritable(path))
+      return false;
+    if (tavix::base::GetFileSize(path.c_str()) > 0 && !Load(path, ec))
+      return false;
+    if (!m_design_file.Lock(path))
+      return false;
+    return m_output_file.Lock(OutputPathOf(path));
+  }
+
+  bool Save() override { return SaveUnlocked(m_design_file.m_file_name, m_output_file.m_file_name); }
+
+  bool SaveAs(const std::string& path) override {
+    const int count = m_modified_count;
+    m_modified_count = 1;
+    if (SaveUnlocked(path, OutputPathOf(path)))
+      return true;
+    m_modified_count = count;
+    return false;
+  }
+
+  boost::shared_ptr<tavix::core::Repository> GetRepository() const override { return m_repository; }
+  void SetCommandFlag(CommandFlag flag) override { m_command_flag = flag; }
+  CommandFlag GetCommandFlag() const override { return m_command_flag; }
+  void SetModifiedCount(int count) override { m_modified_count = count; }
+  int GetModifiedCount() const override { return m_modified_count; }
+
+  void SetTaskInfo(const TaskInfo& ci) override {
+    TAVIX_GENERAL_CHECK(TaskInfo::TT_UNKNOWN != ci.m_ttype);
+    m_task_info = ci;
+  }
+
+  ViewingInfo GetViewingInfo() const override { return m_viewing_info; }
+  void SetViewingInfo(const ViewingInfo& info) override { m_viewing_info = info; }
+
+  void Lock() override {
+    if (m_design_file.IsLocked())
+      return;
+    m_design_file.Relock();
+    m_output_file.Relock();
+  }
+
+  void Unlock() override {
+    if (!m_design_file.IsLocked())
+      return;
+    m_design_file.Close();
+    m_output_file.Close();
+  }
+
+  std::string GetTaskID() const override { return boost::uuids::to_string(m_uuid); }
+
+  // Reads the design file at path; on failure the document is as it was and ec (may be null) tells why.
+  virtual bool Load(const std::string& path, ErrorCode* ec) {
+    TAVIX_TRY {
+      tavix::os::File file;
+      std::string stored;
+      TAVIX_RC_CHECK(tavix::os::OpenFile(path, tavix::os::OpenMode::Read, tavix::os::Share::DenyNone, file));
+      TAVIX_RC_CHECK(file.ReadAll(stored));
+      file.Close();
+      std::istringstream in(FromTextMode(stored));
+      in.imbue(std::locale::classic());
+      DocumentImpl loaded;
+      {
+        tavix::base::XmlIArchive ar(in);
+        ar >> boost::serialization::make_nvp("DocumentImpl", loaded);
+      }
+      TAVIX_GENERAL_CHECK(loaded.m_repository);
+      Take(loaded);
+
+      std::vector<boost::shared_ptr<tavix::core::Entity> > entities;
+      m_repository->GetAll(entities);
+      if (!DocumentManager::Instance()->GetWinView(this))
+        return true;
+      // The loaded sheet, parts, connectors and foreground layer join the view with the task view.
+      return true;
+    }
+    catch (VersionException& e) {
+      tavix::base::detail::ExceptionProc(e, __FILE__, __LINE__);
+      if (ec)
+        *ec = EC_VERSION;
+      return false;
+    }
+    TAVIX_CATCH(if (ec) *ec = EC_UNKNOWN; return false)
+  }
+
+  // Writes the controller program and the design file to the two paths, both or neither, and locks
+  // them. The document keeps its task id and paths unless the files were written.
+  virtual bool SaveTo(const std::string& design_path, const std::string& output_path) {
+    TAVIX_TRY {
+      TAVIX_GENERAL_CHECK(TaskInfo::TT_UNKNOWN != m_task_info.m_ttype);
+      if (DocumentManager::Instance()->GetWinView(this)) {
+        // The viewing state and the task images of the view come with the task view.
+      }
+      const boost::uuids::uuid task_id = m_modified_count != 0 ? NewTaskID() : m_uuid;
+      const std::string output = OutputText(boost::uuids::to_string(task_id), m_task_info);
+      const std::string design = DesignText(task_id);
+      TAVIX_RC_CHECK(tavix::os::SaveFilePairAtomically(output_path, ToTextMode(output), design_path,
+                                                       ToTextMode(design)));
+      m_uuid = task_id;
+      if (!m_design_file.Lock(design_path) || !m_output_file.Lock(output_path))
+        return false;
+      m_modified_count = 0;
+      return true;
+    }
+    TAVIX_CATCH(return false)
+  }
+
+ private:
+  friend class boost::serialization::access;
+
+  // Closes both locks, saves, and takes back the locks that were held when the save fails.
+  bool SaveUnlocked(const std::string& design_path, const std::string& output_path) {
+    const bool design_locked = m_design_file.IsLocked();
+    const bool output_locked = m_output_file.IsLocked();
+    m_design_file.Close();
+    m_output_file.Close();
+    if (SaveTo(design_path, output_path))
+      return true;
+    if (design_locked && !m_design_file.IsLocked())
+      m_design_file.Relock();
+    if (output_locked && !m_output_file.IsLocked())
+      m_output_file.Relock();
+    return false;
+  }
+
+  // The design file's text (line feeds as written by the archive) with the given task id.
+  std::string DesignText(const boost::uuids::uuid& task_id) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    const boost::uuids::uuid kept = m_uuid;
+    m_uuid = task_id;
+    try {
+      boost::archive::xml_oarchive ar(out);
+      const DocumentImpl& self = *this;
+      ar << boost::serialization::make_nvp("DocumentImpl", self);
+    } catch (...) {
+      m_uuid = kept;
+      throw;
+    }
+    m_uuid = kept;
+    TAVIX_GENERAL_CHECK(out.good());
+    return out.str();
+  }
+
+  // The stored state of a loaded document.
+  void Take(DocumentImpl& loaded) {
+    m_uuid = loaded.m_uuid;
+    m_version = loaded.m_version;
+    m_task_info = loaded.m_task_info;
+    m_viewing_info = loaded.m_viewing_info;
+    m_repository.swap(loaded.m_repository);
+  }
+
+  template <class Archive>
+  void save(Archive& ar, const unsigned int) const {
+    using boost::serialization::make_nvp;
+    ar << make_nvp("m_uuid", m_uuid);
+    ar << make_nvp("m_version.m_major", m_version.m_major);
+    ar << make_nvp("m_version.m_minor", m_version.m_minor);
+    ar << make_nvp("m_version.m_build", m_version.m_build);
+    ar << make_nvp("m_version.m_revision", m_version.m_revision);
+    ar << make_nvp("m_file_name", m_design_file.m_file_name);
+    ar << make_nvp("m_task_info", m_task_info);
+    SerializeViewingInfo(ar, const_cast<ViewingInfo&>(m_viewing_info));
+    ar << make_nvp("m_repository", m_repository);
+  }
+
+  template <class Archive>
+  void load(Archive& ar, const unsigned int version) {
+    using boost::serialization::make_nvp;
+    if (version != kClassVersion)
+      throw VersionException();
+    ar >> make_nvp("m_uuid", m_uuid);
+    ar >> make_nvp("m_version.m_major", m_version.m_major);
+    ar >> make_nvp("m_version.m_minor", m_version.m_minor);
+    ar >> make_nvp("m_version.m_build", m_version.m_build);
+    ar >> make_nvp("m_version.m_revision", m_version.m_revision);
+    // The stored path is where the file was once written; the document's path is where it is opened.
+    std::string stored_path;
+    ar >> make_nvp("m_file_name", stored_path);
+    ar >> make_nvp("m_task_info", m_task_info);
+    SerializeViewingInfo(ar, m_viewing_info);
+    ar >> make_nvp("m_repository", m_repository);
+  }
+  BOOST_SERIALIZATION_SPLIT_MEMBER()
+
+  template <class Archive>
+  static void SerializeViewingInfo(Archive& ar, ViewingInfo& info) {
+    using boost::serialization::make_nvp;
+    ar& make_nvp("m_viewing_info.m_is_valid", info.m_is_valid);
+    ar& make_nvp("m_viewing_info.m_setting.screen_size", info.m_setting.screen_size);
+    ar& make_nvp("m_viewing_info.m_setting.viewing_pos", info.m_setting.viewing_pos);
+    ar& make_nvp("m_viewing_info.m_setting.viewing_size", info.m_setting.viewing_size);
+    ar& make_nvp("m_viewing_info.m_setting.std_viewing_size", info.m_setting.std_viewing_size);
+  }
+
+  boost::uuids::uuid m_uuid;
+  Version m_version;
+  TaskInfo m_task_info;
+  ViewingInfo m_viewing_info;
+  LockedFile m_output_file;
+  LockedFile m_design_file;
+  boost::shared_ptr<tavix::core::Repository> m_repository;
+  CommandFlag m_command_flag;
+  int m_modified_count;
+};
+
+}  // namespace
+
+const char* VersionException::what() const noexcept {
+  return "version exception!";
+}
+
+Document::ViewingInfo::ViewingInfo() : m_is_valid(false) {}
+
+Document::Document() = default;
+
+Document::~Document() = default;
+
+boost::shared_ptr<Document> Document::New() {
+  return boost::shared_ptr<Document>(new DocumentImpl);
+}
+
+std::string Document::GetExtentionName() {
+  return kExtentionName;
+}
+
+std::string Document::GetOutputExtentionName() {
+  return kOutputExtentionName;
+}
+
+}  // namespace apl
+}  // namespace tavix
+
