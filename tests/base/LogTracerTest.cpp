@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
-#include "ConfigFixture.h"
+#include "fixtures/ConfigFixture.h"
 #include "tavix/base/Utility.h"
 
 namespace tavix {

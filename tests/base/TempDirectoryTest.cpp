@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ConfigFixture.h"
+#include "fixtures/ConfigFixture.h"
 #include "tavix/base/Utility.h"
 
 namespace tavix {
