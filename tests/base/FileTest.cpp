@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ChildProcess.h"
+#include "fixtures/ChildProcess.h"
 #include "fixtures/TempDir.h"
 #include "tavix/base/Utility.h"
 #include "tavix/os/File.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ChildProcess.h"
+#include "fixtures/ChildProcess.h"
 #include "fixtures/ConfigFixture.h"
 #include "tavix/base/Utility.h"
 

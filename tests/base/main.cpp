@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "ChildProcess.h"
+#include "fixtures/ChildProcess.h"
 
 // "--child <mode> <args...>" runs one child mode of the multi-process tests instead of the tests.
 int main(int argc, char** argv) {

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "fixtures/ChildProcess.h"
 #include "fixtures/GlCheck.h"
 
+// "--child <mode> <args...>" runs one child mode of the multi-process tests instead of the tests.
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[1], "--child") == 0)
+    return tavix::test::ChildMain(argc - 2, argv + 2);
   testing::InitGoogleTest(&argc, argv);
   testing::AddGlobalTestEnvironment(new tavix::test::GlCheckEnvironment);
   return RUN_ALL_TESTS();

@@ -1,12 +1,8 @@
-#include "ChildProcess.h"
+#include "fixtures/ChildProcess.h"
 
-#include <fcntl.h>
-#include <stdio.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <iostream>
-#include <stdexcept>
 #include <string>
 
 #include "tavix/base/Exception.h"
@@ -17,64 +13,6 @@
 
 namespace tavix {
 namespace test {
-
-ChildProcess::ChildProcess(const std::vector<std::string>& args) {
-  int in[2], out[2];
-  if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0)
-    throw std::runtime_error("pipe failed");
-  std::vector<std::string> all = {"/proc/self/exe", "--child"};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& a : all)
-    argv.push_back(&a[0]);
-  argv.push_back(nullptr);
-  m_pid = fork();
-  if (m_pid < 0)
-    throw std::runtime_error("fork failed");
-  if (m_pid == 0) {
-    dup2(in[0], 0);
-    dup2(out[1], 1);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(in[0]);
-  close(out[1]);
-  m_to_child = in[1];
-  m_from_child = out[0];
-}
-
-ChildProcess::~ChildProcess() {
-  Wait();
-}
-
-std::string ChildProcess::ReadLine() {
-  std::string line;
-  char c;
-  while (read(m_from_child, &c, 1) == 1 && c != '\n')
-    line += c;
-  return line;
-}
-
-int ChildProcess::Wait() {
-  if (m_to_child >= 0)
-    close(m_to_child);
-  m_to_child = -1;
-  if (m_pid <= 0)
-    return -1;
-  int status = 0;
-  while (waitpid(m_pid, &status, 0) < 0) {
-  }
-  m_pid = -1;
-  if (m_from_child >= 0)
-    close(m_from_child);
-  m_from_child = -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-int RunChild(const std::vector<std::string>& args) {
-  ChildProcess child(args);
-  return child.Wait();
-}
 
 namespace {
 
