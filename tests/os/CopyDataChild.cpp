@@ -134,8 +134,11 @@ int ChildMain(int argc, char** argv) {
     }
     std::string frame;
     os::EncodeCopyDataFrame(Text("DebugStart", "intruder"), frame);
-    if (write(fd, frame.data(), frame.size()) != static_cast<ssize_t>(frame.size()))
-      return 4;
+    // The receiver may close the connection before the message is written.
+    if (send(fd, frame.data(), frame.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(frame.size())) {
+      Say("reply 0");
+      return 0;
+    }
     char reply[64];
     std::size_t got = 0;
     ssize_t n;

@@ -141,10 +141,12 @@ TEST_F(CopyDataProcessTest, AConnectionFromAnotherUserIsDroppedUndispatched) {
   ASSERT_EQ(0, chmod(m_dir.path().c_str(), 0711));
   ASSERT_EQ(0, chmod(socket.c_str(), 0777));
   ChildProcess intruder({"foreign-send", kOtherUid, socket});
+  // Served until the intruder reports what came back.
   const Clock::time_point start = Clock::now();
-  while (MillisecondsSince(start) < 1000)
-    os::ServeCopyData(100);
-  EXPECT_EQ("reply 0", intruder.ReadLine());
+  std::string line;
+  while ((line = intruder.ReadLine(20)).empty() && MillisecondsSince(start) < 20000)
+    os::ServeCopyData(20);
+  EXPECT_EQ("reply 0", line);
   EXPECT_TRUE(m_received.empty());
   // The endpoint goes on serving its own user.
   std::intptr_t result = 0;
