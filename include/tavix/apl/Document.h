@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include <boost/shared_ptr.hpp>
 
@@ -42,6 +43,23 @@ class Document : public tavix::base::Interface {
   static std::string GetExtentionName();
   // "output"
   static std::string GetOutputExtentionName();
+
+  // Program files: the design file, its controller program (same name, extension "output") and its
+  // task images. These never throw; a failure is logged and gives false. Remove, Rename and Copy refuse
+  // a program whose files another handle holds, here or in another process; Rename and Copy are never
+  // half done.
+  //
+  // The task information of a stored program; false for a file that cannot be read (an empty one too).
+  static bool GetTaskInfo(const std::string& path_name, TaskInfo& out);
+  // Deletes the task images, the design file and the controller program (a missing one is no error).
+  static bool Remove(const std::string& path_name);
+  // Moves the program to a new name that is not taken and rewrites a saved one with a new task id.
+  static bool Rename(const std::string& old_design_path, const std::string& new_design_path);
+  // Copies the program (the same task id) and its task images to a name that is not taken.
+  static bool Copy(const std::string& src_design_path, const std::string& dst_design_path);
+  // Appends the paths of the program's task images in index order; nothing without an index or an
+  // entry. Exceptions reach the caller.
+  static void GetTaskImagePaths(const std::string& path_name, std::vector<std::string>& out);
 
   ~Document() override;
 

@@ -16,6 +16,7 @@
 #include <boost/uuid/uuid_io.hpp>
 #include <boost/uuid/uuid_serialize.hpp>
 
+#include "DocumentDetail.h"
 #include "tavix/apl/DocumentManager.h"
 #include "tavix/base/ExceptionProc.h"
 #include "tavix/base/Utility.h"
@@ -124,7 +125,7 @@ class LockedFile {
   tavix::os::File m_fp;
 };
 
-class DocumentImpl : public Document {
+class DocumentImpl : public detail::LoadableDocument {
  public:
   DocumentImpl() : m_uuid(NewTaskID()), m_command_flag(CF_NONE), m_modified_count(0) {
     TAVIX_GENERAL_CHECK(GetVersion( m_version ));
@@ -138,9 +139,19 @@ class DocumentImpl : public Document {
 
   TaskInfo GetTaskInfo() const override { return m_task_info; }
 
-  bool Rename(const std::string&) override {
-    // Renaming the program's files comes with the program file operations; until then nothing changes.
-    return false;
+  // The files must be held by no one while they move; a failed rename holds them again where they are.
+  bool Rename(const std::string& new_path) override {
+    const std::string old_path = m_design_file.m_file_name;
+    m_design_file.Close();
+    m_output_file.Close();
+    if (!Document::Rename(old_path, new_path)) {
+      m_design_file.Relock();
+      m_output_file.Relock();
+      return false;
+    }
+    if (!m_design_file.Lock(new_path))
+      return false;
+    return m_output_file.Lock(OutputPathOf(new_path));
   }
 
   std::string GetPathName() const override { return m_design_file.m_file_name; }
@@ -199,7 +210,7 @@ class DocumentImpl : public Document {
   std::string GetTaskID() const override { return boost::uuids::to_string(m_uuid); }
 
   // Reads the design file at path; on failure the document is as it was and ec (may be null) tells why.
-  virtual bool Load(const std::string& path, ErrorCode* ec) {
+  bool Load(const std::string& path, ErrorCode* ec) override {
     TAVIX_TRY {
       tavix::os::File file;
       std::string stored;
@@ -377,6 +388,18 @@ std::string Document::GetExtentionName() {
 std::string Document::GetOutputExtentionName() {
   return kOutputExtentionName;
 }
+
+namespace detail {
+
+boost::shared_ptr<LoadableDocument> NewLoadableDocument() {
+  return boost::shared_ptr<LoadableDocument>(new DocumentImpl);
+}
+
+std::string OutputPathName(const std::string& design_path) {
+  return OutputPathOf(design_path);
+}
+
+}  // namespace detail
 
 }  // namespace apl
 }  // namespace tavix
