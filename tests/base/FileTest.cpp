@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fixtures/ChildProcess.h"
+#include "fixtures/SpecialFiles.h"
 #include "fixtures/TempDir.h"
 #include "tavix/base/Utility.h"
 #include "tavix/os/File.h"
@@ -64,6 +65,18 @@ TEST(FileIsWritable, FalseForWhatCannotBeWritten) {
   EXPECT_FALSE(FileIsWritable(tmp / "dir"));
   EXPECT_FALSE(FileIsWritable(tmp / "missing-dir/file"));
   EXPECT_FALSE(FileExists((tmp / "missing-dir").c_str()));
+}
+
+TEST(FileIsWritable, FalseForWhatIsNotARegularFileWithoutBlocking) {
+  HangGuard guard;
+  TempDir tmp;
+  for (const SpecialCase& c : SpecialCases()) {
+    SCOPED_TRACE(c.name);
+    const std::string path = tmp / c.name;
+    MakeSpecialFile(c.kind, path);
+    EXPECT_FALSE(FileIsWritable(path));
+    EXPECT_TRUE(IsSpecialFile(c.kind, path));
+  }
 }
 
 TEST(FileIsWritable, FalseWhileAnotherHandleOfThisProcessHoldsIt) {

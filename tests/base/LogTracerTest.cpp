@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "fixtures/ChildProcess.h"
 #include "fixtures/ConfigFixture.h"
+#include "fixtures/SpecialFiles.h"
 #include "tavix/base/Utility.h"
 
 namespace tavix {
@@ -129,6 +131,26 @@ TEST_F(LogTracerTest, ThePathIsFixedWhenTheLogOpens) {
   LogOne("still here");
   EXPECT_TRUE(Entries(m_tmp / "other").empty());
   EXPECT_EQ(3u, CrLfLines(ReadFile(Log("error.log"))).size());
+}
+
+TEST_F(LogTracerTest, ALogThatIsNoRegularFileLosesEntriesWithoutBlocking) {
+  HangGuard guard;
+  for (const SpecialCase& c : SpecialCases()) {
+    SCOPED_TRACE(c.name);
+    LogOne("opens the log");
+    ASSERT_EQ(0, std::remove(Log("error.log").c_str()));
+    MakeSpecialFile(c.kind, Log("error.log"));
+    EXPECT_EQ(100, LogOne("lost"));
+    EXPECT_TRUE(IsSpecialFile(c.kind, Log("error.log")));
+    tavix::base::Terminate();
+    // The next process's log moves it aside and starts a regular file.
+    LogOne("next");
+    EXPECT_TRUE(IsSpecialFile(c.kind, Log("error1.log")));
+    ExpectGeneration("error.log", "next");
+    tavix::base::Terminate();
+    for (const std::string& name : Entries(m_config))
+      std::filesystem::remove_all(Log(name));
+  }
 }
 
 TEST_F(LogTracerTest, AMissingDirectoryLosesEntriesSilently) {

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "../../tavix/prj/zere/src/fg/FontManager.h"
+#include "../../tavix/prj/zere/src/fg/TTCdecomposer.h"
 #include "../../tavix/prj/zere/src/fg/TrueType.h"
 #include "TrueTypeTestFonts.h"
+#include "fixtures/SpecialFiles.h"
 #include "fixtures/TempDir.h"
 #include "tavix/base/Exception.h"
 #include "tavix/os/Directory.h"
@@ -124,6 +126,29 @@ TEST_F(FontManagerTest, CataloguesTheFolderAndSkipsWhatItCannotRead) {
     EXPECT_EQ(c.path, ref.m_path) << c.name;
     EXPECT_EQ(c.face, ref.m_face_index) << c.name;
   }
+}
+
+TEST_F(FontManagerTest, TheScanSkipsWhatIsNotARegularFileWithoutBlocking) {
+  test::HangGuard guard;
+  Link(kDejaVuSans, "DejaVuSans.ttf");
+  for (const test::SpecialCase& c : test::SpecialCases()) {
+    SCOPED_TRACE(c.name);
+    const std::string ttf = m_dir / ("fonts/" + std::string(c.name) + ".ttf");
+    const std::string ttc = m_dir / ("fonts/" + std::string(c.name) + ".ttc");
+    test::MakeSpecialFile(c.kind, ttf);
+    test::MakeSpecialFile(c.kind, ttc);
+    // The readers refuse such a file themselves, whoever lists it.
+    FaceList faces;
+    EXPECT_EQ(-1, GetFontFacesFromTTF(ttf.c_str(), faces));
+    EXPECT_EQ(-1, GetFontFacesFromTTC(ttc.c_str(), faces));
+    EXPECT_TRUE(faces.empty());
+    EXPECT_EQ(TTCdecomposer::kCannotOpen,
+              TTCdecomposer::New(ttc.c_str(), (m_dir / "split.ttf").c_str())->Decompose());
+  }
+  std::vector<std::string> names;
+  FontManager::Instance()->GetFontNames(names);
+  EXPECT_EQ(std::vector<std::string>({"DejaVu Sans"}), names);
+  EXPECT_TRUE(ScratchFiles().empty());
 }
 
 TEST_F(FontManagerTest, PlatformNamesFallBackToDejaVuSansWithoutAJapaneseGothic) {

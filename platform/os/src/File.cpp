@@ -128,21 +128,14 @@ int File::Close() {
 
 int OpenFile(const std::string& path, OpenMode mode, Share share, File& file) {
   file.Close();
-  int fd;
-  do {
-    fd = open(path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666);
-  } while (fd < 0 && errno == EINTR);
+  struct stat st;
+  const int fd = detail::OpenRegular(path.c_str(), OpenFlags(mode), 0666, st);
   if (fd < 0)
     return errno;
 
   File opened;
   opened.m_fd = fd;
   opened.m_share = share;
-  struct stat st;
-  if (fstat(fd, &st) != 0)
-    return errno;
-  if (S_ISDIR(st.st_mode))
-    return EISDIR;
   if (HasWriteAccess(mode) && (st.st_mode & 0222) == 0)
     return EACCES;
   opened.m_device = static_cast<unsigned long long>(st.st_dev);

@@ -60,15 +60,10 @@ int RenameReplace(const std::string& from, const std::string& to) {
 }
 
 int CopyIfNotExists(const std::string& from, const std::string& to) {
-  const int in = OpenRetry(from.c_str(), O_RDONLY, 0);
+  struct stat st;
+  const int in = detail::OpenRegular(from.c_str(), O_RDONLY, 0, st);
   if (in < 0)
     return errno;
-  struct stat st;
-  if (fstat(in, &st) != 0) {
-    const int error = errno;
-    close(in);
-    return error;
-  }
   const int out = OpenRetry(to.c_str(), O_WRONLY | O_CREAT | O_EXCL, st.st_mode & 0777);
   if (out < 0) {
     const int error = errno;
@@ -87,7 +82,8 @@ int CopyIfNotExists(const std::string& from, const std::string& to) {
 int CopyOver(const std::string& from, const std::string& to) {
   if (Held(to))
     return EBUSY;
-  const int in = OpenRetry(from.c_str(), O_RDONLY, 0);
+  struct stat st;
+  const int in = detail::OpenRegular(from.c_str(), O_RDONLY, 0, st);
   if (in < 0)
     return errno;
   File out;

@@ -20,7 +20,9 @@ enum class OpenMode { Read, Write, Append, ReadWrite };
 // with EACCES, also for root.
 enum class Share { DenyNone, DenyWrite };
 
-// Result codes are 0 or an errno value; a sharing violation is EBUSY.
+// Result codes are 0 or an errno value; a sharing violation is EBUSY. Only regular files are opened,
+// copied or saved, and no open waits for a peer: a directory is refused with EISDIR, anything else that is
+// not a regular file (a FIFO, a socket, a device, a link to one of them) with EINVAL.
 
 // An open file. Move-only; closing releases its lock and its table entry.
 class File {

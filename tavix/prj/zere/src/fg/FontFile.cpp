@@ -1,11 +1,12 @@
 #include "fg/FontFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "tavix/os/File.h"
 
 namespace tavix {
 namespace glps {
@@ -14,15 +15,14 @@ namespace fg {
 FontFile::FontFile(const char* path) {
   if (!path)
     return;
-  const int fd = open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0)
+  // Regular files only, opened without blocking (a FIFO named like a font must not stall the scan).
+  if (os::OpenFile(path, os::OpenMode::Read, os::Share::DenyNone, m_file) != 0)
     return;
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
+  if (fstat(m_file.Descriptor(), &st) != 0) {
+    m_file.Close();
     return;
   }
-  m_fd = fd;
   m_size = static_cast<std::uint64_t>(st.st_size);
 }
 
@@ -30,10 +30,7 @@ FontFile::FontFile(const void* data, std::size_t size)
     : m_data(data ? static_cast<const unsigned char*>(data) : reinterpret_cast<const unsigned char*>("")),
       m_size(data ? size : 0) {}
 
-FontFile::~FontFile() {
-  if (m_fd >= 0)
-    close(m_fd);
-}
+FontFile::~FontFile() = default;
 
 bool FontFile::Read(std::uint64_t offset, void* buffer, std::size_t length) const {
   if (!Contains(offset, length))
@@ -44,12 +41,12 @@ bool FontFile::Read(std::uint64_t offset, void* buffer, std::size_t length) cons
     std::memcpy(buffer, m_data + offset, length);
     return true;
   }
-  if (m_fd < 0)
+  if (!m_file.IsOpen())
     return false;
   unsigned char* out = static_cast<unsigned char*>(buffer);
   std::size_t done = 0;
   while (done < length) {
-    const ssize_t n = pread(m_fd, out + done, length - done, static_cast<off_t>(offset + done));
+    const ssize_t n = pread(m_file.Descriptor(), out + done, length - done, static_cast<off_t>(offset + done));
     if (n < 0 && errno == EINTR)
       continue;
     if (n <= 0)

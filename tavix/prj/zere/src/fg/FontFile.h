@@ -6,6 +6,8 @@
 
 #include <boost/noncopyable.hpp>
 
+#include "tavix/os/File.h"
+
 namespace tavix {
 namespace glps {
 namespace fg {
@@ -14,13 +16,13 @@ namespace fg {
 // the size, so offsets and lengths taken from the file can be checked before they are used.
 class FontFile : private boost::noncopyable {
  public:
-  // Opens path read-only; IsOpen() tells whether that worked.
+  // Opens path read-only (a regular file only); IsOpen() tells whether that worked.
   explicit FontFile(const char* path);
   // Reads from data, which must outlive the object.
   FontFile(const void* data, std::size_t size);
   ~FontFile();
 
-  bool IsOpen() const { return m_fd >= 0 || m_data != nullptr; }
+  bool IsOpen() const { return m_file.IsOpen() || m_data != nullptr; }
   std::uint64_t Size() const { return m_size; }
   // True when [offset, offset + length) lies inside the file.
   bool Contains(std::uint64_t offset, std::uint64_t length) const {
@@ -30,7 +32,7 @@ class FontFile : private boost::noncopyable {
   bool Read(std::uint64_t offset, void* buffer, std::size_t length) const;
 
  private:
-  int m_fd = -1;
+  tavix::os::File m_file;
   const unsigned char* m_data = nullptr;
   std::uint64_t m_size = 0;
 };
