@@ -11,8 +11,9 @@
 // - a pointer that refers to an object loaded before must name that object's class, and the object
 //   must have been loaded through a pointer;
 // - a pointer whose load fails keeps its earlier value, and the half-made object is destroyed instead
-//   of leaking; the count of the older shared-pointer layout must be a count, and such counts own
-//   nothing (see load below);
+//   of leaking, as is an object loaded through a shared pointer whose closing tag is malformed; the
+//   count of the older shared-pointer layout must be a count, and such counts own nothing (see load
+//   below);
 // - a collection's element count must fit in the input that is left (every element takes at least a few
 //   bytes), since the library reserves room for that many elements before reading one;
 // - a malformed trailer after the content does not end the process (the library's destructor would).
@@ -123,22 +124,36 @@ template <class T>
 void load(tavix::base::XmlIArchive& ar, boost::shared_ptr<T>& t, const unsigned int file_version) {
   BOOST_STATIC_ASSERT((tracking_level<T>::value != track_never));
   T* r = nullptr;
-  if (file_version < 1) {
-    ar.register_type(static_cast<boost_132::detail::sp_counted_base_impl<T*, null_deleter>*>(nullptr));
-    ar >> make_nvp("px", r);
-    boost_132::detail::shared_count count;
-    try {
-      ar >> make_nvp("pn", count);
-    } catch (...) {
-      ar.KeepOldCount(count);  // it may not have counted itself yet
-      throw;
-    }
-    ar.KeepOldCount(count);
-  } else {
-    ar >> make_nvp("px", r);
-  }
   shared_ptr_helper<boost::shared_ptr>& h =
       ar.template get_helper<shared_ptr_helper<boost::shared_ptr> >(shared_ptr_helper_id);
+  try {
+    if (file_version < 1) {
+      ar.register_type(static_cast<boost_132::detail::sp_counted_base_impl<T*, null_deleter>*>(nullptr));
+      ar >> make_nvp("px", r);
+      boost_132::detail::shared_count count;
+      try {
+        ar >> make_nvp("pn", count);
+      } catch (...) {
+        ar.KeepOldCount(count);  // it may not have counted itself yet
+        throw;
+      }
+      ar.KeepOldCount(count);
+    } else {
+      ar >> make_nvp("px", r);
+    }
+  } catch (...) {
+    // The object was loaded completely and then a closing tag (or the older layout's count) failed:
+    // nothing would own it. The helper takes it as it takes every object it hands out, so it is
+    // destroyed with the archive (once, also when an earlier pointer shares it); t keeps its value.
+    if (r) {
+      try {
+        boost::shared_ptr<T> unowned;
+        h.reset(unowned, r);
+      } catch (...) {
+      }
+    }
+    throw;
+  }
   h.reset(t, r);
 }
 
