@@ -581,6 +581,30 @@ TEST(RepositoryArchive, TheHandWrittenLayoutLoads) {
   EXPECT_EQ(0, Load(ArchiveOf({}, {}))->Add(Probe(0)));
 }
 
+TEST(RepositoryArchive, AddRefusesAnIdThatLeavesNoIdToFollowIt) {
+  boost::shared_ptr<Repository> loaded = Load(ArchiveOf({}, {{0, true}, {2147483645, true}}));
+  EXPECT_EQ(2147483646, loaded->Add(Probe(1)));
+  const std::map<int, int> full = {{0, 0}, {2147483645, 2147483645}, {2147483646, 1}};
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      loaded->Add(Probe(2));
+      ADD_FAILURE() << "added";
+    } catch (const Exception& e) {
+      EXPECT_EQ(100, e.code);
+      EXPECT_EQ(0u, e.message.find("TAVIX GENERAL ERROR")) << e.message;
+    }
+    EXPECT_EQ(full, Contents(*loaded));
+  }
+  // What was saved loads again, and a freed id is still handed out.
+  boost::shared_ptr<Repository> again = Load(Save(loaded));
+  EXPECT_EQ(full, Contents(*again));
+  EXPECT_THROW(again->Add(Probe(3)), Exception);
+  ASSERT_TRUE(again->Remove(again->Get(0).get()));
+  EXPECT_EQ(0, again->Add(Probe(4)));
+  // A loaded file whose largest id is one below the largest int.
+  EXPECT_THROW(Load(ArchiveOf({}, {{2147483646, true}}))->Add(Probe(5)), Exception);
+}
+
 struct RefusedCase {
   const char* name;
   std::vector<int> free_ids;

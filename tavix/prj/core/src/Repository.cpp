@@ -74,7 +74,11 @@ class RepositoryImpl : public Repository {
     } else if (m_entities.empty()) {
       next_key = 0;
     } else {
-      next_key = m_entities.rbegin()->first + 1;
+      // The new id must leave an id to follow it, as every stored id does (the archive form refuses
+      // INT_MAX), so the next Add cannot overflow and a saved repository loads again.
+      const int largest = m_entities.rbegin()->first;
+      TAVIX_GENERAL_CHECK(largest < INT_MAX - 1);
+      next_key = largest + 1;
     }
     // clang-format off
     TAVIX_GENERAL_CHECK(m_entities.end() == m_entities.find( next_key ));
