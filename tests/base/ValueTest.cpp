@@ -156,6 +156,11 @@ Values Load(const std::string& xml) {
   return v;
 }
 
+std::string ReplaceFirst(std::string text, const std::string& from, const std::string& to) {
+  const std::string::size_type at = text.find(from);
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
 // Child element names of node, in order, without attributes.
 std::string Children(const boost::property_tree::ptree& node) {
   std::string names;
@@ -209,6 +214,36 @@ TEST(ValueArchive, RoundTripAlsoFromAnOlderHeaderVersion) {
     EXPECT_EQ(v.frame, r.frame);
     EXPECT_EQ(v.color, r.color);
   }
+}
+
+// A component or coordinate that its type cannot hold is refused, not wrapped.
+TEST(ValueArchive, FieldsBeyondTheirTypeAreRefusedWithCode100) {
+  Values v;
+  const std::string xml = Save(v);
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* message;
+  } cases[] = {
+      {"<red>255</red>", "<red>300</red>", "red holds 300, which is out of range (0 to 255)"},
+      {"<green>0</green>", "<green>256</green>", "green holds 256, which is out of range (0 to 255)"},
+      {"<alpha>7</alpha>", "<alpha>-1</alpha>", "alpha holds -1, which is out of range (0 to 255)"},
+      {"<y>-4</y>", "<y>3000000000</y>",
+       "y holds 3000000000, which is out of range (-2147483648 to 2147483647)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    ASSERT_NE(std::string::npos, xml.find(c.from));
+    try {
+      Load(ReplaceFirst(xml, c.from, c.to));
+      ADD_FAILURE() << "loaded";
+    } catch (const Exception& e) {
+      EXPECT_EQ(100, e.code);
+      EXPECT_EQ(std::string("invalid value in archive: ") + c.message, e.message);
+    }
+  }
+  EXPECT_EQ(254, Load(ReplaceFirst(xml, "<red>255</red>", "<red>254</red>")).color.r());
+  EXPECT_EQ(-2147483647 - 1, Load(ReplaceFirst(xml, "<y>-4</y>", "<y>-2147483648</y>")).point.y);
 }
 
 // The header is checked before the library reads it: it compares the signature over the length
