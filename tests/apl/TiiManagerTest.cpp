@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <locale>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,30 @@ TEST_F(TiiManagerTest, SaveWritesTheIndexTreeWithUtf8NamesAndReadsItBack) {
   ASSERT_EQ(1u, loaded.GetImageInfos().size());
   EXPECT_EQ(name + ".design", loaded.GetImageInfos()[0].m_design_filename);
   EXPECT_EQ(12345, loaded.GetImageInfos()[0].m_image_datas[0].m_part_datas[1].m_step_id);
+}
+
+// Numbers grouped in threes with '.', as some process locales write them.
+struct GroupingNumpunct : std::numpunct<char> {
+  char do_thousands_sep() const override { return '.'; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
+TEST_F(TiiManagerTest, NumbersAreWrittenAndReadInTheClassicLocaleWhateverTheGlobalOne) {
+  Touch(Dir() + "a.design");
+  TiiManager tiim(Index());
+  TaskImageInfo info = Entry("a.design", {"a_0_0.jpg"});
+  info.m_image_datas[0].m_part_datas[0].m_step_id = 12345;
+  tiim.Insert(info);
+  const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new GroupingNumpunct));
+  const bool saved = tiim.Save();
+  TiiManager loaded(Index());
+  const bool read = loaded.Load();
+  std::locale::global(previous);
+  ASSERT_TRUE(saved);
+  EXPECT_NE(std::string::npos, ReadFile(Index()).find("<m_step_id>12345</m_step_id>"));
+  ASSERT_TRUE(read);
+  ASSERT_EQ(1u, loaded.GetImageInfos().size());
+  EXPECT_EQ(12345, loaded.GetImageInfos()[0].m_image_datas[0].m_part_datas[0].m_step_id);
 }
 
 TEST_F(TiiManagerTest, AMissingOrUnreadableIndexFailsToLoadAndChangesNothing) {
