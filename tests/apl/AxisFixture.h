@@ -22,24 +22,6 @@ using tavix::apl::IUMValue;
 using tavix::apl::PartInfo;
 using tavix::apl::PartType;
 
-inline IniValue Entry(const std::string& section, const std::string& key, const std::string& value) {
-  IniValue entry;
-  entry.m_section = section;
-  entry.m_key = key;
-  entry.m_value = value;
-  return entry;
-}
-
-inline PartInfo::EditInputArg Rename(const std::string& section, const std::string& key,
-                                     const std::string& new_value, const std::string& new_key = "") {
-  PartInfo::EditInputArg arg;
-  arg.m_section = section;
-  arg.m_key = key;
-  arg.m_new_key = new_key;
-  arg.m_new_value = new_value;
-  return arg;
-}
-
 inline IniValue AxisEntry(int n, const std::string& name) {
   return Entry("AXIS", "axis0" + std::to_string(n) + "Name", name);
 }
@@ -103,14 +85,6 @@ inline void ExpectSamePartInfo(const PartInfo& expected, const PartInfo& actual,
     EXPECT_EQ(-1, actual.m_export_data.m_next_t) << what;
     EXPECT_EQ(-1, actual.m_export_data.m_next_f) << what;
   }
-}
-
-// Removes every element of that name.
-inline std::string WithoutEveryElement(std::string xml, const std::string& element) {
-  while (xml.find("<" + element + ">") != std::string::npos ||
-         xml.find("<" + element + " ") != std::string::npos)
-    xml = WithoutElement(xml, element);
-  return xml;
 }
 
 // The element's PartInfo fragment as the golden fragments write it.

@@ -491,7 +491,7 @@ TEST(AxisSingleInfo, RenamesReachTheAxisAndTheValueOnly) {
     // The axis: only m_axis changes; its key may change too.
     {
       const boost::shared_ptr<PartInfo> info = Filled(c);
-      info->OnEditInput(Rename("AXIS", "axis01Name", "Y", "axis05Name"));
+      info->OnEditInput(Rename("AXIS", "axis01Name", "axis05Name", "Y"));
       const boost::shared_ptr<PartInfo> expected = Filled(c);
       dynamic_cast<ax::SingleAxisInfo&>(*expected).m_axis = AxisEntry(5, "Y");
       ExpectSame(*expected, *info, true, std::string(c.name) + " axis rename");
@@ -499,7 +499,7 @@ TEST(AxisSingleInfo, RenamesReachTheAxisAndTheValueOnly) {
     // The user memory of the value (or the destination of AxisPositionGetInfo); selectors and choices stay.
     {
       const boost::shared_ptr<PartInfo> info = Filled(c);
-      info->OnEditInput(Rename("UM", "um00002Name", "Speed"));
+      info->OnEditInput(Rename("UM", "um00002Name", "", "Speed"));
       const boost::shared_ptr<PartInfo> expected = Filled(c);
       const IniValue renamed = Entry("UM", "um00002Name", "[0000002]Speed");
       if (IUMValue* value = ValueOf(*expected))
@@ -511,8 +511,8 @@ TEST(AxisSingleInfo, RenamesReachTheAxisAndTheValueOnly) {
     // An entry the record does not hold: nothing changes.
     {
       const boost::shared_ptr<PartInfo> info = Filled(c);
-      info->OnEditInput(Rename("AXIS", "axis02Name", "Z"));
-      info->OnEditInput(Rename("UM", "um00003Name", "Other"));
+      info->OnEditInput(Rename("AXIS", "axis02Name", "", "Z"));
+      info->OnEditInput(Rename("UM", "um00003Name", "", "Other"));
       ExpectSame(*Filled(c), *info, true, std::string(c.name) + " other entry");
     }
   }
@@ -523,11 +523,11 @@ TEST(AxisSingleInfo, BasesRenameTheirOwnReferences) {
   input.m_axis = AxisEntry(1, "X");
   input.m_input = LiteralValue(2);
   ax::SingleAxisInfo& base = input;
-  base.OnEditInput(Rename("UM", "um00002Name", "Speed"));
+  base.OnEditInput(Rename("UM", "um00002Name", "", "Speed"));
   // A literal's unused entry is renamed as well; the value stays the literal.
   EXPECT_EQ("[0000002]Speed", input.m_input.m_um.m_value);
   EXPECT_EQ("72", input.m_input.GetValue());
-  base.OnEditInput(Rename("AXIS", "axis01Name", ""));
+  base.OnEditInput(Rename("AXIS", "axis01Name", "", ""));
   EXPECT_EQ("", input.m_axis.m_value);
 }
 

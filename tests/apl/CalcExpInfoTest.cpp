@@ -19,14 +19,6 @@ using tavix::apl::PartInfo;
 using tavix::apl::PartType;
 using tavix::apl::operation::CalcExpInfo;
 
-IniValue Entry(const std::string& section, const std::string& key, const std::string& value) {
-  IniValue entry;
-  entry.m_section = section;
-  entry.m_key = key;
-  entry.m_value = value;
-  return entry;
-}
-
 PartInfo::EditInputArg Rename(const std::string& old_value, const std::string& new_value,
                               const std::string& key = "um00012Name") {
   PartInfo::EditInputArg arg;

@@ -29,24 +29,6 @@ using tavix::apl::PartType;
 using tavix::apl::ValueGetInfo;
 using tavix::apl::ValueInfo;
 
-inline IniValue Entry(const std::string& section, const std::string& key, const std::string& value) {
-  IniValue entry;
-  entry.m_section = section;
-  entry.m_key = key;
-  entry.m_value = value;
-  return entry;
-}
-
-inline PartInfo::EditInputArg Rename(const std::string& section, const std::string& key,
-                                     const std::string& new_key, const std::string& new_value) {
-  PartInfo::EditInputArg arg;
-  arg.m_section = section;
-  arg.m_key = key;
-  arg.m_new_key = new_key;
-  arg.m_new_value = new_value;
-  return arg;
-}
-
 inline void ExpectSameEntry(const IniValue& expected, const IniValue& actual, const char* what) {
   EXPECT_EQ(expected.m_section, actual.m_section) << what;
   EXPECT_EQ(expected.m_key, actual.m_key) << what;
@@ -269,12 +251,6 @@ inline std::string GoldenOnly(const std::string& class_name, const std::string& 
   return "<px class_name=\"" + class_name + "\" version=\"0\">" + base + "</px>";
 }
 
-// A named access to one of a record's entries that an input rename may change.
-struct Slot {
-  const char* name;
-  std::function<IniValue&(PartInfo&)> get;
-};
-
 // One concrete channel class: how to make, fill and compare it, its stored form when filled, and
 // the entries its OnEditInput renames.
 struct ChannelClass {
@@ -299,18 +275,9 @@ std::function<PartInfo*()> Maker() {
   return [] { return new T; };
 }
 
+
 inline Slot ChSlot() {
   return {"m_ch", [](PartInfo& info) -> IniValue& { return dynamic_cast<ChInfo&>(info).m_ch; }};
-}
-
-template <class T>
-Slot ValueSlot(const char* name, IUMValue T::*member) {
-  return {name, [member](PartInfo& info) -> IniValue& { return (dynamic_cast<T&>(info).*member).m_um; }};
-}
-
-template <class T>
-Slot EntrySlot(const char* name, IniValue T::*member) {
-  return {name, [member](PartInfo& info) -> IniValue& { return dynamic_cast<T&>(info).*member; }};
 }
 
 // Generic checks, each over a table of classes.
@@ -351,7 +318,7 @@ inline void CheckClones(const std::vector<ChannelClass>& classes) {
     clone->m_comment = "changed";
     clone->m_export_data.m_step_id = 99;
     for (const Slot& slot : c.renamed)
-      slot.get(*clone).m_value = "changed";
+      slot.entry(*clone).m_value = "changed";
     c.expect_same(*reference, *info, true);
   }
 }
@@ -369,11 +336,11 @@ inline void CheckRenames(const std::vector<ChannelClass>& classes) {
       boost::shared_ptr<PartInfo> info(c.make());
       c.fill(*info);
       for (std::size_t i = 0; i < c.renamed.size(); ++i)
-        c.renamed[i].get(*info) = all || i == target ? matching : other;
+        c.renamed[i].entry(*info) = all || i == target ? matching : other;
       boost::shared_ptr<PartInfo> expected = info->Clone();
       for (std::size_t i = 0; i < c.renamed.size(); ++i)
         if (all || i == target)
-          c.renamed[i].get(*expected) = renamed;
+          c.renamed[i].entry(*expected) = renamed;
       info->OnEditInput(arg);
       c.expect_same(*expected, *info, true);
     }

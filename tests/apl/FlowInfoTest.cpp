@@ -32,20 +32,20 @@ Single MakeSingle(bool is_valid, const std::string& task, bool operation) {
   return single;
 }
 
-std::string Text(const std::vector<Single>& singles) {
+std::string SinglesText(const std::vector<Single>& singles) {
   std::string text;
   for (const Single& s : singles)
-    text += "[" + other::Text(s.m_is_valid) + "|" + s.m_task + "|" + other::Text(s.m_operation) + "]";
+    text += "[" + Text(s.m_is_valid) + "|" + s.m_task + "|" + Text(s.m_operation) + "]";
   return text;
 }
 
 template <class T>
-OtherClass Parameterless(const std::string& name, PartType::Value ptype, ImageType::Value itype) {
+RecordClass Parameterless(const std::string& name, PartType::Value ptype, ImageType::Value itype) {
   return Class<T>(
       name, 0, ptype, itype, [](T&, int) {}, [](const T&) { return Fields(); }, "");
 }
 
-std::vector<OtherClass> FlowClasses() {
+std::vector<RecordClass> FlowClasses() {
   return {
       Parameterless<StartInfo>("StartInfo", PartType::PT_OTHER_START, ImageType::IT_TERMINATOR),
       Parameterless<EndInfo>("EndInfo", PartType::PT_OTHER_END, ImageType::IT_TERMINATOR),
@@ -57,7 +57,7 @@ std::vector<OtherClass> FlowClasses() {
           "SubroutineInfo", 0, PartType::PT_OTHER_SUBROUTINE, ImageType::IT_PRED_PROCESS,
           [](SubroutineInfo& i, int seed) { i.m_name = "Sub <" + std::to_string(seed) + ">"; },
           [](const SubroutineInfo& i) {
-            return Fields{{"m_name", other::Text(i.m_name)}};
+            return Fields{{"m_name", Text(i.m_name)}};
           },
           "<m_name></m_name>"),
       Class<FlowOperationInfo>(
@@ -68,8 +68,8 @@ std::vector<OtherClass> FlowClasses() {
             i.m_active_single_index = seed;
           },
           [](const FlowOperationInfo& i) {
-            return Fields{{"m_singles", Text(i.m_singles)},
-                          {"m_active_single_index", other::Text(i.m_active_single_index)}};
+            return Fields{{"m_singles", SinglesText(i.m_singles)},
+                          {"m_active_single_index", Text(i.m_active_single_index)}};
           },
           "<m_singles><count>0</count><item_version>0</item_version></m_singles>"
           "<m_active_single_index>-1</m_active_single_index>"),
@@ -81,9 +81,9 @@ std::vector<OtherClass> FlowClasses() {
             i.m_stateSel = Code(seed, 2);
           },
           [](const FlowStateInfo& i) {
-            return Fields{{"m_task", other::Text(i.m_task)},
-                          {"m_state", other::Text(i.m_state)},
-                          {"m_stateSel", other::Text(i.m_stateSel)}};
+            return Fields{{"m_task", Text(i.m_task)},
+                          {"m_state", Text(i.m_state)},
+                          {"m_stateSel", Text(i.m_stateSel)}};
           },
           "<m_task></m_task>" + LiteralXml("m_state", "1") + "<m_stateSel>0</m_stateSel>",
           {ValueSlot("m_state", &FlowStateInfo::m_state)}),
@@ -94,7 +94,7 @@ std::vector<OtherClass> FlowClasses() {
             i.m_sel = Code(seed, 2);
           },
           [](const EmergencyStopStateGetInfo& i) {
-            return Fields{{"m_um", other::Text(i.m_um)}, {"m_sel", other::Text(i.m_sel)}};
+            return Fields{{"m_um", Text(i.m_um)}, {"m_sel", Text(i.m_sel)}};
           },
           IniXml("m_um") + "<m_sel>1</m_sel>", {EntrySlot("m_um", &EmergencyStopStateGetInfo::m_um)}),
       Class<EmergencyStopStateInfo>(
@@ -104,7 +104,7 @@ std::vector<OtherClass> FlowClasses() {
             i.m_stateSel = Code(seed, 2);
           },
           [](const EmergencyStopStateInfo& i) {
-            return Fields{{"m_state", other::Text(i.m_state)}, {"m_stateSel", other::Text(i.m_stateSel)}};
+            return Fields{{"m_state", Text(i.m_state)}, {"m_stateSel", Text(i.m_stateSel)}};
           },
           LiteralXml("m_state", "1") + "<m_stateSel>0</m_stateSel>",
           {ValueSlot("m_state", &EmergencyStopStateInfo::m_state)}),
@@ -112,19 +112,19 @@ std::vector<OtherClass> FlowClasses() {
 }
 
 TEST(FlowInfo, StoredFormOfNewRecords) {
-  CheckGoldens(FlowClasses());
+  ExpectGoldens(FlowClasses());
 }
 
 TEST(FlowInfo, RoundTripKeepsEveryStoredField) {
-  CheckRoundTrips(FlowClasses());
+  ExpectRoundTrips(FlowClasses());
 }
 
 TEST(FlowInfo, CloneIsAnIndependentCopy) {
-  CheckClones(FlowClasses());
+  ExpectClones(FlowClasses());
 }
 
 TEST(FlowInfo, InputRenameChangesExactlyTheValueMembers) {
-  CheckRenames(FlowClasses());
+  ExpectRenames(FlowClasses());
 }
 
 // Program names are no input entries, even when a changed key spells one.
@@ -185,7 +185,7 @@ TEST(FlowInfo, ActiveIndexIsKeptAsStoredAndCheckedByItsReader) {
     info.m_active_single_index = c.index;
     const boost::shared_ptr<FlowOperationInfo> loaded = RoundTrip(info);
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(Text(c.singles), Text(loaded->m_singles)) << c.index;
+    EXPECT_EQ(SinglesText(c.singles), SinglesText(loaded->m_singles)) << c.index;
     EXPECT_EQ(c.index, loaded->m_active_single_index);
     const FlowOperationInfo& constant = *loaded;
     if (c.expected_task < 0) {
@@ -199,104 +199,36 @@ TEST(FlowInfo, ActiveIndexIsKeptAsStoredAndCheckedByItsReader) {
   }
 }
 
+void LiteralFlowState(PartInfo& info) {
+  dynamic_cast<FlowStateInfo&>(info).m_state = IUMValue(std::string("0"));
+}
+void LiteralEmergencyState(PartInfo& info) {
+  dynamic_cast<EmergencyStopStateInfo&>(info).m_state = IUMValue(std::string("1"));
+}
+
 TEST(FlowInfo, OlderAndNewerArchives) {
-  const IUMValue memory(Entry("UM", "um00004Name", "[0000004]State"));
-  const struct {
-    const char* name;
-    int version;
-    std::vector<std::string> absent;
-    std::function<boost::shared_ptr<PartInfo>()> make;
-    std::function<int(const PartInfo&)> selector;
-    int expected;
-  } cases[] = {
-      {"flow state, version 0, memory state",
-       0,
-       {"m_stateSel"},
-       [&] {
-         boost::shared_ptr<FlowStateInfo> i(new FlowStateInfo);
-         i->m_state = memory;
-         i->m_stateSel = 2;
-         return i;
-       },
-       [](const PartInfo& i) { return dynamic_cast<const FlowStateInfo&>(i).m_stateSel; },
-       1},
-      {"flow state, version 0, literal 0",
-       0,
-       {"m_stateSel"},
-       [] {
-         boost::shared_ptr<FlowStateInfo> i(new FlowStateInfo);
-         i->m_state = IUMValue(std::string("0"));
-         i->m_stateSel = 2;
-         return i;
-       },
-       [](const PartInfo& i) { return dynamic_cast<const FlowStateInfo&>(i).m_stateSel; },
-       0},
-      {"flow state, newer version",
-       4,
-       {},
-       [&] {
-         boost::shared_ptr<FlowStateInfo> i(new FlowStateInfo);
-         i->m_state = memory;
-         i->m_stateSel = 2;
-         return i;
-       },
-       [](const PartInfo& i) { return dynamic_cast<const FlowStateInfo&>(i).m_stateSel; },
-       2},
-      {"emergency state, version 0, memory state",
-       0,
-       {"m_stateSel"},
-       [&] {
-         boost::shared_ptr<EmergencyStopStateInfo> i(new EmergencyStopStateInfo);
-         i->m_state = memory;
-         i->m_stateSel = 2;
-         return i;
-       },
-       [](const PartInfo& i) { return dynamic_cast<const EmergencyStopStateInfo&>(i).m_stateSel; },
-       1},
-      {"emergency state, version 0, literal 1",
-       0,
-       {"m_stateSel"},
-       [] {
-         boost::shared_ptr<EmergencyStopStateInfo> i(new EmergencyStopStateInfo);
-         i->m_stateSel = 2;
-         return i;
-       },
-       [](const PartInfo& i) { return dynamic_cast<const EmergencyStopStateInfo&>(i).m_stateSel; },
-       0},
-      {"emergency state get, version 0",
-       0,
-       {"m_sel"},
-       [] {
-         boost::shared_ptr<EmergencyStopStateGetInfo> i(new EmergencyStopStateGetInfo);
-         i->m_um = Entry("UM", "um00004Name", "[0000004]Stop");
-         i->m_sel = 2;
-         return i;
-       },
-       [](const PartInfo& i) { return dynamic_cast<const EmergencyStopStateGetInfo&>(i).m_sel; },
-       1},
-      {"emergency state get, newer version",
-       3,
-       {},
-       [] {
-         boost::shared_ptr<EmergencyStopStateGetInfo> i(new EmergencyStopStateGetInfo);
-         i->m_sel = 2;
-         return i;
-       },
-       [](const PartInfo& i) { return dynamic_cast<const EmergencyStopStateGetInfo&>(i).m_sel; },
-       2},
-  };
-  for (const auto& c : cases) {
-    const boost::shared_ptr<PartInfo> info = c.make();
-    const boost::shared_ptr<PartInfo> loaded = LoadInfo(OlderArchive(info, c.version, c.absent));
-    ASSERT_TRUE(loaded) << c.name;
-    ASSERT_EQ(typeid(*info), typeid(*loaded)) << c.name;
-    EXPECT_EQ(c.expected, c.selector(*loaded)) << c.name;
-  }
+  const std::vector<RecordClass> classes = FlowClasses();
+  const RecordClass* flow_state = &FindRecord(classes, "FlowStateInfo");
+  const RecordClass* emergency_state = &FindRecord(classes, "EmergencyStopStateInfo");
+  const RecordClass* emergency_get = &FindRecord(classes, "EmergencyStopStateGetInfo");
+  ExpectOlderArchives({
+      {"version 0, memory state", flow_state, nullptr, {{"px", 0}}, {"m_stateSel"}, {{"m_stateSel", "1"}}, nullptr},
+      {"version 0, literal 0", flow_state, &LiteralFlowState, {{"px", 0}}, {"m_stateSel"}, {{"m_stateSel", "0"}},
+       nullptr},
+      {"newer version", flow_state, nullptr, {{"px", 4}}, {}, {}, nullptr},
+      {"version 0, memory state", emergency_state, nullptr, {{"px", 0}}, {"m_stateSel"}, {{"m_stateSel", "1"}},
+       nullptr},
+      {"version 0, literal 1", emergency_state, &LiteralEmergencyState, {{"px", 0}}, {"m_stateSel"},
+       {{"m_stateSel", "0"}}, nullptr},
+      {"version 0", emergency_get, nullptr, {{"px", 0}}, {"m_sel"}, {{"m_sel", "1"}}, nullptr},
+      {"newer version", emergency_get, nullptr, {{"px", 3}}, {}, {}, nullptr},
+  });
 
   // Saving again writes the current version with every element.
   boost::shared_ptr<FlowStateInfo> state(new FlowStateInfo);
-  state->m_state = memory;
-  const boost::shared_ptr<PartInfo> loaded = LoadInfo(OlderArchive(state, 0, {"m_stateSel"}));
+  state->m_state = IUMValue(Entry("UM", "um00004Name", "[0000004]State"));
+  const OlderArchive older{"version 0", flow_state, nullptr, {{"px", 0}}, {"m_stateSel"}, {}, nullptr};
+  const boost::shared_ptr<PartInfo> loaded = LoadInfo(OlderXml(older, *state));
   const XmlNode saved = SavedRecord(loaded);
   EXPECT_EQ("1", saved.attributes.at("version"));
   ASSERT_EQ(4u, saved.children.size());
@@ -333,7 +265,7 @@ TEST(FlowInfo, RemovedProgramIsForgotten) {
     state.OnRemoveDocument(arg);
     EXPECT_EQ(c.expected_name, subroutine.m_name) << "'" << c.removed << "'";
     EXPECT_EQ(c.expected_name, state.m_task) << "'" << c.removed << "'";
-    EXPECT_EQ(other::Text(MemoryValue(1, 1)), other::Text(state.m_state));
+    EXPECT_EQ(Text(MemoryValue(1, 1)), Text(state.m_state));
     EXPECT_EQ(2, state.m_stateSel);
   }
 
@@ -353,7 +285,7 @@ TEST(FlowInfo, RemovedProgramIsForgotten) {
     PartInfo::RemoveDocumentArg arg;
     arg.m_name = c.removed;
     info.OnRemoveDocument(arg);
-    EXPECT_EQ(c.expected, Text(info.m_singles)) << c.removed;
+    EXPECT_EQ(c.expected, SinglesText(info.m_singles)) << c.removed;
     EXPECT_EQ(c.expected_index, info.m_active_single_index) << c.removed;
   }
 
@@ -394,14 +326,14 @@ TEST(FlowInfo, RenamedProgramIsFollowed) {
     records.OnRenameDocument(arg);
     EXPECT_EQ(c.expected_name, subroutine.m_name) << c.old_name;
     EXPECT_EQ(subroutine.m_name, state.m_task) << c.old_name;
-    EXPECT_EQ(c.expected_records, Text(records.m_singles)) << c.old_name;
+    EXPECT_EQ(c.expected_records, SinglesText(records.m_singles)) << c.old_name;
     EXPECT_EQ(2, records.m_active_single_index) << c.old_name;
   }
 }
 
 // The parts without program names ignore the removal and the renaming of programs.
 TEST(FlowInfo, PartsWithoutProgramNamesIgnoreProgramChanges) {
-  for (const OtherClass& c : FlowClasses()) {
+  for (const RecordClass& c : FlowClasses()) {
     if (c.name == "SubroutineInfo" || c.name == "FlowStateInfo" || c.name == "FlowOperationInfo")
       continue;
     const boost::shared_ptr<PartInfo> info = Filled(c, 1);

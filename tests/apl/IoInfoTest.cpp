@@ -142,14 +142,6 @@ const std::vector<IoClass>& Classes() {
   return s_classes;
 }
 
-IniValue Entry(const std::string& section, const std::string& key, const std::string& value) {
-  IniValue entry;
-  entry.m_section = section;
-  entry.m_key = key;
-  entry.m_value = value;
-  return entry;
-}
-
 // Entry i of the filled record: an I/O name; value i: a user-memory reference that also holds a literal.
 IniValue FilledEntry(int i) {
   return Entry("IO", "io" + std::to_string(i) + "Name", "Bit" + std::to_string(i));

@@ -457,14 +457,14 @@ void CheckPruning(const PruneCase& c) {
 
 TEST(MultiAxisInfo, RenamesPruneRecordsWhoseAxisBecameEmpty) {
   const PruneCase cases[] = {
-      {"second of three emptied", {1, 2, 3}, 1, Rename("AXIS", "axis02Name", ""), {"A1", "A3"}, -1},
-      {"two neighbours emptied", {1, 2, 2, 3}, 0, Rename("AXIS", "axis02Name", ""), {"A1", "A3"}, -1},
-      {"first and last emptied", {1, 2, 1}, 2, Rename("AXIS", "axis01Name", ""), {"A2"}, -1},
-      {"every record emptied", {1, 1}, 0, Rename("AXIS", "axis01Name", ""), {}, -1},
-      {"renamed, nothing removed", {1, 2, 3}, 2, Rename("AXIS", "axis02Name", "Q"), {"A1", "Q", "A3"}, 2},
-      {"index out of range stays", {1, 2}, 9, Rename("AXIS", "axis02Name", "Q"), {"A1", "Q"}, 9},
-      {"empty axis removed by any rename", {0, 2}, 1, Rename("UM", "um99999Name", "x"), {"A2"}, -1},
-      {"no records", {}, 3, Rename("AXIS", "axis01Name", ""), {}, 3},
+      {"second of three emptied", {1, 2, 3}, 1, Rename("AXIS", "axis02Name", "", ""), {"A1", "A3"}, -1},
+      {"two neighbours emptied", {1, 2, 2, 3}, 0, Rename("AXIS", "axis02Name", "", ""), {"A1", "A3"}, -1},
+      {"first and last emptied", {1, 2, 1}, 2, Rename("AXIS", "axis01Name", "", ""), {"A2"}, -1},
+      {"every record emptied", {1, 1}, 0, Rename("AXIS", "axis01Name", "", ""), {}, -1},
+      {"renamed, nothing removed", {1, 2, 3}, 2, Rename("AXIS", "axis02Name", "", "Q"), {"A1", "Q", "A3"}, 2},
+      {"index out of range stays", {1, 2}, 9, Rename("AXIS", "axis02Name", "", "Q"), {"A1", "Q"}, 9},
+      {"empty axis removed by any rename", {0, 2}, 1, Rename("UM", "um99999Name", "", "x"), {"A2"}, -1},
+      {"no records", {}, 3, Rename("AXIS", "axis01Name", "", ""), {}, 3},
   };
   for (const PruneCase& c : cases) {
     CheckPruning<JogDriveInfo>(c);
@@ -480,7 +480,7 @@ TEST(MultiAxisInfo, RenamesPruneRecordsWhoseAxisBecameEmpty) {
   JogDriveInfo info;
   info.m_active_single_index = 0;
   info.m_singles.push_back(unticked);
-  info.OnEditInput(Rename("UM", "um00011Name", "Rate"));
+  info.OnEditInput(Rename("UM", "um00011Name", "", "Rate"));
   ASSERT_EQ(1u, info.m_singles.size());
   EXPECT_EQ(0, info.m_active_single_index);
   unticked.m_axis.m_value.clear();
@@ -496,7 +496,7 @@ void CheckRecordRenames(const std::vector<std::function<IUMValue&(typename D::Si
     D info;
     info.m_singles.push_back(Record<S>(1));
     const std::string key = "um0000" + std::to_string(10 + memory) + "Name";
-    info.OnEditInput(Rename("UM", key, "New", "um00099Name"));
+    info.OnEditInput(Rename("UM", key, "um00099Name", "New"));
     S expected = Record<S>(1);
     if (memory <= static_cast<int>(renamed.size()))
       renamed[memory - 1](expected).m_um = Entry("UM", "um00099Name", "[0000099]New");
@@ -505,7 +505,7 @@ void CheckRecordRenames(const std::vector<std::function<IUMValue&(typename D::Si
   }
   D info;
   info.m_singles.push_back(Record<S>(1));
-  info.OnEditInput(Rename("AXIS", "axis01Name", "Y", "axis04Name"));
+  info.OnEditInput(Rename("AXIS", "axis01Name", "axis04Name", "Y"));
   S expected = Record<S>(1);
   expected.m_axis = AxisEntry(4, "Y");
   ASSERT_EQ(1u, info.m_singles.size()) << what;

@@ -136,14 +136,6 @@ const std::vector<OpClass>& Classes() {
   return s_classes;
 }
 
-IniValue Entry(const std::string& section, const std::string& key, const std::string& value) {
-  IniValue entry;
-  entry.m_section = section;
-  entry.m_key = key;
-  entry.m_value = value;
-  return entry;
-}
-
 // Entry i of the filled record: a memory destination; value i: a memory reference that also holds a literal.
 IniValue FilledEntry(int i) {
   return Entry("UM", "um0010" + std::to_string(i) + "Name", "[00001" + std::to_string(i) + "]Dest");

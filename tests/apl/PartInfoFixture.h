@@ -1,16 +1,24 @@
 #pragma once
 
-// Saving and loading part-information records as a design file stores them (a shared pointer in an
-// XML archive), golden element fragments, and edits that turn a saved archive into an older one.
+// The one fixture of the part-information tests: saving and loading records as a design file stores
+// them (a shared pointer in an XML archive), golden element fragments, edits that turn a saved archive
+// into an older one, value records and renames, and the checks that every family's table of classes
+// runs: stored form, round trip, older archives, clone and input renames.
 
+#include <functional>
 #include <sstream>
 #include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include <boost/shared_ptr.hpp>
 
 #include "fixtures/XmlTree.h"
 #include "tavix/apl/PartInfoArchives.h"
 #include "tavix/apl/PartInfoSerialization.h"
+#include "tavix/apl/PartType.h"
+#include "tavix/apl/Value.h"
 
 namespace tavix {
 namespace test {
@@ -106,6 +114,294 @@ inline std::string WithElementText(std::string xml, const std::string& element, 
     return xml;
   }
   return xml.replace(at + opening.size(), end - at - opening.size(), text);
+}
+
+// Removes every element of that name.
+inline std::string WithoutEveryElement(std::string xml, const std::string& element) {
+  while (xml.find("<" + element + ">") != std::string::npos || xml.find("<" + element + " ") != std::string::npos)
+    xml = WithoutElement(xml, element);
+  return xml;
+}
+
+// Value records and renames.
+
+inline tavix::apl::IniValue Entry(const std::string& section, const std::string& key, const std::string& value) {
+  tavix::apl::IniValue entry;
+  entry.m_section = section;
+  entry.m_key = key;
+  entry.m_value = value;
+  return entry;
+}
+
+inline tavix::apl::PartInfo::EditInputArg Rename(const std::string& section, const std::string& key,
+                                                 const std::string& new_key, const std::string& new_value) {
+  tavix::apl::PartInfo::EditInputArg arg;
+  arg.m_section = section;
+  arg.m_key = key;
+  arg.m_new_key = new_key;
+  arg.m_new_value = new_value;
+  return arg;
+}
+
+// Members as text. Fields are the stored members of a record by name, in archive order.
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+inline std::string Text(const tavix::apl::IniValue& v) {
+  return "{" + v.m_section + "|" + v.m_key + "|" + v.m_value + "}";
+}
+inline std::string Text(const tavix::apl::IUMValue& v) {
+  return std::string("{") + (v.m_is_um ? "um" : "literal") + "|" + v.m_input + "|" + Text(v.m_um) + "}";
+}
+inline std::string Text(const tavix::apl::IMMValue& v) {
+  return std::string("{") + (v.m_is_mm ? "mm" : "literal") + "|" + v.m_input + "|" + Text(v.m_mm) + "}";
+}
+inline std::string Text(const std::string& v) { return "'" + v + "'"; }
+inline std::string Text(const char* v) { return Text(std::string(v)); }
+inline std::string Text(int v) { return std::to_string(v); }
+inline std::string Text(bool v) { return v ? "true" : "false"; }
+
+inline Fields StoredPartInfoFields(const tavix::apl::PartInfo& info) {
+  return {{"m_ptype", Text(static_cast<int>(info.m_ptype))},
+          {"m_ctype", Text(static_cast<int>(info.m_ctype))},
+          {"m_itype", Text(static_cast<int>(info.m_itype))},
+          {"m_tag", Text(info.m_tag)},
+          {"m_comment", Text(info.m_comment)}};
+}
+
+inline std::string ExportText(const tavix::apl::PartInfo& info) {
+  return Text(info.m_export_data.m_step_id) + "," + Text(info.m_export_data.m_next_t) + "," +
+         Text(info.m_export_data.m_next_f);
+}
+
+inline void ExpectSameFields(const Fields& expected, const Fields& actual, const std::string& what) {
+  ASSERT_EQ(expected.size(), actual.size()) << what;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(expected[i].first, actual[i].first) << what;
+    EXPECT_EQ(expected[i].second, actual[i].second) << what << ": " << expected[i].first;
+  }
+}
+
+// Sets the named fields of a field list; every name must be there.
+inline Fields WithFields(Fields fields, const Fields& changes, const std::string& what) {
+  for (const auto& change : changes) {
+    bool found = false;
+    for (auto& field : fields)
+      if (field.first == change.first) {
+        field.second = change.second;
+        found = true;
+      }
+    EXPECT_TRUE(found) << what << ": no field " << change.first;
+  }
+  return fields;
+}
+
+// An entry that OnEditInput renames: an IniValue member or the entry of a value record.
+struct Slot {
+  std::string name;
+  std::function<tavix::apl::IniValue&(tavix::apl::PartInfo&)> entry;
+};
+
+template <class T>
+Slot EntrySlot(const std::string& name, tavix::apl::IniValue T::*member) {
+  return {name, [member](tavix::apl::PartInfo& info) -> tavix::apl::IniValue& { return dynamic_cast<T&>(info).*member; }};
+}
+
+template <class T>
+Slot ValueSlot(const std::string& name, tavix::apl::IUMValue T::*member) {
+  return {name,
+          [member](tavix::apl::PartInfo& info) -> tavix::apl::IniValue& { return (dynamic_cast<T&>(info).*member).m_um; }};
+}
+
+template <class T>
+Slot TextSlot(const std::string& name, tavix::apl::IMMValue T::*member) {
+  return {name,
+          [member](tavix::apl::PartInfo& info) -> tavix::apl::IniValue& { return (dynamic_cast<T&>(info).*member).m_mm; }};
+}
+
+// One concrete class of a family's table.
+struct RecordClass {
+  std::string name;
+  std::function<boost::shared_ptr<tavix::apl::PartInfo>()> make;   // a new record
+  std::function<void(tavix::apl::PartInfo&, int seed)> fill;      // every member (PartInfo's too) from the seed
+  std::function<Fields(const tavix::apl::PartInfo&)> fields;       // every stored member, PartInfo's first
+  std::string golden;            // stored form "<px>...</px>" of the record filled from seed 1; empty: none
+  std::function<void(tavix::apl::PartInfo&)> generate;  // sets PartInfo's fields as the generator does
+  std::string new_golden;        // stored form of a new record so generated; empty: none
+  std::vector<Slot> slots;       // the entries that OnEditInput renames
+  bool fill_sets_every_field = true;  // the fill leaves no field at its default
+};
+
+// A class from its member functions: fill sets the class's own members after fill_part_info.
+template <class T>
+RecordClass Record(const std::string& name, std::function<void(tavix::apl::PartInfo&, int)> fill_part_info,
+                   std::function<void(T&, int)> fill, std::function<Fields(const T&)> fields,
+                   std::string golden = "", std::vector<Slot> slots = {}) {
+  RecordClass c;
+  c.name = name;
+  c.make = [] { return boost::shared_ptr<tavix::apl::PartInfo>(new T); };
+  c.fill = [fill_part_info, fill](tavix::apl::PartInfo& info, int seed) {
+    if (fill_part_info)
+      fill_part_info(info, seed);
+    if (fill)
+      fill(dynamic_cast<T&>(info), seed);
+  };
+  c.fields = [fields](const tavix::apl::PartInfo& info) {
+    Fields all = StoredPartInfoFields(info);
+    if (fields) {
+      const Fields own = fields(dynamic_cast<const T&>(info));
+      all.insert(all.end(), own.begin(), own.end());
+    }
+    return all;
+  };
+  c.golden = std::move(golden);
+  c.slots = std::move(slots);
+  return c;
+}
+
+inline boost::shared_ptr<tavix::apl::PartInfo> Filled(const RecordClass& c, int seed = 1) {
+  boost::shared_ptr<tavix::apl::PartInfo> info = c.make();
+  c.fill(*info, seed);
+  return info;
+}
+
+inline const RecordClass& FindRecord(const std::vector<RecordClass>& classes, const std::string& name) {
+  for (const RecordClass& c : classes)
+    if (c.name == name)
+      return c;
+  ADD_FAILURE() << "no class " << name;
+  return classes.front();
+}
+
+// The filled record, and a new one as the generator makes it, are stored as their golden fragments say.
+inline void ExpectGoldens(const std::vector<RecordClass>& classes) {
+  for (const RecordClass& c : classes) {
+    if (!c.golden.empty()) {
+      EXPECT_TRUE(MatchesGolden(Filled(c), c.golden)) << c.name;
+    }
+    if (!c.new_golden.empty()) {
+      const boost::shared_ptr<tavix::apl::PartInfo> info = c.make();
+      if (c.generate)
+        c.generate(*info);
+      EXPECT_TRUE(MatchesGolden(info, c.new_golden)) << c.name << " when new";
+    }
+  }
+}
+
+// Saved and loaded again, the record is of its class and keeps every stored field; the step numbers
+// are not stored.
+inline void ExpectRoundTrips(const std::vector<RecordClass>& classes) {
+  for (const RecordClass& c : classes) {
+    const boost::shared_ptr<tavix::apl::PartInfo> info = Filled(c);
+    const Fields filled = c.fields(*info);
+    if (c.fill_sets_every_field) {
+      const Fields fresh = c.fields(*c.make());
+      ASSERT_EQ(fresh.size(), filled.size()) << c.name;
+      for (std::size_t i = 0; i < fresh.size(); ++i)
+        EXPECT_NE(fresh[i].second, filled[i].second) << c.name << ": the fill leaves " << fresh[i].first;
+    }
+    const boost::shared_ptr<tavix::apl::PartInfo> loaded = LoadInfo(SaveInfo(info));
+    ASSERT_TRUE(loaded) << c.name;
+    ASSERT_EQ(typeid(*info), typeid(*loaded)) << c.name;
+    ExpectSameFields(filled, c.fields(*loaded), c.name);
+    EXPECT_EQ("-1,-1,-1", ExportText(*loaded)) << c.name;
+  }
+}
+
+// A clone is a distinct record of the same class with every field, the step numbers included;
+// changing the clone leaves the source as it was.
+inline void ExpectClones(const std::vector<RecordClass>& classes) {
+  for (const RecordClass& c : classes) {
+    const boost::shared_ptr<tavix::apl::PartInfo> info = Filled(c);
+    info->m_export_data.m_step_id = 31;
+    info->m_export_data.m_next_t = 32;
+    info->m_export_data.m_next_f = 33;
+    const Fields original = c.fields(*info);
+    const boost::shared_ptr<tavix::apl::PartInfo> clone = info->Clone();
+    ASSERT_TRUE(clone) << c.name;
+    EXPECT_NE(info.get(), clone.get()) << c.name;
+    ASSERT_EQ(typeid(*info), typeid(*clone)) << c.name;
+    ExpectSameFields(original, c.fields(*clone), c.name);
+    EXPECT_EQ("31,32,33", ExportText(*clone)) << c.name;
+
+    c.fill(*clone, 2);
+    for (const Slot& slot : c.slots)
+      slot.entry(*clone).m_value = "changed";
+    clone->m_comment = "changed";
+    clone->m_export_data.m_step_id = 99;
+    ExpectSameFields(original, c.fields(*info), c.name + " after changing the clone");
+    EXPECT_EQ("31,32,33", ExportText(*info)) << c.name;
+    EXPECT_NE(c.fields(*info), c.fields(*clone)) << c.name;
+  }
+}
+
+// OnEditInput renames each listed entry alone and leaves every other field as it was; an entry that
+// all listed members hold is renamed in each of them; a rename that matches nothing changes nothing.
+inline void ExpectRenames(const std::vector<RecordClass>& classes) {
+  const tavix::apl::IniValue old_entry = Entry("UM", "um00555Name", "[0000555]Old");
+  const tavix::apl::IniValue new_entry = Entry("UM", "um00777Name", "[0000777]Renamed");
+  const tavix::apl::PartInfo::EditInputArg arg = Rename("UM", "um00555Name", "um00777Name", "Renamed");
+  for (const RecordClass& c : classes) {
+    for (const Slot& slot : c.slots) {
+      const boost::shared_ptr<tavix::apl::PartInfo> info = Filled(c);
+      slot.entry(*info) = old_entry;
+      const boost::shared_ptr<tavix::apl::PartInfo> expected = info->Clone();
+      slot.entry(*expected) = new_entry;
+      info->OnEditInput(arg);
+      ExpectSameFields(c.fields(*expected), c.fields(*info), c.name + " renaming " + slot.name);
+    }
+
+    const boost::shared_ptr<tavix::apl::PartInfo> shared = Filled(c);
+    for (const Slot& slot : c.slots)
+      slot.entry(*shared) = old_entry;
+    const boost::shared_ptr<tavix::apl::PartInfo> expected = shared->Clone();
+    for (const Slot& slot : c.slots)
+      slot.entry(*expected) = new_entry;
+    shared->OnEditInput(arg);
+    ExpectSameFields(c.fields(*expected), c.fields(*shared), c.name + " renaming a shared entry");
+
+    const boost::shared_ptr<tavix::apl::PartInfo> untouched = Filled(c);
+    const Fields before = c.fields(*untouched);
+    untouched->OnEditInput(arg);
+    ExpectSameFields(before, c.fields(*untouched), c.name + " renaming an unused entry");
+  }
+}
+
+// An archive of an older (or newer) class version: the filled record, adjusted, saved with the class
+// versions lowered (or raised) and the elements of the later versions removed; after loading, the
+// fields are those of the saved record with the changes applied.
+struct OlderArchive {
+  std::string name;
+  const RecordClass* cls;
+  std::function<void(tavix::apl::PartInfo&)> adjust;       // before saving; may be empty
+  std::vector<std::pair<std::string, int>> versions;       // element whose class version is set
+  std::vector<std::string> absent;                         // elements removed wherever they occur
+  Fields changes;                                          // fields that differ from the saved record
+  std::function<std::string(const std::string&)> edit;     // a further edit of the archive; may be empty
+};
+
+inline std::string OlderXml(const OlderArchive& a, const tavix::apl::PartInfo& info) {
+  std::string xml = SaveInfo(info.Clone());
+  for (const auto& version : a.versions)
+    xml = WithClassVersion(xml, version.first, version.second);
+  for (const std::string& element : a.absent)
+    xml = WithoutEveryElement(xml, element);
+  if (a.edit)
+    xml = a.edit(xml);
+  return xml;
+}
+
+inline void ExpectOlderArchives(const std::vector<OlderArchive>& archives) {
+  for (const OlderArchive& a : archives) {
+    const std::string what = a.cls->name + ": " + a.name;
+    const boost::shared_ptr<tavix::apl::PartInfo> info = Filled(*a.cls);
+    if (a.adjust)
+      a.adjust(*info);
+    const Fields expected = WithFields(a.cls->fields(*info), a.changes, what);
+    const boost::shared_ptr<tavix::apl::PartInfo> loaded = LoadInfo(OlderXml(a, *info));
+    ASSERT_TRUE(loaded) << what;
+    ASSERT_EQ(typeid(*info), typeid(*loaded)) << what;
+    ExpectSameFields(expected, a.cls->fields(*loaded), what);
+  }
 }
 
 }  // namespace test

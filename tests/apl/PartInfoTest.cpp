@@ -71,24 +71,6 @@ using tavix::apl::IUMValue;
 using tavix::apl::PartInfo;
 using tavix::apl::PartType;
 
-IniValue Entry(const std::string& section, const std::string& key, const std::string& value) {
-  IniValue entry;
-  entry.m_section = section;
-  entry.m_key = key;
-  entry.m_value = value;
-  return entry;
-}
-
-PartInfo::EditInputArg Rename(const std::string& section, const std::string& key, const std::string& new_key,
-                              const std::string& new_value) {
-  PartInfo::EditInputArg arg;
-  arg.m_section = section;
-  arg.m_key = key;
-  arg.m_new_key = new_key;
-  arg.m_new_value = new_value;
-  return arg;
-}
-
 TEST(PartTypeTable, EveryRowAsTyped) {
   ASSERT_EQ(kTypedPartTypeCount, tavix::apl::GetPartTypeCount());
   for (std::size_t i = 0; i < kTypedPartTypeCount; ++i) {

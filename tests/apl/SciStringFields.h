@@ -150,24 +150,6 @@ void Visit(str::SetInfo& i, V& v) {
   v("m_numSel", i.m_numSel);
 }
 
-inline apl::IniValue Entry(const std::string& section, const std::string& key, const std::string& value) {
-  apl::IniValue entry;
-  entry.m_section = section;
-  entry.m_key = key;
-  entry.m_value = value;
-  return entry;
-}
-
-inline apl::PartInfo::EditInputArg Rename(const std::string& section, const std::string& key,
-                                          const std::string& new_key, const std::string& new_value) {
-  apl::PartInfo::EditInputArg arg;
-  arg.m_section = section;
-  arg.m_key = key;
-  arg.m_new_key = new_key;
-  arg.m_new_value = new_value;
-  return arg;
-}
-
 // Gives every member a value of its own: ints count up from the seed, entries are string-memory
 // entries numbered alike, value records are references that also hold a literal.
 class Filler {

@@ -36,9 +36,9 @@ IniValue PanelMemory(int seed) {
 }
 
 #define FIELD(m) \
-  { #m, other::Text(i.m) }
+  { #m, Text(i.m) }
 
-std::vector<OtherClass> TimerClasses() {
+std::vector<RecordClass> TimerClasses() {
   const std::string empty_literal = LiteralXml("m_value", "");
   return {
       Class<TimerOperationInfo>(
@@ -230,28 +230,20 @@ std::vector<OtherClass> TimerClasses() {
 
 #undef FIELD
 
-const OtherClass& Find(const std::vector<OtherClass>& classes, const std::string& name) {
-  for (const OtherClass& c : classes)
-    if (c.name == name)
-      return c;
-  ADD_FAILURE() << "no class " << name;
-  return classes.front();
-}
-
 TEST(TimerInfo, StoredFormOfNewRecords) {
-  CheckGoldens(TimerClasses());
+  ExpectGoldens(TimerClasses());
 }
 
 TEST(TimerInfo, RoundTripKeepsEveryStoredField) {
-  CheckRoundTrips(TimerClasses());
+  ExpectRoundTrips(TimerClasses());
 }
 
 TEST(TimerInfo, CloneIsAnIndependentCopy) {
-  CheckClones(TimerClasses());
+  ExpectClones(TimerClasses());
 }
 
 TEST(TimerInfo, InputRenameChangesExactlyTheValueMembers) {
-  CheckRenames(TimerClasses());
+  ExpectRenames(TimerClasses());
 }
 
 TEST(TimerInfo, DefaultsThatDifferBetweenClasses) {
@@ -293,7 +285,7 @@ TEST(TimerInfo, RenameOfValueRecordAgainstPlainEntry) {
   // A touch panel entry takes the new name without a number prefix.
   block.m_tp = Panel(1);
   block.OnEditInput(Rename("TP", Panel(1).m_key, "", "Front"));
-  EXPECT_EQ(other::Text(Entry("TP", Panel(1).m_key, "Front")), other::Text(block.m_tp));
+  EXPECT_EQ(Text(Entry("TP", Panel(1).m_key, "Front")), Text(block.m_tp));
 }
 
 template <class T>
@@ -332,38 +324,22 @@ TEST(TimerInfo, OlderAndNewerArchives) {
       {"WriteCPUMemoryInfo", 0, {}, nullptr, {}},
       {"UMCopyInfo", 3, {}, nullptr, {}},
   };
-  const std::vector<OtherClass> classes = TimerClasses();
-  for (const auto& c : cases) {
-    const OtherClass& cls = Find(classes, c.cls);
-    const std::string what = std::string(c.cls) + " at version " + std::to_string(c.version) +
-                             (c.literal ? ", literal value" : ", memory value");
-    const boost::shared_ptr<PartInfo> info = Filled(cls, 1);
-    if (c.literal)
-      c.literal(*info);
-    Fields expected = cls.fields(*info);
-    for (const auto& change : c.expected) {
-      bool found = false;
-      for (auto& field : expected)
-        if (field.first == change.first) {
-          field.second = change.second;
-          found = true;
-        }
-      EXPECT_TRUE(found) << what << ": no field " << change.first;
-    }
-    const boost::shared_ptr<PartInfo> loaded = LoadInfo(OlderArchive(info, c.version, c.absent));
-    ASSERT_TRUE(loaded) << what;
-    ASSERT_EQ(typeid(*info), typeid(*loaded)) << what;
-    ExpectSameFields(expected, cls.fields(*loaded), what);
-  }
+  const std::vector<RecordClass> classes = TimerClasses();
+  std::vector<OlderArchive> archives;
+  for (const auto& c : cases)
+    archives.push_back({std::string("version ") + std::to_string(c.version) +
+                            (c.literal ? ", literal value" : ", memory value"),
+                        &FindRecord(classes, c.cls), c.literal, {{"px", c.version}}, c.absent, c.expected, nullptr});
+  ExpectOlderArchives(archives);
 }
 
 // A record read from an older archive is saved at the current version, the selector before the judge.
 TEST(TimerInfo, OlderRecordIsSavedAtTheCurrentVersion) {
-  const std::vector<OtherClass> classes = TimerClasses();
+  const std::vector<RecordClass> classes = TimerClasses();
   for (const char* name : {"TimerInfo", "TPDataStateInfo"}) {
-    const OtherClass& cls = Find(classes, name);
-    const boost::shared_ptr<PartInfo> loaded =
-        LoadInfo(OlderArchive(Filled(cls, 1), 0, {"m_valueSel", "m_judge"}));
+    const RecordClass& cls = FindRecord(classes, name);
+    const OlderArchive older{"version 0", &cls, nullptr, {{"px", 0}}, {"m_valueSel", "m_judge"}, {}, nullptr};
+    const boost::shared_ptr<PartInfo> loaded = LoadInfo(OlderXml(older, *Filled(cls, 1)));
     const XmlNode saved = SavedRecord(loaded);
     EXPECT_EQ("2", saved.attributes.at("version")) << name;
     ASSERT_LE(2u, saved.children.size()) << name;
@@ -376,7 +352,7 @@ TEST(TimerInfo, OlderRecordIsSavedAtTheCurrentVersion) {
 
 // Timers, touch panels and memories are no programs: removing or renaming one changes nothing.
 TEST(TimerInfo, ProgramChangesAreIgnored) {
-  for (const OtherClass& c : TimerClasses()) {
+  for (const RecordClass& c : TimerClasses()) {
     const boost::shared_ptr<PartInfo> info = Filled(c, 1);
     const Fields before = c.fields(*info);
     PartInfo::RemoveDocumentArg remove;
