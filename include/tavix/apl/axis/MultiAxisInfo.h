@@ -2,6 +2,7 @@
 
 // A part that drives or stops several axes, one record per axis.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace axis {
 
 struct MultiAxisInfo : PartInfo {
   // Index into the derived class's m_singles of the record being edited; -1 none. A loaded file may
-  // hold any number here: check it against m_singles before use.
+  // hold any number here, so read it through the derived class's GetActiveSingle.
   int m_active_single_index = -1;
 
   ~MultiAxisInfo() override;
@@ -29,6 +30,18 @@ struct MultiAxisInfo : PartInfo {
   }
 
  protected:
+  // The record of singles at m_active_single_index; null when the index designates no record.
+  template <class S>
+  S* ActiveSingleOf(std::vector<S>& singles) const {
+    if (m_active_single_index < 0 || static_cast<std::size_t>(m_active_single_index) >= singles.size())
+      return nullptr;
+    return &singles[static_cast<std::size_t>(m_active_single_index)];
+  }
+  template <class S>
+  const S* ActiveSingleOf(const std::vector<S>& singles) const {
+    return ActiveSingleOf(const_cast<std::vector<S>&>(singles));
+  }
+
   // Renames the records' entries and drops every record whose axis value became empty; dropping one
   // clears the active index.
   template <class S>

@@ -47,6 +47,9 @@ struct ORGDriveInfo : MultiAxisInfo {
   };
 
   std::vector<Single> m_singles;
+  // The record at m_active_single_index; null when the index designates no record.
+  const Single* GetActiveSingle() const { return ActiveSingleOf(m_singles); }
+  Single* GetActiveSingle() { return ActiveSingleOf(m_singles); }
 
   boost::shared_ptr<PartInfo> Clone() const override;
   void OnEditInput(const EditInputArg& arg) override;
