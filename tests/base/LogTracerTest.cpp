@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -151,6 +153,40 @@ TEST_F(LogTracerTest, ALogThatIsNoRegularFileLosesEntriesWithoutBlocking) {
     for (const std::string& name : Entries(m_config))
       std::filesystem::remove_all(Log(name));
   }
+}
+
+std::time_t s_fixed_time = 0;
+std::time_t FixedTime() {
+  return s_fixed_time;
+}
+
+// The first line of a generation, byte for byte: the local time, year, month and day padded to two
+// places with blanks, the time not padded.
+TEST_F(LogTracerTest, EachGenerationStartsWithItsLocalTime) {
+  struct Case {
+    const char* zone;
+    std::time_t time;
+    const char* line;
+  } cases[] = {
+      {"UTC0", 1655449524, "2022/ 6/17 7:5:24"},    // 2022-06-17 07:05:24 UTC
+      {"JST-9", 1655417124, "2022/ 6/17 7:5:24"},   // 2022-06-16 22:05:24 UTC
+      {"UTC0", 1704067199, "2023/12/31 23:59:59"},  // 2023-12-31 23:59:59 UTC
+      {"UTC0", 1704153600, "2024/ 1/ 2 0:0:0"},     // 2024-01-02 00:00:00 UTC
+  };
+  tavix::base::SetLogClock(&FixedTime);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    setenv("TZ", c.zone, 1);
+    tzset();
+    s_fixed_time = c.time;
+    LogOne("entry");
+    tavix::base::Terminate();
+    const std::string content = ReadFile(Log("error.log"));
+    EXPECT_EQ(std::string(c.line) + "\r\n", content.substr(0, content.find('\n') + 1));
+  }
+  tavix::base::SetLogClock(nullptr);
+  unsetenv("TZ");
+  tzset();
 }
 
 TEST_F(LogTracerTest, AMissingDirectoryLosesEntriesSilently) {

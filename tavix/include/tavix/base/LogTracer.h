@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ctime>
+
 #include <boost/noncopyable.hpp>
 
 namespace tavix {
@@ -19,6 +21,9 @@ struct LogTracer : private boost::noncopyable {
 
 // Releases the error log; a later entry opens (and rotates) it again.
 void Terminate();
+
+// The clock whose local time stamps each generation of the log; null restores time().
+void SetLogClock(std::time_t (*clock)());
 
 }  // namespace base
 }  // namespace tavix

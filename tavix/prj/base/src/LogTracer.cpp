@@ -18,6 +18,8 @@ const char kLogName[] = "error.log";
 const char kLogExtension[] = ".log";
 const long kGenerations = 2;
 
+std::time_t (*s_clock)() = nullptr;
+
 struct LogTracerImpl final : public LogTracer {
   LogTracerImpl() { Open(); }
 
@@ -73,7 +75,7 @@ struct LogTracerImpl final : public LogTracer {
   }
 
   static std::string TimeStamp() {
-    const time_t now = time(nullptr);
+    const time_t now = s_clock ? s_clock() : time(nullptr);
     struct tm local = {};
     localtime_r(&now, &local);
     return Format("%2d/%2d/%2d %d:%d:%d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
@@ -105,6 +107,10 @@ LogTracer* LogTracer::Instance() {
 void Terminate() {
   delete s_log;
   s_log = nullptr;
+}
+
+void SetLogClock(std::time_t (*clock)()) {
+  s_clock = clock;
 }
 
 }  // namespace base
