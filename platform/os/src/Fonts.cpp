@@ -104,7 +104,7 @@ std::string GetFontFolder() {
 
 std::vector<std::string> GetFontAliases(const std::string& name) {
   // UTF-8; "ＭＳ ゴシック" is also written with an ideographic space.
-  static const char* const s_platform_names[] = {
+  static const char* const s_win32_names[] = {
       "MS Gothic", "MS UI Gothic",
       "\xEF\xBC\xAD\xEF\xBC\xB3 \xE3\x82\xB4\xE3\x82\xB7\xE3\x83\x83\xE3\x82\xAF",
       "\xEF\xBC\xAD\xEF\xBC\xB3\xE3\x80\x80\xE3\x82\xB4\xE3\x82\xB7\xE3\x83\x83\xE3\x82\xAF"};
@@ -117,9 +117,9 @@ std::vector<std::string> GetFontAliases(const std::string& name) {
   } catch (const ConversionError&) {
     return std::vector<std::string>();
   }
-  for (const char* platform_name : s_platform_names) {
-    if (strcasecmp(utf8.c_str(), platform_name) == 0 &&
-        utf8.size() == std::char_traits<char>::length(platform_name))
+  for (const char* win32_name : s_win32_names) {
+    if (strcasecmp(utf8.c_str(), win32_name) == 0 &&
+        utf8.size() == std::char_traits<char>::length(win32_name))
       return std::vector<std::string>(std::begin(s_targets), std::end(s_targets));
   }
   return std::vector<std::string>();

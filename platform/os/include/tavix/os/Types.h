@@ -1,6 +1,6 @@
 #pragma once
 
-// Handles that the editor passes around in place of the platform's.
+// Handles that the editor passes around where Win32 has its window, device-context and GL-context handles.
 namespace tavix {
 namespace os {
 

@@ -81,7 +81,7 @@ class FontManagerImpl : public FontManager {
       return false;
     if (FindExactly(font_name, ref))
       return true;
-    // Names of the original platform stand for an installed font.
+    // Win32 font names that design files carry stand for an installed font.
     for (const std::string& alias : os::GetFontAliases(font_name)) {
       if (FindExactly(alias.c_str(), ref))
         return true;
