@@ -228,6 +228,9 @@ struct RecordClass {
   std::function<void(tavix::apl::PartInfo&)> generate;  // sets PartInfo's fields as the generator does
   std::string new_golden;        // stored form of a new record so generated; empty: none
   std::vector<Slot> slots;       // the entries that OnEditInput renames
+  // Every entry of the record, those inside value records too; when given, a rename of an entry that
+  // all of them hold must reach exactly the slots.
+  std::function<std::vector<tavix::apl::IniValue*>(tavix::apl::PartInfo&)> entries;
   bool fill_sets_every_field = true;  // the fill leaves no field at its default
 };
 
@@ -358,6 +361,17 @@ inline void ExpectRenames(const std::vector<RecordClass>& classes) {
       slot.entry(*expected) = new_entry;
     shared->OnEditInput(arg);
     ExpectSameFields(c.fields(*expected), c.fields(*shared), c.name + " renaming a shared entry");
+
+    if (c.entries) {
+      const boost::shared_ptr<tavix::apl::PartInfo> alike = Filled(c);
+      for (tavix::apl::IniValue* entry : c.entries(*alike))
+        *entry = old_entry;
+      const boost::shared_ptr<tavix::apl::PartInfo> renamed = alike->Clone();
+      for (const Slot& slot : c.slots)
+        slot.entry(*renamed) = new_entry;
+      alike->OnEditInput(arg);
+      ExpectSameFields(c.fields(*renamed), c.fields(*alike), c.name + " renaming an entry that every member holds");
+    }
 
     const boost::shared_ptr<tavix::apl::PartInfo> untouched = Filled(c);
     const Fields before = c.fields(*untouched);

@@ -1,6 +1,7 @@
 // Serial-channel part infos: defaults, archive form, the selector fix-up of the send part, older and
 // newer base versions, clones and input renames.
 #include <string>
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -30,18 +31,52 @@ void IndirectSend(sci::SendInfo& info) {
   info.m_valueSel = 2;
 }
 
-std::vector<ClassCase> SciCases() {
-  return {
-      Case<sci::SendInfo>("SendInfo", PartType::PT_SCI_SEND, &IndirectSend),
-      Case<sci::GetDataInfo>("GetDataInfo", PartType::PT_SCI_GET_DATA),
-      Case<sci::DataClearInfo>("DataClearInfo", PartType::PT_SCI_DATA_CLEAR),
-      Case<sci::GetDataLenInfo>("GetDataLenInfo", PartType::PT_SCI_GET_DATA_LEN),
-      Case<sci::GetErrorInfo>("GetErrorInfo", PartType::PT_SCI_GET_ERROR),
-      Case<sci::CheckDataLenInfo>("CheckDataLenInfo", PartType::PT_SCI_CHECK_DATA_LEN),
-      Case<sci::CheckErrorInfo>("CheckErrorInfo", PartType::PT_SCI_CHECK_ERROR),
-      Case<sci::SendCompInfo>("SendCompInfo", PartType::PT_SCI_SEND_COMP),
-      Case<sci::ErrorClearInfo>("ErrorClearInfo", PartType::PT_SCI_ERROR_CLEAR),
+std::string& Golden(std::vector<RecordClass>& classes, const std::string& name) {
+  for (RecordClass& c : classes)
+    if (c.name == name)
+      return c.golden;
+  throw std::logic_error("no class " + name);
+}
+
+// The classes, the entries each one's rename reaches, and the stored form of each filled from seed 1.
+std::vector<RecordClass> SciCases() {
+  std::vector<RecordClass> classes = {
+      Case<sci::SendInfo>("SendInfo", PartType::PT_SCI_SEND, {"m_ch", "m_value.m_mm"}, &IndirectSend),
+      Case<sci::GetDataInfo>("GetDataInfo", PartType::PT_SCI_GET_DATA, {"m_ch", "m_mm", "m_um.m_um"}),
+      Case<sci::DataClearInfo>("DataClearInfo", PartType::PT_SCI_DATA_CLEAR, {"m_ch"}),
+      Case<sci::GetDataLenInfo>("GetDataLenInfo", PartType::PT_SCI_GET_DATA_LEN, {"m_ch", "m_um"}),
+      Case<sci::GetErrorInfo>("GetErrorInfo", PartType::PT_SCI_GET_ERROR, {"m_ch", "m_um"}),
+      Case<sci::CheckDataLenInfo>("CheckDataLenInfo", PartType::PT_SCI_CHECK_DATA_LEN, {"m_ch", "m_value.m_um"}),
+      Case<sci::CheckErrorInfo>("CheckErrorInfo", PartType::PT_SCI_CHECK_ERROR, {"m_ch", "m_value.m_um"}),
+      Case<sci::SendCompInfo>("SendCompInfo", PartType::PT_SCI_SEND_COMP, {"m_ch", "m_value.m_um"}),
+      Case<sci::ErrorClearInfo>("ErrorClearInfo", PartType::PT_SCI_ERROR_CLEAR, {"m_ch"}),
   };
+  auto send = Filled<sci::SendInfo>(PartType::PT_SCI_SEND);
+  IndirectSend(send);
+  const auto get_data = Filled<sci::GetDataInfo>(PartType::PT_SCI_GET_DATA);
+  const auto data_clear = Filled<sci::DataClearInfo>(PartType::PT_SCI_DATA_CLEAR);
+  const auto get_data_len = Filled<sci::GetDataLenInfo>(PartType::PT_SCI_GET_DATA_LEN);
+  const auto get_error = Filled<sci::GetErrorInfo>(PartType::PT_SCI_GET_ERROR);
+  const auto check_data_len = Filled<sci::CheckDataLenInfo>(PartType::PT_SCI_CHECK_DATA_LEN);
+  const auto check_error = Filled<sci::CheckErrorInfo>(PartType::PT_SCI_CHECK_ERROR);
+  const auto send_comp = Filled<sci::SendCompInfo>(PartType::PT_SCI_SEND_COMP);
+  const auto error_clear = Filled<sci::ErrorClearInfo>(PartType::PT_SCI_ERROR_CLEAR);
+  Golden(classes, "SendInfo") = Px("tavix::apl::sci::SendInfo", 0,
+                                   ChInfoXml(send) + Xml("m_value", send.m_value) + Leaf("m_valueSel", send.m_valueSel));
+  Golden(classes, "GetDataInfo") =
+      Px("tavix::apl::sci::GetDataInfo", 0,
+         Versioned("ValueGetMMInfo", 0, ChInfoXml(get_data) + Xml("m_mm", get_data.m_mm) + Leaf("m_sel", get_data.m_sel)) +
+             Xml("m_um", get_data.m_um) + Leaf("m_umsel", get_data.m_umsel) + Leaf("m_len", get_data.m_len));
+  Golden(classes, "DataClearInfo") =
+      Px("tavix::apl::sci::DataClearInfo", 0, PartInfoXml(data_clear) + Xml("m_ch", data_clear.m_ch));
+  Golden(classes, "GetDataLenInfo") = Px("tavix::apl::sci::GetDataLenInfo", 0, ValueGetInfoXml(get_data_len));
+  Golden(classes, "GetErrorInfo") = Px("tavix::apl::sci::GetErrorInfo", 0, ValueGetInfoXml(get_error));
+  Golden(classes, "CheckDataLenInfo") = Px("tavix::apl::sci::CheckDataLenInfo", 0, ValueInfoXml(check_data_len));
+  Golden(classes, "CheckErrorInfo") = Px("tavix::apl::sci::CheckErrorInfo", 0, ValueInfoXml(check_error));
+  Golden(classes, "SendCompInfo") = Px("tavix::apl::sci::SendCompInfo", 0, ValueInfoXml(send_comp));
+  Golden(classes, "ErrorClearInfo") =
+      Px("tavix::apl::sci::ErrorClearInfo", 0, PartInfoXml(error_clear) + Xml("m_ch", error_clear.m_ch));
+  return classes;
 }
 
 TEST(SciInfo, Defaults) {
@@ -68,45 +103,11 @@ TEST(SciInfo, Defaults) {
 }
 
 TEST(SciInfoArchive, GoldenFragments) {
-  const auto send = Filled<sci::SendInfo>(PartType::PT_SCI_SEND);
-  const auto get_data = Filled<sci::GetDataInfo>(PartType::PT_SCI_GET_DATA);
-  const auto data_clear = Filled<sci::DataClearInfo>(PartType::PT_SCI_DATA_CLEAR);
-  const auto get_data_len = Filled<sci::GetDataLenInfo>(PartType::PT_SCI_GET_DATA_LEN);
-  const auto get_error = Filled<sci::GetErrorInfo>(PartType::PT_SCI_GET_ERROR);
-  const auto check_data_len = Filled<sci::CheckDataLenInfo>(PartType::PT_SCI_CHECK_DATA_LEN);
-  const auto check_error = Filled<sci::CheckErrorInfo>(PartType::PT_SCI_CHECK_ERROR);
-  const auto send_comp = Filled<sci::SendCompInfo>(PartType::PT_SCI_SEND_COMP);
-  const auto error_clear = Filled<sci::ErrorClearInfo>(PartType::PT_SCI_ERROR_CLEAR);
-  const struct {
-    boost::shared_ptr<PartInfo> info;
-    std::string golden;
-  } cases[] = {
-      {Shared(send),
-       Px("tavix::apl::sci::SendInfo", 0,
-          ChInfoXml(send) + Xml("m_value", send.m_value) + Leaf("m_valueSel", send.m_valueSel))},
-      {Shared(get_data),
-       Px("tavix::apl::sci::GetDataInfo", 0,
-          Versioned("ValueGetMMInfo", 0,
-                    ChInfoXml(get_data) + Xml("m_mm", get_data.m_mm) + Leaf("m_sel", get_data.m_sel)) +
-              Xml("m_um", get_data.m_um) + Leaf("m_umsel", get_data.m_umsel) +
-              Leaf("m_len", get_data.m_len))},
-      {Shared(data_clear),
-       Px("tavix::apl::sci::DataClearInfo", 0, PartInfoXml(data_clear) + Xml("m_ch", data_clear.m_ch))},
-      {Shared(get_data_len), Px("tavix::apl::sci::GetDataLenInfo", 0, ValueGetInfoXml(get_data_len))},
-      {Shared(get_error), Px("tavix::apl::sci::GetErrorInfo", 0, ValueGetInfoXml(get_error))},
-      {Shared(check_data_len), Px("tavix::apl::sci::CheckDataLenInfo", 0, ValueInfoXml(check_data_len))},
-      {Shared(check_error), Px("tavix::apl::sci::CheckErrorInfo", 0, ValueInfoXml(check_error))},
-      {Shared(send_comp), Px("tavix::apl::sci::SendCompInfo", 0, ValueInfoXml(send_comp))},
-      {Shared(error_clear),
-       Px("tavix::apl::sci::ErrorClearInfo", 0, PartInfoXml(error_clear) + Xml("m_ch", error_clear.m_ch))},
-  };
-  for (const auto& c : cases)
-    EXPECT_TRUE(MatchesGolden(c.info, c.golden)) << typeid(*c.info).name();
+  ExpectGoldens(SciCases());
 }
 
 TEST(SciInfoArchive, RoundTripKeepsEveryMember) {
-  for (const ClassCase& c : SciCases())
-    ExpectRoundTrip(c);
+  ExpectRoundTrips(SciCases());
 }
 
 TEST(SciInfoArchive, SendMarksAStringMemoryValueAfterLoading) {
@@ -154,43 +155,27 @@ TEST(SciInfoArchive, SendWritesTheSelectorAsItStoodAndIsMarkedAfterSaving) {
   }
 }
 
+void DirectLength(sci::GetDataLenInfo& info) {
+  info.m_sel = 2;
+}
+
 TEST(SciInfoArchive, OlderAndNewerBaseVersions) {
-  // Without its selector the user-memory destination stays unset whatever the stored value was.
-  auto get_len = Filled<sci::GetDataLenInfo>(PartType::PT_SCI_GET_DATA_LEN);
-  get_len.m_sel = 2;
-  const std::string get_len_xml = SaveInfo(Shared(get_len));
-  const auto old_len = boost::dynamic_pointer_cast<sci::GetDataLenInfo>(
-      LoadInfo(WithoutElement(WithClassVersion(get_len_xml, "ValueGetInfo", 0), "m_sel")));
-  ASSERT_TRUE(old_len);
-  EXPECT_EQ(0, old_len->m_sel);
-  EXPECT_FALSE(old_len->m_um != get_len.m_um);
-
-  // Without its selector a user-memory comparison value keeps the constructor's 0.
-  auto check = Filled<sci::CheckDataLenInfo>(PartType::PT_SCI_CHECK_DATA_LEN);
-  ASSERT_TRUE(check.m_value.m_is_um);
-  const auto old_check = boost::dynamic_pointer_cast<sci::CheckDataLenInfo>(
-      LoadInfo(WithoutElement(WithClassVersion(SaveInfo(Shared(check)), "ValueInfo", 0), "m_valueSel")));
-  ASSERT_TRUE(old_check);
-  EXPECT_EQ(0, old_check->m_valueSel);
-  EXPECT_EQ(check.m_judge, old_check->m_judge);
-  EXPECT_FALSE(old_check->m_value != check.m_value);
-
-  // Versions above the current ones read the current elements.
-  const auto newer_len = boost::dynamic_pointer_cast<sci::GetDataLenInfo>(
-      LoadInfo(WithClassVersion(get_len_xml, "ValueGetInfo", 5)));
-  ASSERT_TRUE(newer_len);
-  EXPECT_EQ(Flatten(get_len), Flatten(*newer_len));
-  auto send = Filled<sci::SendInfo>(PartType::PT_SCI_SEND);
-  send.m_valueSel = 2;
-  const auto newer_send =
-      boost::dynamic_pointer_cast<sci::SendInfo>(LoadInfo(WithClassVersion(SaveInfo(Shared(send)), "px", 3)));
-  ASSERT_TRUE(newer_send);
-  EXPECT_EQ(Flatten(send), Flatten(*newer_send));
+  const std::vector<RecordClass> classes = SciCases();
+  const RecordClass get_len = Case<sci::GetDataLenInfo>("GetDataLenInfo", PartType::PT_SCI_GET_DATA_LEN, {}, &DirectLength);
+  ExpectOlderArchives({
+      // Without its selector the user-memory destination stays unset whatever the stored value was.
+      {"ValueGetInfo version 0", &get_len, nullptr, {{"ValueGetInfo", 0}}, {"m_sel"}, {{"m_sel", "0"}}, nullptr},
+      // Without its selector a user-memory comparison value keeps the constructor's 0.
+      {"ValueInfo version 0", &FindRecord(classes, "CheckDataLenInfo"), nullptr, {{"ValueInfo", 0}}, {"m_valueSel"},
+       {{"m_valueSel", "0"}}, nullptr},
+      // Versions above the current ones read the current elements.
+      {"ValueGetInfo version 5", &get_len, nullptr, {{"ValueGetInfo", 5}}, {}, {}, nullptr},
+      {"version 3", &FindRecord(classes, "SendInfo"), nullptr, {{"px", 3}}, {}, {}, nullptr},
+  });
 }
 
 TEST(SciInfoClone, DeepIndependentCopyOfTheSameClass) {
-  for (const ClassCase& c : SciCases())
-    ExpectIndependentClone(c);
+  ExpectClones(SciCases());
   // Members that nothing edits travel with the clone too.
   sci::GetDataInfo get_data;
   get_data.m_len = 17;
@@ -205,24 +190,9 @@ TEST(SciInfoClone, DeepIndependentCopyOfTheSameClass) {
 }
 
 TEST(SciInfoRename, EachClassRenamesItsEntries) {
-  const struct {
-    const char* name;
-    Renamer rename;
-    std::vector<std::string> expected;
-  } cases[] = {
-      {"ValueGetMMInfo", &RenameAlike<MMProbe>, {"m_ch", "m_mm"}},
-      {"SendInfo", &RenameAlike<sci::SendInfo>, {"m_ch", "m_value.m_mm"}},
-      {"GetDataInfo", &RenameAlike<sci::GetDataInfo>, {"m_ch", "m_mm", "m_um.m_um"}},
-      {"DataClearInfo", &RenameAlike<sci::DataClearInfo>, {"m_ch"}},
-      {"ErrorClearInfo", &RenameAlike<sci::ErrorClearInfo>, {"m_ch"}},
-      {"GetDataLenInfo", &RenameAlike<sci::GetDataLenInfo>, {"m_ch", "m_um"}},
-      {"GetErrorInfo", &RenameAlike<sci::GetErrorInfo>, {"m_ch", "m_um"}},
-      {"CheckDataLenInfo", &RenameAlike<sci::CheckDataLenInfo>, {"m_ch", "m_value.m_um"}},
-      {"CheckErrorInfo", &RenameAlike<sci::CheckErrorInfo>, {"m_ch", "m_value.m_um"}},
-      {"SendCompInfo", &RenameAlike<sci::SendCompInfo>, {"m_ch", "m_value.m_um"}},
-  };
-  for (const auto& c : cases)
-    ExpectRenames(c.name, c.rename, c.expected);
+  std::vector<RecordClass> classes = SciCases();
+  classes.push_back(Case<MMProbe>("ValueGetMMInfo", PartType::PT_SCI_GET_DATA, {"m_ch", "m_mm"}));
+  ExpectRenames(classes);
 }
 
 TEST(SciInfoRename, ChannelAndTheEntryOfALiteralSendValue) {

@@ -1,8 +1,8 @@
 #pragma once
 
-// Member visitors of the serial-channel and string records, with what the tests build on them: filling
-// every stored member with a distinct value, a flat text of the members for comparisons, the entries a
-// rename may touch, and element fragments for golden archives.
+// Member visitors of the serial-channel and string records, with what their tables build on them:
+// filling every stored member with a distinct value, the members as text, the entries a rename may
+// touch, and element fragments for golden archives.
 
 #include <cstdio>
 #include <functional>
@@ -302,121 +302,64 @@ inline std::string ValueGetMMInfoXml(const apl::ValueGetMMInfo& i) {
   return Versioned("ValueGetMMInfo", 0, ChInfoXml(i) + Xml("m_mm", i.m_mm) + Leaf("m_sel", i.m_sel));
 }
 
-// Applies a rename through the record's virtual hook and reports which entries and literals changed;
-// each changed entry must equal renamed.
-template <class T>
-std::vector<std::string> RenamedMembers(T info, const apl::PartInfo::EditInputArg& arg,
-                                        const apl::IniValue& renamed) {
-  EntryCollector before_c;
-  T before = info;
-  Visit(before, before_c);
-  static_cast<apl::PartInfo&>(info).OnEditInput(arg);
-  EntryCollector after_c;
-  Visit(info, after_c);
-  std::vector<std::string> changed;
-  for (std::size_t k = 0; k < after_c.m_entries.size(); ++k)
-    if (*after_c.m_entries[k].second != *before_c.m_entries[k].second) {
-      changed.push_back(after_c.m_entries[k].first);
-      EXPECT_FALSE(*after_c.m_entries[k].second != renamed) << after_c.m_entries[k].first;
-    }
-  for (std::size_t k = 0; k < after_c.m_literals.size(); ++k)
-    if (*after_c.m_literals[k].second != *before_c.m_literals[k].second)
-      changed.push_back(after_c.m_literals[k].first + " literal");
-  EXPECT_EQ(before.m_tag, info.m_tag);
-  EXPECT_EQ(before.m_comment, info.m_comment);
-  return changed;
-}
-
-// A record whose every entry is the same string-memory entry and whose literals are "lit".
-template <class T>
-T AllEntriesAlike() {
-  T info;
-  EntryCollector c;
-  Visit(info, c);
-  for (auto& e : c.m_entries)
-    *e.second = Entry("USM", "usm00005Name", "[0000005]Old");
-  for (auto& l : c.m_literals)
-    *l.second = "lit";
-  return info;
-}
-
-// The rename of the entry usm00005Name that every entry of a fresh T holds, and what it changed; a
-// renamed entry becomes usm00009Name with its memory number before the new name.
-template <class T>
-std::vector<std::string> RenameAlike(const apl::PartInfo::EditInputArg& arg) {
-  return RenamedMembers(AllEntriesAlike<T>(), arg, Entry("USM", "usm00009Name", "[0000009]New"));
-}
-using Renamer = std::vector<std::string> (*)(const apl::PartInfo::EditInputArg&);
-
-// A matching rename changes exactly the expected entries and no literal; a rename of another key or
-// another section changes nothing.
-inline void ExpectRenames(const char* name, Renamer rename, const std::vector<std::string>& expected) {
-  using Names = std::vector<std::string>;
-  EXPECT_EQ(expected, rename(Rename("USM", "usm00005Name", "usm00009Name", "New"))) << name;
-  EXPECT_EQ(Names(), rename(Rename("USM", "usm00006Name", "usm00009Name", "New"))) << name;
-  EXPECT_EQ(Names(), rename(Rename("UM", "usm00005Name", "", "New"))) << name;
-}
-
-// One concrete class for the checks that every class passes alike.
-struct ClassCase {
-  const char* name;
-  std::function<boost::shared_ptr<apl::PartInfo>(int seed)> make;  // a filled record
-  std::function<std::string(const apl::PartInfo&)> flatten;
-  std::function<void(apl::PartInfo&, int seed)> refill;
+// The stored members below PartInfo as fields.
+class FieldLister {
+ public:
+  Fields m_fields;
+  template <class V>
+  void operator()(const char* name, const V& v) {
+    m_fields.emplace_back(name, Text(v));
+  }
 };
 
 template <class T>
-ClassCase Case(const char* name, apl::PartType::Value type, void (*adjust)(T&) = nullptr) {
-  ClassCase c;
-  c.name = name;
-  c.make = [type, adjust](int seed) {
-    T info = Filled<T>(type, seed);
-    if (adjust)
-      adjust(info);
-    return Shared(info);
-  };
-  c.flatten = [](const apl::PartInfo& info) { return Flatten(dynamic_cast<const T&>(info)); };
-  c.refill = [type, adjust](apl::PartInfo& info, int seed) {
-    T& typed = dynamic_cast<T&>(info);
-    typed = Filled<T>(type, seed);
-    if (adjust)
-      adjust(typed);
+Fields OwnFields(const T& info) {
+  T copy = info;
+  FieldLister lister;
+  Visit(copy, lister);
+  return lister.m_fields;
+}
+
+// The entry of that name ("m_ch", or "m_value.m_mm" inside a value record).
+template <class T>
+Slot NamedEntry(const std::string& name) {
+  return {name, [name](apl::PartInfo& info) -> apl::IniValue& {
+            EntryCollector c;
+            Visit(dynamic_cast<T&>(info), c);
+            for (auto& e : c.m_entries)
+              if (e.first == name)
+                return *e.second;
+            ADD_FAILURE() << "no entry " << name;
+            static apl::IniValue s_none;
+            return s_none;
+          }};
+}
+
+// A class of the table: a record of its part type with every member set from the seed, adjusted; the
+// entries its rename reaches, by name.
+template <class T>
+RecordClass Case(const char* name, apl::PartType::Value type, const std::vector<std::string>& renamed,
+                 void (*adjust)(T&) = nullptr) {
+  std::vector<Slot> slots;
+  for (const std::string& entry : renamed)
+    slots.push_back(NamedEntry<T>(entry));
+  RecordClass c = Record<T>(
+      name, nullptr,
+      [type, adjust](T& info, int seed) {
+        info = Filled<T>(type, seed * 100);
+        if (adjust)
+          adjust(info);
+      },
+      &OwnFields<T>, "", slots);
+  c.entries = [](apl::PartInfo& info) {
+    EntryCollector collector;
+    Visit(dynamic_cast<T&>(info), collector);
+    std::vector<apl::IniValue*> entries;
+    for (auto& e : collector.m_entries)
+      entries.push_back(e.second);
+    return entries;
   };
   return c;
-}
-
-// Saved and loaded again, the record is of its class and keeps every stored member; the export numbers
-// are not stored.
-inline void ExpectRoundTrip(const ClassCase& c) {
-  SCOPED_TRACE(c.name);
-  const boost::shared_ptr<apl::PartInfo> info = c.make(100);
-  const std::string expected = c.flatten(*info);
-  const boost::shared_ptr<apl::PartInfo> loaded = LoadInfo(SaveInfo(info));
-  ASSERT_TRUE(loaded);
-  ASSERT_EQ(typeid(*info), typeid(*loaded));
-  EXPECT_EQ(expected, c.flatten(*loaded));
-  EXPECT_EQ(-1, loaded->m_export_data.m_step_id);
-  EXPECT_EQ(-1, loaded->m_export_data.m_next_t);
-  EXPECT_EQ(-1, loaded->m_export_data.m_next_f);
-}
-
-// The clone is a distinct record of the same class with every member, export numbers included; changing
-// it leaves the source as it was.
-inline void ExpectIndependentClone(const ClassCase& c) {
-  SCOPED_TRACE(c.name);
-  const boost::shared_ptr<apl::PartInfo> info = c.make(100);
-  const std::string original = c.flatten(*info);
-  const boost::shared_ptr<apl::PartInfo> clone = info->Clone();
-  ASSERT_TRUE(clone);
-  ASSERT_EQ(typeid(*info), typeid(*clone));
-  EXPECT_NE(info.get(), clone.get());
-  EXPECT_EQ(original, c.flatten(*clone));
-  EXPECT_EQ(101, clone->m_export_data.m_step_id);
-  EXPECT_EQ(102, clone->m_export_data.m_next_t);
-  EXPECT_EQ(103, clone->m_export_data.m_next_f);
-  c.refill(*clone, 500);
-  EXPECT_NE(original, c.flatten(*clone));
-  EXPECT_EQ(original, c.flatten(*info));
 }
 
 }  // namespace fields

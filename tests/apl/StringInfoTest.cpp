@@ -1,5 +1,6 @@
 // String part infos: defaults, archive form (the stored order of the two-text base, the radix added
 // later), the destination selector of older channel bases, clones and input renames.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,18 +27,51 @@ struct OperationProbe : str::OperationInfo {
 
 const char kBlankPartInfo[] = "m_ptype=-1 m_ctype=-1 m_itype=-1 m_tag= m_comment= ";
 
-std::vector<ClassCase> StringCases() {
-  return {
-      Case<str::AppendInfo>("AppendInfo", PartType::PT_STRING_APPEND),
-      Case<str::CutInfo>("CutInfo", PartType::PT_STRING_CUT),
-      Case<str::AtoIInfo>("AtoIInfo", PartType::PT_STRING_ATOI),
-      Case<str::ItoAInfo>("ItoAInfo", PartType::PT_STRING_ITOA),
-      Case<str::GetStringLengthInfo>("GetStringLengthInfo", PartType::PT_STRING_GET_STRING_LENGTH),
-      Case<str::FindStringInfo>("FindStringInfo", PartType::PT_STRING_FIND_STRING),
-      Case<str::CopyInfo>("CopyInfo", PartType::PT_STRING_COPY),
-      Case<str::SetInfo>("SetInfo", PartType::PT_STRING_SET),
-      Case<str::CheckStringInfo>("CheckStringInfo", PartType::PT_STRING_CHECK_STRING),
+std::string& Golden(std::vector<RecordClass>& classes, const std::string& name) {
+  for (RecordClass& c : classes)
+    if (c.name == name)
+      return c.golden;
+  throw std::logic_error("no class " + name);
+}
+
+// The classes, the entries each one's rename reaches, and the stored form of each filled from seed 1.
+std::vector<RecordClass> StringCases() {
+  std::vector<RecordClass> classes = {
+      Case<str::AppendInfo>("AppendInfo", PartType::PT_STRING_APPEND, {"m_mm", "m_value0.m_mm", "m_value1.m_mm"}),
+      Case<str::CutInfo>("CutInfo", PartType::PT_STRING_CUT,
+                         {"m_ch", "m_mm", "m_mmSpecify", "m_startPos.m_um", "m_num.m_um"}),
+      Case<str::AtoIInfo>("AtoIInfo", PartType::PT_STRING_ATOI, {"m_ch", "m_um", "m_mmSpecify"}),
+      Case<str::ItoAInfo>("ItoAInfo", PartType::PT_STRING_ITOA, {"m_ch", "m_mm", "m_umSpecify"}),
+      Case<str::GetStringLengthInfo>("GetStringLengthInfo", PartType::PT_STRING_GET_STRING_LENGTH,
+                                     {"m_ch", "m_um", "m_mmSpecify"}),
+      Case<str::FindStringInfo>("FindStringInfo", PartType::PT_STRING_FIND_STRING,
+                                {"m_ch", "m_um", "m_mmSpecify", "m_mmFind.m_mm", "m_startPos.m_um"}),
+      Case<str::CopyInfo>("CopyInfo", PartType::PT_STRING_COPY, {"m_ch", "m_mm", "m_mmSpecify", "m_num.m_um"}),
+      Case<str::SetInfo>("SetInfo", PartType::PT_STRING_SET, {"m_ch", "m_mm", "m_mmSpecify.m_mm", "m_num.m_um"}),
+      Case<str::CheckStringInfo>("CheckStringInfo", PartType::PT_STRING_CHECK_STRING,
+                                 {"m_value0.m_mm", "m_value1.m_mm"}),
   };
+  const auto append = Filled<str::AppendInfo>(PartType::PT_STRING_APPEND);
+  const auto cut = Filled<str::CutInfo>(PartType::PT_STRING_CUT);
+  const auto atoi = Filled<str::AtoIInfo>(PartType::PT_STRING_ATOI);
+  const auto itoa = Filled<str::ItoAInfo>(PartType::PT_STRING_ITOA);
+  const auto length = Filled<str::GetStringLengthInfo>(PartType::PT_STRING_GET_STRING_LENGTH);
+  const auto find = Filled<str::FindStringInfo>(PartType::PT_STRING_FIND_STRING);
+  const auto copy = Filled<str::CopyInfo>(PartType::PT_STRING_COPY);
+  const auto set = Filled<str::SetInfo>(PartType::PT_STRING_SET);
+  const auto check = Filled<str::CheckStringInfo>(PartType::PT_STRING_CHECK_STRING);
+  // The two texts come before the selectors, unlike the members.
+  Golden(classes, "AppendInfo") = Px("tavix::apl::string::AppendInfo", 0, Versioned("Type0Info", 0, Versioned("OperationInfo", 0, PartInfoXml(append) + Xml("m_mm", append.m_mm)) + Xml("m_value0", append.m_value0) + Xml("m_value1", append.m_value1) + Leaf("m_sel", append.m_sel) + Leaf("m_value0Sel", append.m_value0Sel) + Leaf("m_value1Sel", append.m_value1Sel)));
+  Golden(classes, "CheckStringInfo") = Px("tavix::apl::string::CheckStringInfo", 0, Versioned("TypeJudgeInfo", 0, PartInfoXml(check) + Leaf("m_judge", check.m_judge) + Xml("m_value0", check.m_value0) + Xml("m_value1", check.m_value1) + Leaf("m_value0Sel", check.m_value0Sel) + Leaf("m_value1Sel", check.m_value1Sel)));
+  Golden(classes, "CutInfo") = Px("tavix::apl::string::CutInfo", 0, ValueGetMMInfoXml(cut) + Xml("m_mmSpecify", cut.m_mmSpecify) + Leaf("m_mmSpecifySel", cut.m_mmSpecifySel) + Xml("m_startPos", cut.m_startPos) + Leaf("m_startPosSel", cut.m_startPosSel) + Xml("m_num", cut.m_num) + Leaf("m_numSel", cut.m_numSel));
+  Golden(classes, "AtoIInfo") = Px("tavix::apl::string::AtoIInfo", 1, ValueGetInfoXml(atoi) + Xml("m_mmSpecify", atoi.m_mmSpecify) + Leaf("m_mmSpecifySel", atoi.m_mmSpecifySel) + Leaf("m_cardinalNum", atoi.m_cardinalNum));
+  Golden(classes, "ItoAInfo") = Px("tavix::apl::string::ItoAInfo", 1, ValueGetMMInfoXml(itoa) + Xml("m_umSpecify", itoa.m_umSpecify) + Leaf("m_umSpecifySel", itoa.m_umSpecifySel) + Leaf("m_cardinalNum", itoa.m_cardinalNum));
+  Golden(classes, "GetStringLengthInfo") = Px("tavix::apl::string::GetStringLengthInfo", 0, ValueGetInfoXml(length) + Xml("m_mmSpecify", length.m_mmSpecify) + Leaf("m_mmSpecifySel", length.m_mmSpecifySel));
+  Golden(classes, "FindStringInfo") = Px("tavix::apl::string::FindStringInfo", 0, ValueGetInfoXml(find) + Xml("m_mmSpecify", find.m_mmSpecify) + Leaf("m_mmSpecifySel", find.m_mmSpecifySel) + Xml("m_mmFind", find.m_mmFind) + Leaf("m_mmFindSel", find.m_mmFindSel) + Leaf("m_dirSel", find.m_dirSel) + Xml("m_startPos", find.m_startPos) + Leaf("m_startPosSel", find.m_startPosSel));
+  Golden(classes, "CopyInfo") = Px("tavix::apl::string::CopyInfo", 0, ValueGetMMInfoXml(copy) + Xml("m_mmSpecify", copy.m_mmSpecify) + Leaf("m_mmSpecifySel", copy.m_mmSpecifySel) + Xml("m_num", copy.m_num) + Leaf("m_numSel", copy.m_numSel));
+  // Here the text to set is a value record (flag, literal, reference), elsewhere a plain entry.
+  Golden(classes, "SetInfo") = Px("tavix::apl::string::SetInfo", 0, ValueGetMMInfoXml(set) + Xml("m_mmSpecify", set.m_mmSpecify) + Leaf("m_mmSpecifySel", set.m_mmSpecifySel) + Xml("m_num", set.m_num) + Leaf("m_numSel", set.m_numSel));
+  return classes;
 }
 
 TEST(StringInfo, Defaults) {
@@ -73,150 +107,48 @@ TEST(StringInfo, Defaults) {
 }
 
 TEST(StringInfoArchive, GoldenFragments) {
-  const auto append = Filled<str::AppendInfo>(PartType::PT_STRING_APPEND);
-  const auto cut = Filled<str::CutInfo>(PartType::PT_STRING_CUT);
-  const auto atoi = Filled<str::AtoIInfo>(PartType::PT_STRING_ATOI);
-  const auto itoa = Filled<str::ItoAInfo>(PartType::PT_STRING_ITOA);
-  const auto length = Filled<str::GetStringLengthInfo>(PartType::PT_STRING_GET_STRING_LENGTH);
-  const auto find = Filled<str::FindStringInfo>(PartType::PT_STRING_FIND_STRING);
-  const auto copy = Filled<str::CopyInfo>(PartType::PT_STRING_COPY);
-  const auto set = Filled<str::SetInfo>(PartType::PT_STRING_SET);
-  const auto check = Filled<str::CheckStringInfo>(PartType::PT_STRING_CHECK_STRING);
-  const struct {
-    boost::shared_ptr<PartInfo> info;
-    std::string golden;
-  } cases[] = {
-      // The two texts come before the selectors, unlike the members.
-      {Shared(append),
-       Px("tavix::apl::string::AppendInfo", 0,
-          Versioned("Type0Info", 0,
-                    Versioned("OperationInfo", 0, PartInfoXml(append) + Xml("m_mm", append.m_mm)) +
-                        Xml("m_value0", append.m_value0) + Xml("m_value1", append.m_value1) +
-                        Leaf("m_sel", append.m_sel) + Leaf("m_value0Sel", append.m_value0Sel) +
-                        Leaf("m_value1Sel", append.m_value1Sel)))},
-      {Shared(check),
-       Px("tavix::apl::string::CheckStringInfo", 0,
-          Versioned("TypeJudgeInfo", 0,
-                    PartInfoXml(check) + Leaf("m_judge", check.m_judge) + Xml("m_value0", check.m_value0) +
-                        Xml("m_value1", check.m_value1) + Leaf("m_value0Sel", check.m_value0Sel) +
-                        Leaf("m_value1Sel", check.m_value1Sel)))},
-      {Shared(cut), Px("tavix::apl::string::CutInfo", 0,
-                       ValueGetMMInfoXml(cut) + Xml("m_mmSpecify", cut.m_mmSpecify) +
-                           Leaf("m_mmSpecifySel", cut.m_mmSpecifySel) + Xml("m_startPos", cut.m_startPos) +
-                           Leaf("m_startPosSel", cut.m_startPosSel) + Xml("m_num", cut.m_num) +
-                           Leaf("m_numSel", cut.m_numSel))},
-      {Shared(atoi),
-       Px("tavix::apl::string::AtoIInfo", 1,
-          ValueGetInfoXml(atoi) + Xml("m_mmSpecify", atoi.m_mmSpecify) +
-              Leaf("m_mmSpecifySel", atoi.m_mmSpecifySel) + Leaf("m_cardinalNum", atoi.m_cardinalNum))},
-      {Shared(itoa),
-       Px("tavix::apl::string::ItoAInfo", 1,
-          ValueGetMMInfoXml(itoa) + Xml("m_umSpecify", itoa.m_umSpecify) +
-              Leaf("m_umSpecifySel", itoa.m_umSpecifySel) + Leaf("m_cardinalNum", itoa.m_cardinalNum))},
-      {Shared(length), Px("tavix::apl::string::GetStringLengthInfo", 0,
-                          ValueGetInfoXml(length) + Xml("m_mmSpecify", length.m_mmSpecify) +
-                              Leaf("m_mmSpecifySel", length.m_mmSpecifySel))},
-      {Shared(find), Px("tavix::apl::string::FindStringInfo", 0,
-                        ValueGetInfoXml(find) + Xml("m_mmSpecify", find.m_mmSpecify) +
-                            Leaf("m_mmSpecifySel", find.m_mmSpecifySel) + Xml("m_mmFind", find.m_mmFind) +
-                            Leaf("m_mmFindSel", find.m_mmFindSel) + Leaf("m_dirSel", find.m_dirSel) +
-                            Xml("m_startPos", find.m_startPos) + Leaf("m_startPosSel", find.m_startPosSel))},
-      {Shared(copy), Px("tavix::apl::string::CopyInfo", 0,
-                        ValueGetMMInfoXml(copy) + Xml("m_mmSpecify", copy.m_mmSpecify) +
-                            Leaf("m_mmSpecifySel", copy.m_mmSpecifySel) + Xml("m_num", copy.m_num) +
-                            Leaf("m_numSel", copy.m_numSel))},
-      // Here the text to set is a value record (flag, literal, reference), elsewhere a plain entry.
-      {Shared(set), Px("tavix::apl::string::SetInfo", 0,
-                       ValueGetMMInfoXml(set) + Xml("m_mmSpecify", set.m_mmSpecify) +
-                           Leaf("m_mmSpecifySel", set.m_mmSpecifySel) + Xml("m_num", set.m_num) +
-                           Leaf("m_numSel", set.m_numSel))},
-  };
-  for (const auto& c : cases)
-    EXPECT_TRUE(MatchesGolden(c.info, c.golden)) << typeid(*c.info).name();
+  ExpectGoldens(StringCases());
 }
 
 TEST(StringInfoArchive, RoundTripKeepsEveryMember) {
-  for (const ClassCase& c : StringCases())
-    ExpectRoundTrip(c);
+  ExpectRoundTrips(StringCases());
 }
 
-// Version 0 had no radix: it is decimal, and saving again writes the current version with it.
-template <class T>
-void ExpectDecimalFromAnOlderArchive(PartType::Value type) {
-  SCOPED_TRACE(typeid(T).name());
-  const T info = Filled<T>(type);
-  ASSERT_NE(0, info.m_cardinalNum);
-  const std::string current = SaveInfo(Shared(info));
-  const auto old = boost::dynamic_pointer_cast<T>(
-      LoadInfo(WithoutElement(WithClassVersion(current, "px", 0), "m_cardinalNum")));
-  ASSERT_TRUE(old);
-  T expected = info;
-  expected.m_cardinalNum = 0;
-  EXPECT_EQ(Flatten(expected), Flatten(*old));
-  const XmlNode resaved = SavedRecord(old);
-  EXPECT_EQ("1", resaved.attributes.at("version"));
-  EXPECT_EQ("0", resaved.Child("m_cardinalNum").text);
-  // A newer version reads the radix as stored.
-  const auto newer = boost::dynamic_pointer_cast<T>(LoadInfo(WithClassVersion(current, "px", 4)));
-  ASSERT_TRUE(newer);
-  EXPECT_EQ(Flatten(info), Flatten(*newer));
-}
+// Version 0 had no radix: it is decimal, and saving again writes the current version with it. An older
+// channel base has no destination selector: the string parts give it directly (1), the serial part
+// leaves it unset (0).
+TEST(StringInfoArchive, OlderAndNewerArchives) {
+  const std::vector<RecordClass> classes = StringCases();
+  const RecordClass get_len = Case<sci::GetDataLenInfo>("sci::GetDataLenInfo", PartType::PT_SCI_GET_DATA_LEN, {});
+  std::vector<OlderArchive> archives;
+  for (const char* name : {"AtoIInfo", "ItoAInfo"}) {
+    archives.push_back(
+        {"version 0", &FindRecord(classes, name), nullptr, {{"px", 0}}, {"m_cardinalNum"}, {{"m_cardinalNum", "0"}}, nullptr});
+    archives.push_back({"version 4 reads the radix as stored", &FindRecord(classes, name), nullptr, {{"px", 4}}, {}, {}, nullptr});
+  }
+  for (const char* name : {"AtoIInfo", "GetStringLengthInfo", "FindStringInfo"})
+    archives.push_back(
+        {"ValueGetInfo version 0", &FindRecord(classes, name), nullptr, {{"ValueGetInfo", 0}}, {"m_sel"}, {{"m_sel", "1"}}, nullptr});
+  archives.push_back({"ValueGetInfo version 0", &get_len, nullptr, {{"ValueGetInfo", 0}}, {"m_sel"}, {{"m_sel", "0"}}, nullptr});
+  ExpectOlderArchives(archives);
 
-TEST(StringInfoArchive, RadixOfAnOlderArchiveIsDecimal) {
-  ExpectDecimalFromAnOlderArchive<str::AtoIInfo>(PartType::PT_STRING_ATOI);
-  ExpectDecimalFromAnOlderArchive<str::ItoAInfo>(PartType::PT_STRING_ITOA);
-}
-
-TEST(StringInfoArchive, DestinationSelectorOfAnOlderChannelBaseIsTheConstructors) {
-  // The string parts give it directly (1); the serial part leaves it unset (0).
-  const struct {
-    const char* name;
-    boost::shared_ptr<PartInfo> info;
-    int expected;
-  } cases[] = {
-      {"AtoIInfo", Shared(Filled<str::AtoIInfo>(PartType::PT_STRING_ATOI)), 1},
-      {"GetStringLengthInfo", Shared(Filled<str::GetStringLengthInfo>(PartType::PT_STRING_GET_STRING_LENGTH)),
-       1},
-      {"FindStringInfo", Shared(Filled<str::FindStringInfo>(PartType::PT_STRING_FIND_STRING)), 1},
-      {"sci::GetDataLenInfo", Shared(Filled<sci::GetDataLenInfo>(PartType::PT_SCI_GET_DATA_LEN)), 0},
-  };
-  for (const auto& c : cases) {
-    const std::string xml = WithoutElement(WithClassVersion(SaveInfo(c.info), "ValueGetInfo", 0), "m_sel");
-    const auto loaded = boost::dynamic_pointer_cast<tavix::apl::ValueGetInfo>(LoadInfo(xml));
-    ASSERT_TRUE(loaded) << c.name;
-    EXPECT_EQ(c.expected, loaded->m_sel) << c.name;
-    EXPECT_FALSE(loaded->m_um != dynamic_cast<const tavix::apl::ValueGetInfo&>(*c.info).m_um) << c.name;
+  for (const char* name : {"AtoIInfo", "ItoAInfo"}) {
+    const OlderArchive older{"version 0", &FindRecord(classes, name), nullptr, {{"px", 0}}, {"m_cardinalNum"}, {}, nullptr};
+    const boost::shared_ptr<PartInfo> info = Filled(*older.cls);
+    const XmlNode resaved = SavedRecord(LoadInfo(OlderXml(older, *info)));
+    EXPECT_EQ("1", resaved.attributes.at("version")) << name;
+    EXPECT_EQ("0", resaved.Child("m_cardinalNum").text) << name;
   }
 }
 
 TEST(StringInfoClone, DeepIndependentCopyOfTheSameClass) {
-  for (const ClassCase& c : StringCases())
-    ExpectIndependentClone(c);
+  ExpectClones(StringCases());
 }
 
 TEST(StringInfoRename, EachClassRenamesItsEntries) {
-  const struct {
-    const char* name;
-    Renamer rename;
-    std::vector<std::string> expected;
-  } cases[] = {
-      {"OperationInfo", &RenameAlike<OperationProbe>, {"m_mm"}},
-      {"AppendInfo", &RenameAlike<str::AppendInfo>, {"m_mm", "m_value0.m_mm", "m_value1.m_mm"}},
-      {"CheckStringInfo", &RenameAlike<str::CheckStringInfo>, {"m_value0.m_mm", "m_value1.m_mm"}},
-      {"CutInfo",
-       &RenameAlike<str::CutInfo>,
-       {"m_ch", "m_mm", "m_mmSpecify", "m_startPos.m_um", "m_num.m_um"}},
-      {"AtoIInfo", &RenameAlike<str::AtoIInfo>, {"m_ch", "m_um", "m_mmSpecify"}},
-      {"ItoAInfo", &RenameAlike<str::ItoAInfo>, {"m_ch", "m_mm", "m_umSpecify"}},
-      {"GetStringLengthInfo", &RenameAlike<str::GetStringLengthInfo>, {"m_ch", "m_um", "m_mmSpecify"}},
-      {"FindStringInfo",
-       &RenameAlike<str::FindStringInfo>,
-       {"m_ch", "m_um", "m_mmSpecify", "m_mmFind.m_mm", "m_startPos.m_um"}},
-      {"CopyInfo", &RenameAlike<str::CopyInfo>, {"m_ch", "m_mm", "m_mmSpecify", "m_num.m_um"}},
-      {"SetInfo", &RenameAlike<str::SetInfo>, {"m_ch", "m_mm", "m_mmSpecify.m_mm", "m_num.m_um"}},
-  };
-  for (const auto& c : cases)
-    ExpectRenames(c.name, c.rename, c.expected);
+  std::vector<RecordClass> classes = StringCases();
+  classes.push_back(Case<OperationProbe>("OperationInfo", PartType::PT_STRING_APPEND, {"m_mm"}));
+  ExpectRenames(classes);
 }
 
 TEST(StringInfoRename, HiddenChannelAndTheEntryOfALiteralText) {
