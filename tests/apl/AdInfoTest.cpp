@@ -14,33 +14,23 @@ using tavix::apl::ad::ADValueGetInfo;
 using tavix::apl::ad::ADValueInfo;
 using tavix::apl::ad::PresetInfo;
 
-std::vector<ChannelClass> AdClasses() {
+std::vector<RecordClass> AdClasses() {
   return {
-      {"PresetInfo",
-       Maker<PresetInfo>(),
-       [](PartInfo& info) {
-         FillValued(dynamic_cast<PresetInfo&>(info), PartType::PT_AD_PRESET, CategoryType::CT_AD);
-       },
-       SameAs<PresetInfo>(&ExpectSameValued<PresetInfo>),
-       GoldenValued("tavix::apl::ad::PresetInfo", 60, 3),
-       {ChSlot(), ValueSlot("m_value", &PresetInfo::m_value)}},
-      {"ADValueGetInfo",
-       Maker<ADValueGetInfo>(),
-       [](PartInfo& info) {
-         FillValueGetInfo(dynamic_cast<ADValueGetInfo&>(info), PartType::PT_AD_VALUE_GET,
-                          CategoryType::CT_AD);
-       },
-       SameAs<ADValueGetInfo>(&ExpectSameValueGetInfo),
-       GoldenOnly("tavix::apl::ad::ADValueGetInfo", GoldenValueGetInfo(61, 3)),
-       {ChSlot(), EntrySlot<ADValueGetInfo>("m_um", &ADValueGetInfo::m_um)}},
-      {"ADValueInfo",
-       Maker<ADValueInfo>(),
-       [](PartInfo& info) {
-         FillValueInfo(dynamic_cast<ADValueInfo&>(info), PartType::PT_AD_VALUE, CategoryType::CT_AD);
-       },
-       SameAs<ADValueInfo>(&ExpectSameValueInfo),
-       GoldenOnly("tavix::apl::ad::ADValueInfo", GoldenValueInfo(62, 3)),
-       {ChSlot(), ValueSlot<ADValueInfo>("m_value", &ADValueInfo::m_value)}},
+      Channel<PresetInfo>(
+          "PresetInfo", [](PresetInfo& i) { FillValued(i, PartType::PT_AD_PRESET, CategoryType::CT_AD); },
+          &ValuedFields<PresetInfo>, GoldenValued("tavix::apl::ad::PresetInfo", 60, 3),
+          {ChSlot(), ValueSlot("m_value", &PresetInfo::m_value)}),
+      Channel<ADValueGetInfo>(
+          "ADValueGetInfo",
+          [](ADValueGetInfo& i) { FillValueGetInfo(i, PartType::PT_AD_VALUE_GET, CategoryType::CT_AD); },
+          [](const ADValueGetInfo& i) { return ValueGetInfoFields(i); },
+          GoldenOnly("tavix::apl::ad::ADValueGetInfo", GoldenValueGetInfo(61, 3)),
+          {ChSlot(), EntrySlot<ADValueGetInfo>("m_um", &ADValueGetInfo::m_um)}),
+      Channel<ADValueInfo>(
+          "ADValueInfo", [](ADValueInfo& i) { FillValueInfo(i, PartType::PT_AD_VALUE, CategoryType::CT_AD); },
+          [](const ADValueInfo& i) { return ValueInfoFields(i); },
+          GoldenOnly("tavix::apl::ad::ADValueInfo", GoldenValueInfo(62, 3)),
+          {ChSlot(), ValueSlot<ADValueInfo>("m_value", &ADValueInfo::m_value)}),
   };
 }
 
@@ -64,17 +54,18 @@ TEST(AdInfo, Defaults) {
 }
 
 TEST(AdInfo, StoredForm) {
-  CheckGoldens(AdClasses());
+  ExpectGoldens(AdClasses());
 }
 
 TEST(AdInfo, RoundTripKeepsEveryStoredField) {
-  CheckRoundTrips(AdClasses());
+  ExpectRoundTrips(AdClasses());
 }
 
 TEST(AdInfo, OlderAndNewerArchives) {
-  CheckSelectorRuleOfOlderVersions<PresetInfo>();
-  CheckValueInfoOlderVersions<ADValueInfo>();
-  CheckValueGetInfoOlderVersions<ADValueGetInfo>();
+  const std::vector<RecordClass> classes = AdClasses();
+  ExpectOlderArchives(SelectorRuleArchives<PresetInfo>(FindRecord(classes, "PresetInfo")));
+  ExpectOlderArchives(ValueInfoArchives<ADValueInfo>(FindRecord(classes, "ADValueInfo")));
+  ExpectOlderArchives(ValueGetInfoArchives(FindRecord(classes, "ADValueGetInfo")));
 }
 
 // The two rules side by side: a version-0 preset with a memory value is marked as memory, a decision
@@ -96,11 +87,11 @@ TEST(AdInfo, PresetSelectorRuleAgainstValueInfoDefaultRule) {
 }
 
 TEST(AdInfo, CloneIsAnIndependentCopy) {
-  CheckClones(AdClasses());
+  ExpectClones(AdClasses());
 }
 
 TEST(AdInfo, RenameChangesExactlyTheValueMembers) {
-  CheckRenames(AdClasses());
+  ExpectRenames(AdClasses());
 }
 
 TEST(AdInfo, RenameOfAnUnusedEntryKeepsTheLiteral) {

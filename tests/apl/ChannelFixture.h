@@ -1,7 +1,7 @@
 #pragma once
 
-// Shared helpers of the channel part-info tests: entries and renames, filling records with values that
-// differ from every default, comparing them, and the generic checks every channel class passes.
+// The table entries of the channel part infos: filling records with values that differ from every
+// default, their fields, golden forms and older archives, for the part-info fixture's checks.
 
 #include <functional>
 #include <string>
@@ -79,32 +79,26 @@ inline void FillValueGetInfo(ValueGetInfo& info, PartType::Value ptype, Category
   info.m_sel = 2;
 }
 
-// Compares the stored fields; the export numbers are compared only when copied (not stored).
-inline void ExpectSameCh(const ChInfo& expected, const ChInfo& actual, bool copied) {
-  EXPECT_EQ(expected.m_ptype, actual.m_ptype);
-  EXPECT_EQ(expected.m_ctype, actual.m_ctype);
-  EXPECT_EQ(expected.m_itype, actual.m_itype);
-  EXPECT_EQ(expected.m_tag, actual.m_tag);
-  EXPECT_EQ(expected.m_comment, actual.m_comment);
-  const PartInfo::ExportData none;
-  const PartInfo::ExportData& want = copied ? expected.m_export_data : none;
-  EXPECT_EQ(want.m_step_id, actual.m_export_data.m_step_id);
-  EXPECT_EQ(want.m_next_t, actual.m_export_data.m_next_t);
-  EXPECT_EQ(want.m_next_f, actual.m_export_data.m_next_f);
-  ExpectSameEntry(expected.m_ch, actual.m_ch, "m_ch");
+// The stored fields below PartInfo of the bases, and of a class with a channel, one value and its
+// selector.
+inline Fields ChFields(const ChInfo& info) {
+  return {{"m_ch", Text(info.m_ch)}};
 }
 
-inline void ExpectSameValueInfo(const ValueInfo& expected, const ValueInfo& actual, bool copied) {
-  ExpectSameCh(expected, actual, copied);
-  EXPECT_EQ(expected.m_judge, actual.m_judge);
-  ExpectSameValue(expected.m_value, actual.m_value, "m_value");
-  EXPECT_EQ(expected.m_valueSel, actual.m_valueSel);
+inline Fields ValueInfoFields(const ValueInfo& info) {
+  return {{"m_ch", Text(info.m_ch)},
+          {"m_judge", Text(info.m_judge)},
+          {"m_value", Text(info.m_value)},
+          {"m_valueSel", Text(info.m_valueSel)}};
 }
 
-inline void ExpectSameValueGetInfo(const ValueGetInfo& expected, const ValueGetInfo& actual, bool copied) {
-  ExpectSameCh(expected, actual, copied);
-  ExpectSameEntry(expected.m_um, actual.m_um, "m_um");
-  EXPECT_EQ(expected.m_sel, actual.m_sel);
+inline Fields ValueGetInfoFields(const ValueGetInfo& info) {
+  return {{"m_ch", Text(info.m_ch)}, {"m_um", Text(info.m_um)}, {"m_sel", Text(info.m_sel)}};
+}
+
+template <class T>
+Fields ValuedFields(const T& info) {
+  return {{"m_ch", Text(info.m_ch)}, {"m_value", Text(info.m_value)}, {"m_valueSel", Text(info.m_valueSel)}};
 }
 
 // Golden text of the PartInfo element and of the channel as FillCh sets them.
@@ -135,99 +129,42 @@ void FillValued(T& info, PartType::Value ptype, CategoryType::Value ctype) {
   info.m_valueSel = 2;
 }
 
+// Makes the value of a filled record a literal.
 template <class T>
-void ExpectSameValued(const T& expected, const T& actual, bool copied) {
-  ExpectSameCh(expected, actual, copied);
-  ExpectSameValue(expected.m_value, actual.m_value, "m_value");
-  EXPECT_EQ(expected.m_valueSel, actual.m_valueSel);
+void LiteralValue(PartInfo& info) {
+  dynamic_cast<T&>(info).m_value = IUMValue(std::string("7"));
 }
 
 // Older and newer archives of a class whose selector m_valueSel came with version 1 (selector rule).
 template <class T>
-void CheckSelectorRuleOfOlderVersions() {
-  const struct {
-    const char* name;
-    bool memory;
-    int version;
-    int expected_sel;
-  } cases[] = {
-      {"version 0, memory reference", true, 0, 1},
-      {"version 0, literal", false, 0, 0},
-      {"newer version reads the stored selector", true, 4, 2},
-      {"newer version, literal", false, 4, 2},
+std::vector<OlderArchive> SelectorRuleArchives(const RecordClass& c) {
+  return {
+      {"version 0, memory reference", &c, nullptr, {{"px", 0}}, {"m_valueSel"}, {{"m_valueSel", "1"}}, nullptr},
+      {"version 0, literal", &c, &LiteralValue<T>, {{"px", 0}}, {"m_valueSel"}, {{"m_valueSel", "0"}}, nullptr},
+      {"newer version reads the stored selector", &c, nullptr, {{"px", 4}}, {}, {}, nullptr},
+      {"newer version, literal", &c, &LiteralValue<T>, {{"px", 4}}, {}, {}, nullptr},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(typeid(T).name()) + ": " + c.name);
-    T info;
-    FillValued(info, PartType::PT_UNKNOWN, CategoryType::CT_UNKNOWN);
-    if (!c.memory)
-      info.m_value = IUMValue(std::string("7"));
-    std::string xml = WithClassVersion(SaveInfo(boost::shared_ptr<PartInfo>(new T(info))), "px", c.version);
-    if (c.version == 0)
-      xml = WithoutElement(xml, "m_valueSel");
-    const boost::shared_ptr<T> loaded = boost::dynamic_pointer_cast<T>(LoadInfo(xml));
-    ASSERT_TRUE(loaded);
-    ExpectSameValue(info.m_value, loaded->m_value, "m_value");
-    EXPECT_EQ(c.expected_sel, loaded->m_valueSel);
-  }
 }
 
 // Older and newer archives of ValueInfo under a derived class: the default rule keeps the selector 0
 // whatever the value holds.
 template <class T>
-void CheckValueInfoOlderVersions() {
-  const struct {
-    const char* name;
-    bool memory;
-    int version;
-    int expected_sel;
-  } cases[] = {
-      {"version 0, memory reference", true, 0, 0},
-      {"version 0, literal", false, 0, 0},
-      {"newer version reads the stored selector", true, 3, 2},
+std::vector<OlderArchive> ValueInfoArchives(const RecordClass& c) {
+  return {
+      {"ValueInfo version 0, memory reference", &c, nullptr, {{"ValueInfo", 0}}, {"m_valueSel"},
+       {{"m_valueSel", "0"}}, nullptr},
+      {"ValueInfo version 0, literal", &c, &LiteralValue<T>, {{"ValueInfo", 0}}, {"m_valueSel"},
+       {{"m_valueSel", "0"}}, nullptr},
+      {"newer ValueInfo reads the stored selector", &c, nullptr, {{"ValueInfo", 3}}, {}, {}, nullptr},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(typeid(T).name()) + ": " + c.name);
-    T info;
-    FillValueInfo(info, PartType::PT_UNKNOWN, CategoryType::CT_UNKNOWN);
-    if (!c.memory)
-      info.m_value = IUMValue(std::string("7"));
-    std::string xml =
-        WithClassVersion(SaveInfo(boost::shared_ptr<PartInfo>(new T(info))), "ValueInfo", c.version);
-    if (c.version == 0)
-      xml = WithoutElement(xml, "m_valueSel");
-    const boost::shared_ptr<T> loaded = boost::dynamic_pointer_cast<T>(LoadInfo(xml));
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(info.m_judge, loaded->m_judge);
-    ExpectSameValue(info.m_value, loaded->m_value, "m_value");
-    EXPECT_EQ(c.expected_sel, loaded->m_valueSel);
-  }
 }
 
 // The same for ValueGetInfo and its m_sel.
-template <class T>
-void CheckValueGetInfoOlderVersions() {
-  const struct {
-    const char* name;
-    int version;
-    int expected_sel;
-  } cases[] = {
-      {"version 0", 0, 0},
-      {"newer version reads the stored selector", 3, 2},
+inline std::vector<OlderArchive> ValueGetInfoArchives(const RecordClass& c) {
+  return {
+      {"ValueGetInfo version 0", &c, nullptr, {{"ValueGetInfo", 0}}, {"m_sel"}, {{"m_sel", "0"}}, nullptr},
+      {"newer ValueGetInfo reads the stored selector", &c, nullptr, {{"ValueGetInfo", 3}}, {}, {}, nullptr},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(typeid(T).name()) + ": " + c.name);
-    T info;
-    FillValueGetInfo(info, PartType::PT_UNKNOWN, CategoryType::CT_UNKNOWN);
-    std::string xml =
-        WithClassVersion(SaveInfo(boost::shared_ptr<PartInfo>(new T(info))), "ValueGetInfo", c.version);
-    if (c.version == 0)
-      xml = WithoutElement(xml, "m_sel");
-    const boost::shared_ptr<T> loaded = boost::dynamic_pointer_cast<T>(LoadInfo(xml));
-    ASSERT_TRUE(loaded);
-    ExpectSameEntry(info.m_um, loaded->m_um, "m_um");
-    EXPECT_EQ(c.expected_sel, loaded->m_sel);
-  }
 }
 
 // Golden forms of the filled bases.
@@ -251,100 +188,16 @@ inline std::string GoldenOnly(const std::string& class_name, const std::string& 
   return "<px class_name=\"" + class_name + "\" version=\"0\">" + base + "</px>";
 }
 
-// One concrete channel class: how to make, fill and compare it, its stored form when filled, and
-// the entries its OnEditInput renames.
-struct ChannelClass {
-  const char* name;
-  std::function<PartInfo*()> make;
-  std::function<void(PartInfo&)> fill;
-  std::function<void(const PartInfo&, const PartInfo&, bool copied)> expect_same;
-  std::string golden;
-  std::vector<Slot> renamed;
-};
-
-template <class T, class Base>
-std::function<void(const PartInfo&, const PartInfo&, bool)> SameAs(void (*compare)(const Base&, const Base&,
-                                                                                   bool)) {
-  return [compare](const PartInfo& expected, const PartInfo& actual, bool copied) {
-    compare(dynamic_cast<const T&>(expected), dynamic_cast<const T&>(actual), copied);
-  };
-}
-
+// One concrete channel class: how to fill it (the same values from every seed), its fields below
+// PartInfo, its stored form when filled and the entries its OnEditInput renames.
 template <class T>
-std::function<PartInfo*()> Maker() {
-  return [] { return new T; };
+RecordClass Channel(const std::string& name, void (*fill)(T&), Fields (*fields)(const T&), std::string golden,
+                    std::vector<Slot> slots) {
+  return Record<T>(name, nullptr, [fill](T& info, int) { fill(info); }, fields, std::move(golden), std::move(slots));
 }
-
 
 inline Slot ChSlot() {
   return {"m_ch", [](PartInfo& info) -> IniValue& { return dynamic_cast<ChInfo&>(info).m_ch; }};
-}
-
-// Generic checks, each over a table of classes.
-
-inline void CheckGoldens(const std::vector<ChannelClass>& classes) {
-  for (const ChannelClass& c : classes) {
-    boost::shared_ptr<PartInfo> info(c.make());
-    c.fill(*info);
-    EXPECT_TRUE(MatchesGolden(info, c.golden)) << c.name;
-  }
-}
-
-inline void CheckRoundTrips(const std::vector<ChannelClass>& classes) {
-  for (const ChannelClass& c : classes) {
-    SCOPED_TRACE(c.name);
-    boost::shared_ptr<PartInfo> info(c.make());
-    c.fill(*info);
-    const boost::shared_ptr<PartInfo> loaded = LoadInfo(SaveInfo(info));
-    ASSERT_TRUE(loaded);
-    ASSERT_EQ(typeid(*info), typeid(*loaded));
-    c.expect_same(*info, *loaded, false);
-  }
-}
-
-inline void CheckClones(const std::vector<ChannelClass>& classes) {
-  for (const ChannelClass& c : classes) {
-    SCOPED_TRACE(c.name);
-    boost::shared_ptr<PartInfo> info(c.make());
-    c.fill(*info);
-    boost::shared_ptr<PartInfo> reference(c.make());
-    c.fill(*reference);
-    const boost::shared_ptr<PartInfo> clone = info->Clone();
-    ASSERT_TRUE(clone);
-    ASSERT_EQ(typeid(*info), typeid(*clone));
-    EXPECT_NE(info.get(), clone.get());
-    c.expect_same(*info, *clone, true);
-    // Changing every part of the clone leaves the source as it was.
-    clone->m_comment = "changed";
-    clone->m_export_data.m_step_id = 99;
-    for (const Slot& slot : c.renamed)
-      slot.entry(*clone).m_value = "changed";
-    c.expect_same(*reference, *info, true);
-  }
-}
-
-// Each renamed entry alone matches the argument: exactly that entry changes. Then all match at once.
-inline void CheckRenames(const std::vector<ChannelClass>& classes) {
-  const IniValue matching = Entry("UM", "um00012Name", "[0000012]Old");
-  const IniValue other = Entry("UM", "um00013Name", "[0000013]Other");
-  const IniValue renamed = Entry("UM", "um00020Name", "[0000020]Speed");
-  const PartInfo::EditInputArg arg = Rename("UM", "um00012Name", "um00020Name", "Speed");
-  for (const ChannelClass& c : classes) {
-    for (std::size_t target = 0; target <= c.renamed.size(); ++target) {
-      const bool all = target == c.renamed.size();
-      SCOPED_TRACE(std::string(c.name) + ": " + (all ? "all" : c.renamed[target].name));
-      boost::shared_ptr<PartInfo> info(c.make());
-      c.fill(*info);
-      for (std::size_t i = 0; i < c.renamed.size(); ++i)
-        c.renamed[i].entry(*info) = all || i == target ? matching : other;
-      boost::shared_ptr<PartInfo> expected = info->Clone();
-      for (std::size_t i = 0; i < c.renamed.size(); ++i)
-        if (all || i == target)
-          c.renamed[i].entry(*expected) = renamed;
-      info->OnEditInput(arg);
-      c.expect_same(*expected, *info, true);
-    }
-  }
 }
 
 }  // namespace channel

@@ -14,35 +14,27 @@ using tavix::apl::counter::CounterValueGetInfo;
 using tavix::apl::counter::CounterValueInfo;
 using tavix::apl::counter::ValueWriteInfo;
 
-std::vector<ChannelClass> CounterClasses() {
+std::vector<RecordClass> CounterClasses() {
   return {
-      {"ValueWriteInfo",
-       Maker<ValueWriteInfo>(),
-       [](PartInfo& info) {
-         FillValued(dynamic_cast<ValueWriteInfo&>(info), PartType::PT_COUNTER_VALUE_WRITE,
-                    CategoryType::CT_COUNTER);
-       },
-       SameAs<ValueWriteInfo>(&ExpectSameValued<ValueWriteInfo>),
-       GoldenValued("tavix::apl::counter::ValueWriteInfo", 80, 5),
-       {ChSlot(), ValueSlot("m_value", &ValueWriteInfo::m_value)}},
-      {"CounterValueGetInfo",
-       Maker<CounterValueGetInfo>(),
-       [](PartInfo& info) {
-         FillValueGetInfo(dynamic_cast<CounterValueGetInfo&>(info), PartType::PT_COUNTER_VALUE_GET,
-                          CategoryType::CT_COUNTER);
-       },
-       SameAs<CounterValueGetInfo>(&ExpectSameValueGetInfo),
-       GoldenOnly("tavix::apl::counter::CounterValueGetInfo", GoldenValueGetInfo(81, 5)),
-       {ChSlot(), EntrySlot<CounterValueGetInfo>("m_um", &CounterValueGetInfo::m_um)}},
-      {"CounterValueInfo",
-       Maker<CounterValueInfo>(),
-       [](PartInfo& info) {
-         FillValueInfo(dynamic_cast<CounterValueInfo&>(info), PartType::PT_COUNTER_VALUE,
-                       CategoryType::CT_COUNTER);
-       },
-       SameAs<CounterValueInfo>(&ExpectSameValueInfo),
-       GoldenOnly("tavix::apl::counter::CounterValueInfo", GoldenValueInfo(82, 5)),
-       {ChSlot(), ValueSlot<CounterValueInfo>("m_value", &CounterValueInfo::m_value)}},
+      Channel<ValueWriteInfo>(
+          "ValueWriteInfo",
+          [](ValueWriteInfo& i) { FillValued(i, PartType::PT_COUNTER_VALUE_WRITE, CategoryType::CT_COUNTER); },
+          &ValuedFields<ValueWriteInfo>, GoldenValued("tavix::apl::counter::ValueWriteInfo", 80, 5),
+          {ChSlot(), ValueSlot("m_value", &ValueWriteInfo::m_value)}),
+      Channel<CounterValueGetInfo>(
+          "CounterValueGetInfo",
+          [](CounterValueGetInfo& i) {
+            FillValueGetInfo(i, PartType::PT_COUNTER_VALUE_GET, CategoryType::CT_COUNTER);
+          },
+          [](const CounterValueGetInfo& i) { return ValueGetInfoFields(i); },
+          GoldenOnly("tavix::apl::counter::CounterValueGetInfo", GoldenValueGetInfo(81, 5)),
+          {ChSlot(), EntrySlot<CounterValueGetInfo>("m_um", &CounterValueGetInfo::m_um)}),
+      Channel<CounterValueInfo>(
+          "CounterValueInfo",
+          [](CounterValueInfo& i) { FillValueInfo(i, PartType::PT_COUNTER_VALUE, CategoryType::CT_COUNTER); },
+          [](const CounterValueInfo& i) { return ValueInfoFields(i); },
+          GoldenOnly("tavix::apl::counter::CounterValueInfo", GoldenValueInfo(82, 5)),
+          {ChSlot(), ValueSlot<CounterValueInfo>("m_value", &CounterValueInfo::m_value)}),
   };
 }
 
@@ -63,25 +55,26 @@ TEST(CounterInfo, Defaults) {
 }
 
 TEST(CounterInfo, StoredForm) {
-  CheckGoldens(CounterClasses());
+  ExpectGoldens(CounterClasses());
 }
 
 TEST(CounterInfo, RoundTripKeepsEveryStoredField) {
-  CheckRoundTrips(CounterClasses());
+  ExpectRoundTrips(CounterClasses());
 }
 
 TEST(CounterInfo, OlderAndNewerArchives) {
-  CheckSelectorRuleOfOlderVersions<ValueWriteInfo>();
-  CheckValueInfoOlderVersions<CounterValueInfo>();
-  CheckValueGetInfoOlderVersions<CounterValueGetInfo>();
+  const std::vector<RecordClass> classes = CounterClasses();
+  ExpectOlderArchives(SelectorRuleArchives<ValueWriteInfo>(FindRecord(classes, "ValueWriteInfo")));
+  ExpectOlderArchives(ValueInfoArchives<CounterValueInfo>(FindRecord(classes, "CounterValueInfo")));
+  ExpectOlderArchives(ValueGetInfoArchives(FindRecord(classes, "CounterValueGetInfo")));
 }
 
 TEST(CounterInfo, CloneIsAnIndependentCopy) {
-  CheckClones(CounterClasses());
+  ExpectClones(CounterClasses());
 }
 
 TEST(CounterInfo, RenameChangesExactlyTheValueMembers) {
-  CheckRenames(CounterClasses());
+  ExpectRenames(CounterClasses());
 }
 
 }  // namespace

@@ -24,61 +24,46 @@ void FillSlope(SlopeOutputInfo& info) {
   info.m_timeSel = 1;
 }
 
-void ExpectSameSlope(const SlopeOutputInfo& expected, const SlopeOutputInfo& actual, bool copied) {
-  ExpectSameCh(expected, actual, copied);
-  ExpectSameValue(expected.m_value, actual.m_value, "m_value");
-  EXPECT_EQ(expected.m_valueSel, actual.m_valueSel);
-  ExpectSameValue(expected.m_time, actual.m_time, "m_time");
-  EXPECT_EQ(expected.m_timeSel, actual.m_timeSel);
+// The archive order: both values before both selectors.
+Fields SlopeFields(const SlopeOutputInfo& i) {
+  return {{"m_ch", Text(i.m_ch)},
+          {"m_value", Text(i.m_value)},
+          {"m_time", Text(i.m_time)},
+          {"m_valueSel", Text(i.m_valueSel)},
+          {"m_timeSel", Text(i.m_timeSel)}};
 }
 
-std::vector<ChannelClass> DaClasses() {
+std::vector<RecordClass> DaClasses() {
   return {
-      {"SpecifiedOutputInfo",
-       Maker<SpecifiedOutputInfo>(),
-       [](PartInfo& info) {
-         FillValued(dynamic_cast<SpecifiedOutputInfo&>(info), PartType::PT_DA_SPECIFIED_OUTPUT,
-                    CategoryType::CT_DA);
-       },
-       SameAs<SpecifiedOutputInfo>(&ExpectSameValued<SpecifiedOutputInfo>),
-       GoldenValued("tavix::apl::da::SpecifiedOutputInfo", 70, 4),
-       {ChSlot(), ValueSlot("m_value", &SpecifiedOutputInfo::m_value)}},
+      Channel<SpecifiedOutputInfo>(
+          "SpecifiedOutputInfo",
+          [](SpecifiedOutputInfo& i) { FillValued(i, PartType::PT_DA_SPECIFIED_OUTPUT, CategoryType::CT_DA); },
+          &ValuedFields<SpecifiedOutputInfo>, GoldenValued("tavix::apl::da::SpecifiedOutputInfo", 70, 4),
+          {ChSlot(), ValueSlot("m_value", &SpecifiedOutputInfo::m_value)}),
       // Both values come before both selectors.
-      {"SlopeOutputInfo",
-       Maker<SlopeOutputInfo>(),
-       [](PartInfo& info) { FillSlope(dynamic_cast<SlopeOutputInfo&>(info)); },
-       SameAs<SlopeOutputInfo>(&ExpectSameSlope),
-       "<px class_name=\"tavix::apl::da::SlopeOutputInfo\" version=\"1\">" + GoldenCh(71, 4, 1) +
-           GoldenMemoryValue("m_value", 5) + GoldenMemoryValue("m_time", 6) +
-           "<m_valueSel>2</m_valueSel><m_timeSel>1</m_timeSel></px>",
-       {ChSlot(), ValueSlot("m_value", &SlopeOutputInfo::m_value),
-        ValueSlot("m_time", &SlopeOutputInfo::m_time)}},
-      {"SlopeStopInfo",
-       Maker<SlopeStopInfo>(),
-       [](PartInfo& info) {
-         FillCh(dynamic_cast<SlopeStopInfo&>(info), PartType::PT_DA_SLOPE_STOP, CategoryType::CT_DA,
-                ImageType::IT_PROCESS);
-       },
-       SameAs<SlopeStopInfo>(&ExpectSameCh),
-       GoldenOnly("tavix::apl::da::SlopeStopInfo", GoldenCh(72, 4, 1)),
-       {ChSlot()}},
-      {"DAValueGetInfo",
-       Maker<DAValueGetInfo>(),
-       [](PartInfo& info) {
-         FillValueGetInfo(dynamic_cast<DAValueGetInfo&>(info), PartType::PT_DA_VALUE_GET,
-                          CategoryType::CT_DA);
-       },
-       SameAs<DAValueGetInfo>(&ExpectSameValueGetInfo),
-       GoldenOnly("tavix::apl::da::DAValueGetInfo", GoldenValueGetInfo(73, 4)),
-       {ChSlot(), EntrySlot<DAValueGetInfo>("m_um", &DAValueGetInfo::m_um)}},
-      {"DAValueInfo",
-       Maker<DAValueInfo>(),
-       [](PartInfo& info) {
-         FillValueInfo(dynamic_cast<DAValueInfo&>(info), PartType::PT_DA_VALUE, CategoryType::CT_DA);
-       },
-       SameAs<DAValueInfo>(&ExpectSameValueInfo),
-       GoldenOnly("tavix::apl::da::DAValueInfo", GoldenValueInfo(74, 4)),
-       {ChSlot(), ValueSlot<DAValueInfo>("m_value", &DAValueInfo::m_value)}},
+      Channel<SlopeOutputInfo>("SlopeOutputInfo", &FillSlope, &SlopeFields,
+                               "<px class_name=\"tavix::apl::da::SlopeOutputInfo\" version=\"1\">" +
+                                   GoldenCh(71, 4, 1) + GoldenMemoryValue("m_value", 5) +
+                                   GoldenMemoryValue("m_time", 6) +
+                                   "<m_valueSel>2</m_valueSel><m_timeSel>1</m_timeSel></px>",
+                               {ChSlot(), ValueSlot("m_value", &SlopeOutputInfo::m_value),
+                                ValueSlot("m_time", &SlopeOutputInfo::m_time)}),
+      Channel<SlopeStopInfo>(
+          "SlopeStopInfo",
+          [](SlopeStopInfo& i) { FillCh(i, PartType::PT_DA_SLOPE_STOP, CategoryType::CT_DA, ImageType::IT_PROCESS); },
+          [](const SlopeStopInfo& i) { return ChFields(i); },
+          GoldenOnly("tavix::apl::da::SlopeStopInfo", GoldenCh(72, 4, 1)), {ChSlot()}),
+      Channel<DAValueGetInfo>(
+          "DAValueGetInfo",
+          [](DAValueGetInfo& i) { FillValueGetInfo(i, PartType::PT_DA_VALUE_GET, CategoryType::CT_DA); },
+          [](const DAValueGetInfo& i) { return ValueGetInfoFields(i); },
+          GoldenOnly("tavix::apl::da::DAValueGetInfo", GoldenValueGetInfo(73, 4)),
+          {ChSlot(), EntrySlot<DAValueGetInfo>("m_um", &DAValueGetInfo::m_um)}),
+      Channel<DAValueInfo>(
+          "DAValueInfo", [](DAValueInfo& i) { FillValueInfo(i, PartType::PT_DA_VALUE, CategoryType::CT_DA); },
+          [](const DAValueInfo& i) { return ValueInfoFields(i); },
+          GoldenOnly("tavix::apl::da::DAValueInfo", GoldenValueInfo(74, 4)),
+          {ChSlot(), ValueSlot<DAValueInfo>("m_value", &DAValueInfo::m_value)}),
   };
 }
 
@@ -105,7 +90,7 @@ TEST(DaInfo, Defaults) {
 }
 
 TEST(DaInfo, StoredForm) {
-  CheckGoldens(DaClasses());
+  ExpectGoldens(DaClasses());
   // A new ramp: both literal "0" values ahead of both selectors.
   const std::string empty = "<m_section></m_section><m_key></m_key><m_value></m_value>";
   const std::string zero = "<m_is_um>0</m_is_um><m_input>0</m_input><m_um>" + empty + "</m_um>";
@@ -117,53 +102,48 @@ TEST(DaInfo, StoredForm) {
 }
 
 TEST(DaInfo, RoundTripKeepsEveryStoredField) {
-  CheckRoundTrips(DaClasses());
+  ExpectRoundTrips(DaClasses());
 }
 
 TEST(DaInfo, OlderAndNewerArchives) {
-  CheckSelectorRuleOfOlderVersions<SpecifiedOutputInfo>();
-  CheckValueInfoOlderVersions<DAValueInfo>();
-  CheckValueGetInfoOlderVersions<DAValueGetInfo>();
+  const std::vector<RecordClass> classes = DaClasses();
+  ExpectOlderArchives(SelectorRuleArchives<SpecifiedOutputInfo>(FindRecord(classes, "SpecifiedOutputInfo")));
+  ExpectOlderArchives(ValueInfoArchives<DAValueInfo>(FindRecord(classes, "DAValueInfo")));
+  ExpectOlderArchives(ValueGetInfoArchives(FindRecord(classes, "DAValueGetInfo")));
 }
 
 // Each selector of a version-0 ramp follows its own value.
+template <bool kValueMemory, bool kTimeMemory>
+void Ramp(PartInfo& info) {
+  SlopeOutputInfo& ramp = dynamic_cast<SlopeOutputInfo&>(info);
+  ramp.m_value = kValueMemory ? MemoryValue(1) : IUMValue(std::string("100"));
+  ramp.m_time = kTimeMemory ? MemoryValue(2) : IUMValue(std::string("250"));
+  ramp.m_valueSel = 2;
+  ramp.m_timeSel = 2;
+}
+
 TEST(DaInfo, OlderSlopeOutputSelectorsAreIndependent) {
-  const struct {
-    bool value_memory, time_memory;
-    int version;
-    int value_sel, time_sel;
-  } cases[] = {
-      {false, false, 0, 0, 0}, {true, false, 0, 1, 0}, {false, true, 0, 0, 1},
-      {true, true, 0, 1, 1},   {false, true, 2, 2, 2},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message()
-                 << "value " << c.value_memory << ", time " << c.time_memory << ", version " << c.version);
-    SlopeOutputInfo info;
-    info.m_value = c.value_memory ? MemoryValue(1) : IUMValue(std::string("100"));
-    info.m_time = c.time_memory ? MemoryValue(2) : IUMValue(std::string("250"));
-    info.m_valueSel = 2;
-    info.m_timeSel = 2;
-    std::string xml =
-        WithClassVersion(SaveInfo(boost::shared_ptr<PartInfo>(new SlopeOutputInfo(info))), "px", c.version);
-    if (c.version == 0)
-      xml = WithoutElement(WithoutElement(xml, "m_valueSel"), "m_timeSel");
-    const boost::shared_ptr<SlopeOutputInfo> loaded =
-        boost::dynamic_pointer_cast<SlopeOutputInfo>(LoadInfo(xml));
-    ASSERT_TRUE(loaded);
-    ExpectSameValue(info.m_value, loaded->m_value, "m_value");
-    ExpectSameValue(info.m_time, loaded->m_time, "m_time");
-    EXPECT_EQ(c.value_sel, loaded->m_valueSel);
-    EXPECT_EQ(c.time_sel, loaded->m_timeSel);
-  }
+  const std::vector<RecordClass> classes = DaClasses();
+  const RecordClass* slope = &FindRecord(classes, "SlopeOutputInfo");
+  const std::vector<std::string> selectors = {"m_valueSel", "m_timeSel"};
+  ExpectOlderArchives({
+      {"both literal", slope, &Ramp<false, false>, {{"px", 0}}, selectors, {{"m_valueSel", "0"}, {"m_timeSel", "0"}}, nullptr},
+      {"value in memory", slope, &Ramp<true, false>, {{"px", 0}}, selectors, {{"m_valueSel", "1"}, {"m_timeSel", "0"}},
+       nullptr},
+      {"time in memory", slope, &Ramp<false, true>, {{"px", 0}}, selectors, {{"m_valueSel", "0"}, {"m_timeSel", "1"}},
+       nullptr},
+      {"both in memory", slope, &Ramp<true, true>, {{"px", 0}}, selectors, {{"m_valueSel", "1"}, {"m_timeSel", "1"}},
+       nullptr},
+      {"version 2 reads the stored selectors", slope, &Ramp<false, true>, {{"px", 2}}, {}, {}, nullptr},
+  });
 }
 
 TEST(DaInfo, CloneIsAnIndependentCopy) {
-  CheckClones(DaClasses());
+  ExpectClones(DaClasses());
 }
 
 TEST(DaInfo, RenameChangesExactlyTheValueMembers) {
-  CheckRenames(DaClasses());
+  ExpectRenames(DaClasses());
 }
 
 }  // namespace
