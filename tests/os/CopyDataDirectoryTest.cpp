@@ -160,8 +160,9 @@ TEST(CopyDataDirectoryTest, TitlesNameFilesInsideTheDirectory) {
   EXPECT_EQ(expected, Entries(link));
   EXPECT_EQ(std::set<std::string>{"link"}, Entries(dir.path()));
   for (const Case& c : cases) {
-    if (c.code == 0)
+    if (c.code == 0) {
       EXPECT_EQ(0, os::UnregisterCopyDataEndpoint(c.title));
+    }
   }
   EXPECT_TRUE(Entries(link).empty());
 }
