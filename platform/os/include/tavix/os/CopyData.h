@@ -84,7 +84,9 @@ int GetCopyDataReceiveTimeout();
 
 // For the host's loop: the descriptors to wait on for reading (listening sockets and connections being
 // read), and the call that serves what arrived. ServeCopyData waits at most timeout_ms (0: does not wait,
-// negative: until something is served) and returns the number of messages dispatched.
+// negative: until something is served) and returns the number of messages dispatched. A loop that waits
+// on the descriptors itself calls ServeCopyData(0) when one is ready and at least once per receive timeout
+// while connections are open, so that a stalled one is dropped in time.
 std::vector<int> GetCopyDataDescriptors();
 int ServeCopyData(int timeout_ms = 0);
 
