@@ -98,6 +98,12 @@ std::string OutputText(const std::string& task_id, const TaskInfo& info) {
          "\nemgState=" + std::to_string(static_cast<int>(info.m_estate)) + "\n";
 }
 
+// Every field unset or one of its values.
+bool IsStoredTaskInfo(const TaskInfo& info) {
+  return TaskInfo::TT_UNKNOWN <= info.m_ttype && info.m_ttype <= TaskInfo::TT_SUBROUTINE && -1 <= info.m_sstate &&
+         info.m_sstate <= TaskInfo::SU_START && -1 <= info.m_estate && info.m_estate <= TaskInfo::EY_CONTINUE;
+}
+
 // One of the two files a document keeps locked: opened for appending, deny-write.
 class LockedFile {
  public:
@@ -339,6 +345,7 @@ class DocumentImpl : public detail::LoadableDocument {
     std::string stored_path;
     ar >> make_nvp("m_file_name", stored_path);
     ar >> make_nvp("m_task_info", m_task_info);
+    TAVIX_GENERAL_CHECK(IsStoredTaskInfo(m_task_info));
     SerializeViewingInfo(ar, m_viewing_info);
     ar >> make_nvp("m_repository", m_repository);
   }
