@@ -2,17 +2,14 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <stdio.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <string>
 
 #include "Descriptor.h"
-#include "FileTable.h"
+#include "Replace.h"
 
 namespace tavix {
 namespace os {
@@ -20,46 +17,10 @@ namespace os {
 namespace {
 
 std::atomic<SaveFaultHook> s_fault_hook{nullptr};
-std::atomic<unsigned> s_counter{0};
 
 int Fault(SaveStep step, const std::string& path) {
   const SaveFaultHook hook = s_fault_hook.load();
   return hook ? hook(step, path) : 0;
-}
-
-// A name beside path that nothing has yet.
-std::string TemporaryName(const std::string& path) {
-  struct timespec now;
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  char suffix[64];
-  snprintf(suffix, sizeof suffix, ".tmp%ld.%u.%lx", static_cast<long>(getpid()), s_counter++,
-           static_cast<unsigned long>(now.tv_nsec));
-  return path + suffix;
-}
-
-// Runs make(name) with fresh names beside path until it does not fail with EEXIST; its result.
-template <class Make>
-int WithFreshName(const std::string& path, std::string& name, Make make) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    name = TemporaryName(path);
-    const int result = make(name);
-    if (result >= 0 || errno != EEXIST)
-      return result;
-  }
-  errno = EEXIST;
-  return -1;
-}
-
-// EBUSY when another process holds path deny-write; 0 otherwise.
-int HeldElsewhere(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0)
-    return 0;
-  int result = 0;
-  if (flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-    result = EBUSY;
-  close(fd);
-  return result;
 }
 
 // One file of the pair.
@@ -74,27 +35,9 @@ struct Target {
   Target(const std::string& p, const std::string& c) : path(p), content(c) {}
 };
 
-int Check(Target& target) {
-  detail::FileKey key;
-  if (detail::KeyOf(target.path, key) && detail::IsHeld(key))
-    return EBUSY;
-  target.exists = stat(target.path.c_str(), &target.st) == 0;
-  if (!target.exists)
-    return errno == ENOENT ? 0 : errno;
-  if (S_ISDIR(target.st.st_mode))
-    return EISDIR;
-  if (!S_ISREG(target.st.st_mode))
-    return EINVAL;
-  if ((target.st.st_mode & 0222) == 0)
-    return EACCES;
-  return HeldElsewhere(target.path);
-}
-
 // Writes, flushes and checks the temporary file of target.
 int WriteTemporary(Target& target) {
-  const int fd = WithFreshName(target.path, target.temporary, [](const std::string& name) {
-    return open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-  });
+  const int fd = detail::CreateTemporary(target.path, target.temporary);
   if (fd < 0) {
     const int error = errno;
     target.temporary.clear();
@@ -121,7 +64,7 @@ int WriteTemporary(Target& target) {
 int KeepAside(Target& target) {
   if (!target.exists)
     return 0;
-  if (WithFreshName(target.path, target.aside, [&](const std::string& name) {
+  if (detail::WithFreshName(target.path, target.aside, [&](const std::string& name) {
         return link(target.path.c_str(), name.c_str());
       }) == 0)
     return 0;
@@ -130,9 +73,7 @@ int KeepAside(Target& target) {
     target.aside.clear();
     return errno;
   }
-  const int out = WithFreshName(target.path, target.aside, [](const std::string& name) {
-    return open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
-  });
+  const int out = detail::CreateTemporary(target.path, target.aside);
   int error = out < 0 ? errno : detail::CopyFully(in, out, nullptr);
   if (error == 0 && fsync(out) != 0)
     error = errno;
@@ -145,16 +86,6 @@ int KeepAside(Target& target) {
     target.aside.clear();
   }
   return error;
-}
-
-void SyncDirectoryOf(const std::string& path) {
-  const std::string::size_type slash = path.rfind('/');
-  const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    fsync(fd);
-    close(fd);
-  }
 }
 
 int RenameInto(const Target& target) {
@@ -173,9 +104,9 @@ int SaveFilePairAtomically(const std::string& first_path, const std::string& fir
                            const std::string& second_path, const std::string& second_content) {
   Target first(first_path, first_content);
   Target second(second_path, second_content);
-  if (const int error = Check(first))
+  if (const int error = detail::CheckReplaceable(first.path, first.exists, first.st))
     return error;
-  if (const int error = Check(second))
+  if (const int error = detail::CheckReplaceable(second.path, second.exists, second.st))
     return error;
 
   int error = WriteTemporary(first);
@@ -203,8 +134,8 @@ int SaveFilePairAtomically(const std::string& first_path, const std::string& fir
     if (!name->empty())
       unlink(name->c_str());
   if (error == 0) {
-    SyncDirectoryOf(first.path);
-    SyncDirectoryOf(second.path);
+    detail::SyncDirectoryOf(first.path);
+    detail::SyncDirectoryOf(second.path);
   }
   return error;
 }

@@ -1,0 +1,78 @@
+#include "Replace.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/file.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <atomic>
+
+#include "FileTable.h"
+
+namespace tavix {
+namespace os {
+namespace detail {
+
+namespace {
+
+std::atomic<unsigned> s_counter{0};
+
+// EBUSY when another process holds path deny-write; 0 otherwise (also when it is missing).
+int HeldElsewhere(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0)
+    return 0;
+  int result = 0;
+  if (flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+    result = EBUSY;
+  close(fd);
+  return result;
+}
+
+}  // namespace
+
+std::string TemporaryName(const std::string& path) {
+  struct timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  char suffix[64];
+  snprintf(suffix, sizeof suffix, ".tmp%ld.%u.%lx", static_cast<long>(getpid()), s_counter++,
+           static_cast<unsigned long>(now.tv_nsec));
+  return path + suffix;
+}
+
+int CreateTemporary(const std::string& path, std::string& temporary) {
+  return WithFreshName(path, temporary, [](const std::string& name) {
+    return open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+  });
+}
+
+int CheckReplaceable(const std::string& path, bool& exists, struct stat& st) {
+  FileKey key;
+  if (KeyOf(path, key) && IsHeld(key))
+    return EBUSY;
+  exists = stat(path.c_str(), &st) == 0;
+  if (!exists)
+    return errno == ENOENT ? 0 : errno;
+  if (S_ISDIR(st.st_mode))
+    return EISDIR;
+  if (!S_ISREG(st.st_mode))
+    return EINVAL;
+  if ((st.st_mode & 0222) == 0)
+    return EACCES;
+  return HeldElsewhere(path);
+}
+
+void SyncDirectoryOf(const std::string& path) {
+  const std::string::size_type slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    fsync(fd);
+    close(fd);
+  }
+}
+
+}  // namespace detail
+}  // namespace os
+}  // namespace tavix

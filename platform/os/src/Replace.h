@@ -1,0 +1,45 @@
+#pragma once
+
+// What the atomic saves share: fresh temporary names beside a file, the check that a file may be
+// replaced, and making a rename durable.
+
+#include <errno.h>
+#include <sys/stat.h>
+
+#include <string>
+
+namespace tavix {
+namespace os {
+namespace detail {
+
+// A name beside path ("<path>.tmp<pid>.<n>.<t>") that is new to this process.
+std::string TemporaryName(const std::string& path);
+
+// Runs make(name) with fresh names beside path until it does not fail with EEXIST; its result (a
+// descriptor or 0, or -1 with errno set).
+template <class Make>
+int WithFreshName(const std::string& path, std::string& name, Make make) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = TemporaryName(path);
+    const int result = make(name);
+    if (result >= 0 || errno != EEXIST)
+      return result;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// A new file beside path, created exclusively; its descriptor, or -1 with errno set.
+int CreateTemporary(const std::string& path, std::string& temporary);
+
+// Whether path may be replaced: 0 (exists tells whether it is there, st is its status), EBUSY while a
+// handle of this or another process holds it deny-write, EISDIR, EINVAL for what is not a regular file,
+// EACCES for a read-only file.
+int CheckReplaceable(const std::string& path, bool& exists, struct stat& st);
+
+// Makes the names in the directory of path durable; best effort.
+void SyncDirectoryOf(const std::string& path);
+
+}  // namespace detail
+}  // namespace os
+}  // namespace tavix
