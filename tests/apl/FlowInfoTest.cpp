@@ -78,7 +78,7 @@ std::vector<RecordClass> FlowClasses() {
           [](FlowStateInfo& i, int seed) {
             i.m_task = "Task" + std::to_string(seed);
             i.m_state = MemoryValue(seed, 1);
-            i.m_stateSel = Code(seed, 2);
+            i.m_stateSel = Number(seed, 2);
           },
           [](const FlowStateInfo& i) {
             return Fields{{"m_task", Text(i.m_task)},
@@ -91,7 +91,7 @@ std::vector<RecordClass> FlowClasses() {
           "EmergencyStopStateGetInfo", 1, PartType::PT_OTHER_EMERGENCY_STOP_STATE_GET, ImageType::IT_PROCESS,
           [](EmergencyStopStateGetInfo& i, int seed) {
             i.m_um = Memory(seed, 1);
-            i.m_sel = Code(seed, 2);
+            i.m_sel = Number(seed, 2);
           },
           [](const EmergencyStopStateGetInfo& i) {
             return Fields{{"m_um", Text(i.m_um)}, {"m_sel", Text(i.m_sel)}};
@@ -101,7 +101,7 @@ std::vector<RecordClass> FlowClasses() {
           "EmergencyStopStateInfo", 1, PartType::PT_OTHER_EMERGENCY_STOP_STATE, ImageType::IT_DECISION,
           [](EmergencyStopStateInfo& i, int seed) {
             i.m_state = MemoryValue(seed, 1);
-            i.m_stateSel = Code(seed, 2);
+            i.m_stateSel = Number(seed, 2);
           },
           [](const EmergencyStopStateInfo& i) {
             return Fields{{"m_state", Text(i.m_state)}, {"m_stateSel", Text(i.m_stateSel)}};

@@ -22,26 +22,12 @@ using tavix::apl::IUMValue;
 using tavix::apl::PartInfo;
 using tavix::apl::PartType;
 
-// An int member: its element, and the value record whose selector it is (-1: none, default rule).
-struct Code {
-  int* field;
-  const char* element;
-  int value;
-};
-
-// The members of a record, each kind in archive order.
-struct Members {
-  std::vector<IniValue*> entries;
-  std::vector<IUMValue*> values;
-  std::vector<Code> codes;
-};
-
 struct IoClass {
   const char* name;
   PartType::Value type;
   ImageType::Value image;
   std::function<boost::shared_ptr<PartInfo>()> make;
-  std::function<Members(PartInfo&)> members;
+  MembersOf members;
   std::vector<std::string> literals;  // default literal of each value record
   const char* golden;                 // body of the filled record after "PartInfo"
 };
@@ -154,51 +140,30 @@ IUMValue FilledValue(int i, bool is_um = true) {
   return value;
 }
 
-// A record of the class with every member set apart from its default; value i refers to memory when
-// refers(i) holds.
-boost::shared_ptr<PartInfo> Filled(
-    const IoClass& c, std::function<bool(int)> refers = [](int) { return true; }) {
-  boost::shared_ptr<PartInfo> info = c.make();
-  info->m_ptype = c.type;
-  info->m_ctype = CategoryType::CT_IO;
-  info->m_itype = c.image;
-  info->m_tag = "tag";
-  info->m_comment = "comment <&>";
-  info->m_export_data.m_step_id = 3;
-  info->m_export_data.m_next_t = 4;
-  info->m_export_data.m_next_f = 5;
-  Members m = c.members(*info);
-  for (std::size_t i = 0; i < m.entries.size(); ++i)
-    *m.entries[i] = FilledEntry(static_cast<int>(i));
-  for (std::size_t i = 0; i < m.values.size(); ++i)
-    *m.values[i] = FilledValue(static_cast<int>(i), refers(static_cast<int>(i)));
-  for (std::size_t i = 0; i < m.codes.size(); ++i)
-    *m.codes[i].field = static_cast<int>(i) + 2;
-  return info;
+void Header(const IoClass& c, PartInfo& info) {
+  info.m_ptype = c.type;
+  info.m_ctype = CategoryType::CT_IO;
+  info.m_itype = c.image;
+  info.m_tag = "tag";
+  info.m_comment = "comment <&>";
+  info.m_export_data.m_step_id = 3;
+  info.m_export_data.m_next_t = 4;
+  info.m_export_data.m_next_f = 5;
 }
 
-std::string Text(const IniValue& v) {
-  return v.m_section + "|" + v.m_key + "|" + v.m_value;
-}
-std::string Text(const IUMValue& v) {
-  return (v.m_is_um ? "um|" : "literal|") + v.m_input + "|" + Text(v.m_um);
-}
+std::string ExpandGolden(const IoClass& c);
 
-// Every stored member as text, in archive order, and the export numbers last.
-std::vector<std::string> Describe(const IoClass& c, PartInfo& info) {
-  std::vector<std::string> out = {std::to_string(info.m_ptype), std::to_string(info.m_ctype),
-                                  std::to_string(info.m_itype), info.m_tag, info.m_comment};
-  Members m = c.members(info);
-  for (IniValue* e : m.entries)
-    out.push_back(Text(*e));
-  for (IUMValue* v : m.values)
-    out.push_back(Text(*v));
-  for (const Code& code : m.codes)
-    out.push_back(std::string(code.element) + "=" + std::to_string(*code.field));
-  out.push_back(std::to_string(info.m_export_data.m_step_id) + "," +
-                std::to_string(info.m_export_data.m_next_t) + "," +
-                std::to_string(info.m_export_data.m_next_f));
-  return out;
+// The table as the part-info fixture takes it, in the same order.
+const std::vector<RecordClass>& Records() {
+  static const std::vector<RecordClass> s_records = [] {
+    std::vector<RecordClass> records;
+    for (const IoClass& c : Classes())
+      records.push_back(MembersRecord(
+          c.name, c.make, c.members, [&c](PartInfo& info) { Header(c, info); }, &FilledEntry,
+          [](int i) { return FilledValue(i); }, ExpandGolden(c)));
+    return records;
+  }();
+  return s_records;
 }
 
 // Expands the golden shorthands En and Vn into the filled record's entry and value elements.
@@ -229,18 +194,17 @@ TEST(IoInfo, Defaults) {
     EXPECT_EQ(PartType::PT_UNKNOWN, info->m_ptype) << c.name;
     Members m = c.members(*info);
     for (IniValue* e : m.entries)
-      EXPECT_EQ("||", Text(*e)) << c.name;
+      EXPECT_EQ("{||}", Text(*e)) << c.name;
     ASSERT_EQ(c.literals.size(), m.values.size()) << c.name;
     for (std::size_t i = 0; i < m.values.size(); ++i)
-      EXPECT_EQ("literal|" + c.literals[i] + "|||", Text(*m.values[i])) << c.name << " value " << i;
+      EXPECT_EQ("{literal|" + c.literals[i] + "|{||}}", Text(*m.values[i])) << c.name << " value " << i;
     for (const Code& code : m.codes)
       EXPECT_EQ(0, *code.field) << c.name << " " << code.element;
   }
 }
 
 TEST(IoInfo, ArchiveFormOfEveryClass) {
-  for (const IoClass& c : Classes())
-    EXPECT_TRUE(MatchesGolden(Filled(c), ExpandGolden(c))) << c.name;
+  ExpectGoldens(Records());
   // One golden spelled out in full, for the shorthand above.
   boost::shared_ptr<PortOutputInfo> port(new PortOutputInfo);
   port->m_port = Entry("PORT", "port2Name", "Valves");
@@ -256,116 +220,50 @@ TEST(IoInfo, ArchiveFormOfEveryClass) {
 }
 
 TEST(IoInfo, RoundTripKeepsEveryStoredMember) {
-  for (const IoClass& c : Classes()) {
-    const boost::shared_ptr<PartInfo> info = Filled(c);
-    const boost::shared_ptr<PartInfo> loaded = LoadInfo(SaveInfo(info));
-    ASSERT_TRUE(loaded) << c.name;
-    ASSERT_EQ(typeid(*info), typeid(*loaded)) << c.name;
-    std::vector<std::string> expected = Describe(c, *info);
-    expected.back() = "-1,-1,-1";  // export numbers are never stored
-    EXPECT_EQ(expected, Describe(c, *loaded)) << c.name;
-  }
+  ExpectRoundTrips(Records());
 }
 
 // Older archives lack the selectors (and m_sel): a selector becomes 1 when its value refers to memory,
-// m_sel keeps 0. A newer version reads the current elements.
+// m_sel keeps 0. A newer version reads the current elements; saving writes the current version.
 TEST(IoInfo, OlderAndNewerClassVersions) {
-  const struct {
-    const char* name;
-    std::function<bool(int)> refers;
-  } patterns[] = {
+  const std::vector<ReferencePattern> patterns = {
       {"all literal", [](int) { return false; }},
       {"all memory", [](int) { return true; }},
       {"only the second value memory", [](int i) { return i == 1; }},
   };
-  for (const IoClass& c : Classes()) {
-    for (const auto& p : patterns) {
-      const boost::shared_ptr<PartInfo> info = Filled(c, p.refers);
-      std::string older = WithClassVersion(SaveInfo(info), "px", 0);
-      for (const Code& code : c.members(*info).codes)
-        older = WithoutElement(older, code.element);
-      const boost::shared_ptr<PartInfo> loaded = LoadInfo(older);
-      ASSERT_TRUE(loaded) << c.name;
-      Members m = c.members(*loaded);
-      for (const Code& code : m.codes) {
-        const int expected = code.value >= 0 && p.refers(code.value) ? 1 : 0;
-        EXPECT_EQ(expected, *code.field) << c.name << " " << p.name << " " << code.element;
-      }
-      // Everything else is read as stored; saving writes the current version again.
-      std::vector<std::string> expected = Describe(c, *info), actual = Describe(c, *loaded);
-      expected.resize(expected.size() - 1 - m.codes.size());
-      actual.resize(actual.size() - 1 - m.codes.size());
-      EXPECT_EQ(expected, actual) << c.name;
-      EXPECT_EQ("1", SavedRecord(loaded).attributes.at("version")) << c.name;
-    }
-    const boost::shared_ptr<PartInfo> info = Filled(c);
-    const boost::shared_ptr<PartInfo> newer = LoadInfo(WithClassVersion(SaveInfo(info), "px", 4));
-    ASSERT_TRUE(newer) << c.name;
-    std::vector<std::string> expected = Describe(c, *info);
-    expected.back() = "-1,-1,-1";
-    EXPECT_EQ(expected, Describe(c, *newer)) << c.name;
+  for (std::size_t k = 0; k < Classes().size(); ++k) {
+    const std::vector<OlderArchive> archives =
+        MembersOlderArchives(Records()[k], Classes()[k].members, "px", 1, patterns);
+    ExpectOlderArchives(archives);
+    const boost::shared_ptr<PartInfo> loaded = LoadInfo(OlderXml(archives.front(), *Filled(Records()[k])));
+    EXPECT_EQ("1", SavedRecord(loaded).attributes.at("version")) << Classes()[k].name;
   }
 }
 
 TEST(IoInfo, CloneIsADeepCopyOfTheSameClass) {
-  for (const IoClass& c : Classes()) {
-    const boost::shared_ptr<PartInfo> info = Filled(c);
-    const std::vector<std::string> before = Describe(c, *info);
-    const boost::shared_ptr<PartInfo> clone = info->Clone();
-    ASSERT_TRUE(clone) << c.name;
-    ASSERT_EQ(typeid(*info), typeid(*clone)) << c.name;
-    EXPECT_NE(info.get(), clone.get()) << c.name;
-    EXPECT_EQ(before, Describe(c, *clone)) << c.name;
-    Members m = c.members(*clone);
-    for (IniValue* e : m.entries)
-      e->m_value = "changed";
-    for (IUMValue* v : m.values)
-      v->m_um.m_value = "changed";
-    for (const Code& code : m.codes)
-      *code.field = 9;
-    clone->m_comment = "changed";
-    EXPECT_EQ(before, Describe(c, *info)) << c.name;
-  }
+  ExpectClones(Records());
 }
 
-// A rename reaches exactly the member whose section and key it names, in every record.
 TEST(IoInfo, InputRenameChangesExactlyTheNamedMember) {
-  for (const IoClass& c : Classes()) {
+  ExpectRenames(Records());
+}
+
+// A rename of an I/O name takes the new name as it is; a user memory keeps its number before it.
+TEST(IoInfo, InputRenameOfEachSection) {
+  for (const RecordClass& c : Records()) {
     const boost::shared_ptr<PartInfo> original = Filled(c);
-    const Members om = c.members(*original);
-    const std::vector<std::string> before = Describe(c, *original);
-    const std::size_t first_value = 5 + om.entries.size();
-    // The named entry, its row in Describe, and its value after the rename: a user memory keeps its
-    // number before the new name.
-    struct Target {
-      IniValue entry;
-      std::size_t row;
-      std::string renamed;
-    };
-    std::vector<Target> targets;
-    for (std::size_t i = 0; i < om.entries.size(); ++i)
-      targets.push_back({*om.entries[i], 5 + i, "Renamed"});
-    for (std::size_t i = 0; i < om.values.size(); ++i)
-      targets.push_back({om.values[i]->m_um, first_value + i, "[000000" + std::to_string(i + 1) + "]Renamed"});
-    for (const Target& target : targets) {
-      PartInfo::EditInputArg arg;
-      arg.m_section = target.entry.m_section;
-      arg.m_key = target.entry.m_key;
-      arg.m_new_value = "Renamed";
+    const Fields before = c.fields(*original);
+    for (const Slot& slot : c.slots) {
+      const IniValue named = slot.entry(*original);
       const boost::shared_ptr<PartInfo> info = original->Clone();
-      info->OnEditInput(arg);
-      std::vector<std::string> expected = before;
-      std::string& row = expected[target.row];
-      row.replace(row.rfind('|') + 1, std::string::npos, target.renamed);
-      EXPECT_EQ(expected, Describe(c, *info)) << c.name << " " << target.entry.m_key;
+      info->OnEditInput(Rename(named.m_section, named.m_key, "", "Renamed"));
+      const boost::shared_ptr<PartInfo> expected = original->Clone();
+      slot.entry(*expected).m_value =
+          named.m_section == "UM" ? "[000000" + named.m_key.substr(6, 1) + "]Renamed" : "Renamed";
+      ExpectSameFields(c.fields(*expected), c.fields(*info), c.name + " " + named.m_key);
     }
-    PartInfo::EditInputArg unknown;
-    unknown.m_section = "UM";
-    unknown.m_key = "um09999Name";
-    unknown.m_new_key = "um00001Name";
-    unknown.m_new_value = "Renamed";
-    original->OnEditInput(unknown);
-    EXPECT_EQ(before, Describe(c, *original)) << c.name;
+    original->OnEditInput(Rename("UM", "um09999Name", "um00001Name", "Renamed"));
+    ExpectSameFields(before, c.fields(*original), c.name);
   }
 }
 
@@ -375,14 +273,9 @@ TEST(IoInfo, PortReadFollowsARenamedMemory) {
   info.m_port = Entry("IN_PORT", "ip00Name", "Sensors");
   info.m_um = Entry("UM", "um00012Name", "[0000012]Old");
   info.m_sel = 2;
-  PartInfo::EditInputArg arg;
-  arg.m_section = "UM";
-  arg.m_key = "um00012Name";
-  arg.m_new_key = "um00020Name";
-  arg.m_new_value = "Speed";
-  info.OnEditInput(arg);
-  EXPECT_EQ("UM|um00020Name|[0000020]Speed", Text(info.m_um));
-  EXPECT_EQ("IN_PORT|ip00Name|Sensors", Text(info.m_port));
+  info.OnEditInput(Rename("UM", "um00012Name", "um00020Name", "Speed"));
+  EXPECT_EQ("{UM|um00020Name|[0000020]Speed}", Text(info.m_um));
+  EXPECT_EQ("{IN_PORT|ip00Name|Sensors}", Text(info.m_port));
   EXPECT_EQ(2, info.m_sel);
 }
 

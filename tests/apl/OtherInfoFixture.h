@@ -41,7 +41,7 @@ inline IUMValue MemoryValue(int seed, int n) {
 }
 
 // An int off every default of this category (0 and 1).
-inline int Code(int seed, int n) {
+inline int Number(int seed, int n) {
   return 2 + seed * 10 + n;
 }
 

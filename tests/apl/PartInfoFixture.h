@@ -418,5 +418,112 @@ inline void ExpectOlderArchives(const std::vector<OlderArchive>& archives) {
   }
 }
 
+// Records described by pointers to their members: entries, value records and int codes, each kind in
+// archive order. Filling gives entry i and value i what the family's functions make of i, and code i
+// the number i + 2.
+struct Code {
+  int* field;
+  const char* element;
+  int value;           // the value record whose selector the code is (-1: none, the default rule)
+  unsigned since = 1;  // the class version that added it
+  int initial = 0;     // its constructor value
+};
+
+struct Members {
+  std::vector<tavix::apl::IniValue*> entries;
+  std::vector<tavix::apl::IUMValue*> values;
+  std::vector<Code> codes;
+};
+
+using MembersOf = std::function<Members(tavix::apl::PartInfo&)>;
+
+inline Fields MemberFields(const MembersOf& members, const tavix::apl::PartInfo& info) {
+  Members m = members(const_cast<tavix::apl::PartInfo&>(info));
+  Fields fields = StoredPartInfoFields(info);
+  for (std::size_t i = 0; i < m.entries.size(); ++i)
+    fields.emplace_back("entry " + std::to_string(i), Text(*m.entries[i]));
+  for (std::size_t i = 0; i < m.values.size(); ++i)
+    fields.emplace_back("value " + std::to_string(i), Text(*m.values[i]));
+  for (const Code& code : m.codes)
+    fields.emplace_back(code.element, Text(*code.field));
+  return fields;
+}
+
+// A class of such a family; header sets PartInfo's fields, entry and value make entry i and value i.
+inline RecordClass MembersRecord(const std::string& name, std::function<boost::shared_ptr<tavix::apl::PartInfo>()> make,
+                                 MembersOf members, std::function<void(tavix::apl::PartInfo&)> header,
+                                 std::function<tavix::apl::IniValue(int)> entry,
+                                 std::function<tavix::apl::IUMValue(int)> value, std::string golden) {
+  RecordClass c;
+  c.name = name;
+  c.make = make;
+  c.fill = [members, header, entry, value](tavix::apl::PartInfo& info, int seed) {
+    header(info);
+    Members m = members(info);
+    for (std::size_t i = 0; i < m.entries.size(); ++i)
+      *m.entries[i] = entry(static_cast<int>(i));
+    for (std::size_t i = 0; i < m.values.size(); ++i)
+      *m.values[i] = value(static_cast<int>(i));
+    for (std::size_t i = 0; i < m.codes.size(); ++i)
+      *m.codes[i].field = static_cast<int>(i) + 2 + (seed - 1) * 10;
+    if (seed != 1)
+      info.m_comment += " " + std::to_string(seed);
+  };
+  c.fields = [members](const tavix::apl::PartInfo& info) { return MemberFields(members, info); };
+  c.golden = std::move(golden);
+  const boost::shared_ptr<tavix::apl::PartInfo> sample = make();
+  const Members m = members(*sample);
+  for (std::size_t i = 0; i < m.entries.size(); ++i)
+    c.slots.push_back({"entry " + std::to_string(i), [members, i](tavix::apl::PartInfo& info) -> tavix::apl::IniValue& {
+                         return *members(info).entries[i];
+                       }});
+  for (std::size_t i = 0; i < m.values.size(); ++i)
+    c.slots.push_back({"value " + std::to_string(i), [members, i](tavix::apl::PartInfo& info) -> tavix::apl::IniValue& {
+                         return members(info).values[i]->m_um;
+                       }});
+  return c;
+}
+
+// Older archives of such a class, for every version below the current one of the element that carries
+// it and each pattern of operands that refer to memory: the codes a version did not have are absent;
+// a selector then becomes 1 when its value refers to memory, every other code keeps its constructor
+// value. A newer version reads the current elements.
+struct ReferencePattern {
+  const char* name;
+  std::function<bool(int)> refers;
+};
+
+inline std::vector<OlderArchive> MembersOlderArchives(const RecordClass& c, const MembersOf& members,
+                                                      const std::string& element, unsigned current,
+                                                      const std::vector<ReferencePattern>& patterns) {
+  std::vector<OlderArchive> archives;
+  const boost::shared_ptr<tavix::apl::PartInfo> sample = c.make();
+  const std::vector<Code> codes = members(*sample).codes;
+  for (unsigned version = 0; version < current; ++version) {
+    for (const ReferencePattern& p : patterns) {
+      OlderArchive a;
+      a.name = element + " version " + std::to_string(version) + ", " + p.name;
+      a.cls = &c;
+      a.versions = {{element, static_cast<int>(version)}};
+      const std::function<bool(int)> refers = p.refers;
+      a.adjust = [members, refers](tavix::apl::PartInfo& info) {
+        Members m = members(info);
+        for (std::size_t i = 0; i < m.values.size(); ++i)
+          m.values[i]->m_is_um = refers(static_cast<int>(i));
+      };
+      for (const Code& code : codes) {
+        if (code.since <= version)
+          continue;
+        a.absent.push_back(code.element);
+        a.changes.emplace_back(code.element, Text(code.value >= 0 && p.refers(code.value) ? 1 : code.initial));
+      }
+      archives.push_back(a);
+    }
+  }
+  archives.push_back({element + " version 5 reads the current elements", &c, nullptr,
+                      {{element, 5}}, {}, {}, nullptr});
+  return archives;
+}
+
 }  // namespace test
 }  // namespace tavix

@@ -45,7 +45,7 @@ std::vector<RecordClass> TimerClasses() {
           "TimerOperationInfo", 0, PartType::PT_OTHER_TIMER_OPERATION, ImageType::IT_PROCESS,
           [](TimerOperationInfo& i, int s) {
             i.m_timer = Timer(s);
-            i.m_operation = Code(s, 1);
+            i.m_operation = Number(s, 1);
           },
           [](const TimerOperationInfo& i) {
             return Fields{FIELD(m_timer), FIELD(m_operation)};
@@ -56,11 +56,11 @@ std::vector<RecordClass> TimerClasses() {
           "UMCopyInfo", 1, PartType::PT_OTHER_UM_COPY, ImageType::IT_PROCESS,
           [](UMCopyInfo& i, int s) {
             i.m_src = Memory(s, 1);
-            i.m_srcSel = Code(s, 2);
+            i.m_srcSel = Number(s, 2);
             i.m_dst = Memory(s, 3);
-            i.m_dstSel = Code(s, 4);
+            i.m_dstSel = Number(s, 4);
             i.m_num = MemoryValue(s, 5);
-            i.m_numSel = Code(s, 6);
+            i.m_numSel = Number(s, 6);
           },
           [](const UMCopyInfo& i) {
             return Fields{FIELD(m_src),    FIELD(m_srcSel), FIELD(m_dst),
@@ -76,7 +76,7 @@ std::vector<RecordClass> TimerClasses() {
             i.m_tp = Panel(s);
             i.m_memory = PanelMemory(s);
             i.m_value = MemoryValue(s, 1);
-            i.m_valueSel = Code(s, 2);
+            i.m_valueSel = Number(s, 2);
           },
           [](const TPDataWriteInfo& i) {
             return Fields{FIELD(m_tp), FIELD(m_memory), FIELD(m_value), FIELD(m_valueSel)};
@@ -88,7 +88,7 @@ std::vector<RecordClass> TimerClasses() {
           "TPDataGetInfo", 1, PartType::PT_OTHER_TP_DATA_GET, ImageType::IT_PROCESS,
           [](TPDataGetInfo& i, int s) {
             i.m_tp = Panel(s);
-            i.m_sel = Code(s, 1);
+            i.m_sel = Number(s, 1);
             i.m_um = Memory(s, 2);
             i.m_memory = PanelMemory(s);
           },
@@ -103,8 +103,8 @@ std::vector<RecordClass> TimerClasses() {
           [](TimerInfo& i, int s) {
             i.m_timer = Timer(s);
             i.m_value = MemoryValue(s, 1);
-            i.m_valueSel = Code(s, 2);
-            i.m_judge = Code(s, 3);
+            i.m_valueSel = Number(s, 2);
+            i.m_judge = Number(s, 3);
           },
           [](const TimerInfo& i) {
             return Fields{FIELD(m_timer), FIELD(m_value), FIELD(m_valueSel), FIELD(m_judge)};
@@ -117,8 +117,8 @@ std::vector<RecordClass> TimerClasses() {
             i.m_tp = Panel(s);
             i.m_memory = PanelMemory(s);
             i.m_value = MemoryValue(s, 1);
-            i.m_valueSel = Code(s, 2);
-            i.m_judge = Code(s, 3);
+            i.m_valueSel = Number(s, 2);
+            i.m_judge = Number(s, 3);
           },
           [](const TPDataStateInfo& i) {
             return Fields{FIELD(m_tp), FIELD(m_memory), FIELD(m_value), FIELD(m_valueSel), FIELD(m_judge)};
@@ -132,7 +132,7 @@ std::vector<RecordClass> TimerClasses() {
           [](TimerDwellInfo& i, int s) {
             i.m_timer = Timer(s);
             i.m_value = MemoryValue(s, 1);
-            i.m_valueSel = Code(s, 2);
+            i.m_valueSel = Number(s, 2);
           },
           [](const TimerDwellInfo& i) {
             return Fields{FIELD(m_timer), FIELD(m_value), FIELD(m_valueSel)};
@@ -143,7 +143,7 @@ std::vector<RecordClass> TimerClasses() {
           "GetTimerValueInfo", 0, PartType::PT_OTHER_GET_TIMER_VALUE, ImageType::IT_PROCESS,
           [](GetTimerValueInfo& i, int s) {
             i.m_timer = Timer(s);
-            i.m_sel = Code(s, 1);
+            i.m_sel = Number(s, 1);
             i.m_um = Memory(s, 2);
           },
           [](const GetTimerValueInfo& i) {
@@ -156,11 +156,11 @@ std::vector<RecordClass> TimerClasses() {
           [](TPDataCWriteInfo& i, int s) {
             i.m_tp = Panel(s);
             i.m_memory = PanelMemory(s);
-            i.m_memorySel = Code(s, 1);
+            i.m_memorySel = Number(s, 1);
             i.m_value = Memory(s, 2);
-            i.m_valueSel = Code(s, 3);
+            i.m_valueSel = Number(s, 3);
             i.m_num = MemoryValue(s, 4);
-            i.m_numSel = Code(s, 5);
+            i.m_numSel = Number(s, 5);
           },
           [](const TPDataCWriteInfo& i) {
             return Fields{FIELD(m_tp),       FIELD(m_memory), FIELD(m_memorySel), FIELD(m_value),
@@ -175,11 +175,11 @@ std::vector<RecordClass> TimerClasses() {
           [](TPDataCGetInfo& i, int s) {
             i.m_tp = Panel(s);
             i.m_um = Memory(s, 1);
-            i.m_sel = Code(s, 2);
+            i.m_sel = Number(s, 2);
             i.m_memory = PanelMemory(s);
-            i.m_memorySel = Code(s, 3);
+            i.m_memorySel = Number(s, 3);
             i.m_num = MemoryValue(s, 4);
-            i.m_numSel = Code(s, 5);
+            i.m_numSel = Number(s, 5);
           },
           [](const TPDataCGetInfo& i) {
             return Fields{FIELD(m_tp),        FIELD(m_um),  FIELD(m_sel),   FIELD(m_memory),
@@ -193,11 +193,11 @@ std::vector<RecordClass> TimerClasses() {
           "ReadCPUMemoryInfo", 1, PartType::PT_OTHER_READ_CPU_MEMORY, ImageType::IT_PROCESS,
           [](ReadCPUMemoryInfo& i, int s) {
             i.m_um = Memory(s, 1);
-            i.m_umSel = Code(s, 2);
+            i.m_umSel = Number(s, 2);
             i.m_memory = MemoryValue(s, 3);
-            i.m_memorySel = Code(s, 4);
+            i.m_memorySel = Number(s, 4);
             i.m_num = MemoryValue(s, 5);
-            i.m_numSel = Code(s, 6);
+            i.m_numSel = Number(s, 6);
           },
           [](const ReadCPUMemoryInfo& i) {
             return Fields{FIELD(m_um),        FIELD(m_umSel), FIELD(m_memory),
@@ -211,11 +211,11 @@ std::vector<RecordClass> TimerClasses() {
           "WriteCPUMemoryInfo", 1, PartType::PT_OTHER_WRITE_CPU_MEMORY, ImageType::IT_PROCESS,
           [](WriteCPUMemoryInfo& i, int s) {
             i.m_memory = MemoryValue(s, 1);
-            i.m_memorySel = Code(s, 2);
+            i.m_memorySel = Number(s, 2);
             i.m_um = Memory(s, 3);
-            i.m_umSel = Code(s, 4);
+            i.m_umSel = Number(s, 4);
             i.m_num = MemoryValue(s, 5);
-            i.m_numSel = Code(s, 6);
+            i.m_numSel = Number(s, 6);
           },
           [](const WriteCPUMemoryInfo& i) {
             return Fields{FIELD(m_memory), FIELD(m_memorySel), FIELD(m_um),
