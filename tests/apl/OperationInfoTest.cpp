@@ -24,28 +24,11 @@ using tavix::apl::IUMValue;
 using tavix::apl::PartInfo;
 using tavix::apl::PartType;
 
-// An int member: its element, the value record whose selector it is (-1: none), the class version
-// that added it and its constructor value.
-struct Code {
-  int* field;
-  const char* element;
-  int value;
-  unsigned since;
-  int initial;
-};
-
-// The members of a record, each kind in archive order.
-struct Members {
-  std::vector<IniValue*> entries;
-  std::vector<IUMValue*> values;
-  std::vector<Code> codes;
-};
-
 // The stored form of a layout (or of the comparison record itself).
 struct Form {
   const char* element;  // the element that carries the class version
   unsigned version;
-  std::function<Members(PartInfo&)> members;
+  MembersOf members;
   const char* body;  // golden elements after "OperationInfo"; En / Vn stand for filled entries / values
 };
 
@@ -148,54 +131,6 @@ IUMValue FilledValue(int i, bool is_um = true) {
   return value;
 }
 
-// A record with every member set apart from its default; value i refers to memory when refers(i) holds.
-boost::shared_ptr<PartInfo> Filled(
-    const OpClass& c, std::function<bool(int)> refers = [](int) { return true; }) {
-  boost::shared_ptr<PartInfo> info = c.make();
-  info->m_ptype = static_cast<PartType::Value>(c.type);
-  info->m_ctype = CategoryType::CT_OPERATION;
-  info->m_itype = c.IsLayout() ? ImageType::IT_PROCESS : ImageType::IT_DECISION;
-  info->m_tag = "tag";
-  info->m_comment = "comment";
-  info->m_export_data.m_step_id = 3;
-  info->m_export_data.m_next_t = 4;
-  info->m_export_data.m_next_f = 5;
-  Members m = c.Of(*info);
-  for (std::size_t i = 0; i < m.entries.size(); ++i)
-    *m.entries[i] = FilledEntry(static_cast<int>(i));
-  for (std::size_t i = 0; i < m.values.size(); ++i)
-    *m.values[i] = FilledValue(static_cast<int>(i), refers(static_cast<int>(i)));
-  for (std::size_t i = 0; i < m.codes.size(); ++i)
-    *m.codes[i].field = static_cast<int>(i) + 2;
-  return info;
-}
-
-std::string Text(const IniValue& v) {
-  return v.m_section + "|" + v.m_key + "|" + v.m_value;
-}
-std::string Text(const IUMValue& v) {
-  return (v.m_is_um ? "um|" : "literal|") + v.m_input + "|" + Text(v.m_um);
-}
-
-const std::size_t kFirstMember = 5;  // rows of Describe before the members
-
-// Every stored member as text, in archive order, and the export numbers last.
-std::vector<std::string> Describe(const OpClass& c, PartInfo& info) {
-  std::vector<std::string> out = {std::to_string(info.m_ptype), std::to_string(info.m_ctype),
-                                  std::to_string(info.m_itype), info.m_tag, info.m_comment};
-  Members m = c.Of(info);
-  for (IniValue* e : m.entries)
-    out.push_back(Text(*e));
-  for (IUMValue* v : m.values)
-    out.push_back(Text(*v));
-  for (const Code& code : m.codes)
-    out.push_back(std::string(code.element) + "=" + std::to_string(*code.field));
-  out.push_back(std::to_string(info.m_export_data.m_step_id) + "," +
-                std::to_string(info.m_export_data.m_next_t) + "," +
-                std::to_string(info.m_export_data.m_next_f));
-  return out;
-}
-
 std::string Golden(const OpClass& c) {
   std::string body = std::string("<m_um>E0</m_um></OperationInfo>") + c.form->body;
   for (int i = 0; i < 3; ++i) {
@@ -221,23 +156,46 @@ std::string Golden(const OpClass& c) {
          "</" + c.form->element + "></px>";
 }
 
+void Header(const OpClass& c, PartInfo& info) {
+  info.m_ptype = static_cast<PartType::Value>(c.type);
+  info.m_ctype = CategoryType::CT_OPERATION;
+  info.m_itype = c.IsLayout() ? ImageType::IT_PROCESS : ImageType::IT_DECISION;
+  info.m_tag = "tag";
+  info.m_comment = "comment";
+  info.m_export_data.m_step_id = 3;
+  info.m_export_data.m_next_t = 4;
+  info.m_export_data.m_next_f = 5;
+}
+
+// The table as the part-info fixture takes it, in the same order.
+const std::vector<RecordClass>& Records() {
+  static const std::vector<RecordClass> s_records = [] {
+    std::vector<RecordClass> records;
+    for (const OpClass& c : Classes())
+      records.push_back(MembersRecord(
+          c.name, c.make, c.form->members, [&c](PartInfo& info) { Header(c, info); }, &FilledEntry,
+          [](int i) { return FilledValue(i); }, Golden(c)));
+    return records;
+  }();
+  return s_records;
+}
+
 TEST(OperationInfo, Defaults) {
   for (const OpClass& c : Classes()) {
     const boost::shared_ptr<PartInfo> info = c.make();
     EXPECT_EQ(PartType::PT_UNKNOWN, info->m_ptype) << c.name;
     Members m = c.Of(*info);
     for (IniValue* e : m.entries)
-      EXPECT_EQ("||", Text(*e)) << c.name;
+      EXPECT_EQ("{||}", Text(*e)) << c.name;
     for (IUMValue* v : m.values)
-      EXPECT_EQ("literal|0|||", Text(*v)) << c.name;
+      EXPECT_EQ("{literal|0|{||}}", Text(*v)) << c.name;
     for (const Code& code : m.codes)
       EXPECT_EQ(code.initial, *code.field) << c.name << " " << code.element;
   }
 }
 
 TEST(OperationInfo, ArchiveFormOfEveryClass) {
-  for (const OpClass& c : Classes())
-    EXPECT_TRUE(MatchesGolden(Filled(c), Golden(c))) << c.name;
+  ExpectGoldens(Records());
   // One golden spelled out in full, for the shorthand above.
   boost::shared_ptr<DivisionInfo> division(new DivisionInfo);
   division->m_um = Entry("UM", "um00003Name", "[0000003]Ratio");
@@ -269,125 +227,67 @@ TEST(OperationInfo, ExportKeysOfTheLayoutsButNotOfTheirBase) {
 }
 
 TEST(OperationInfo, RoundTripKeepsEveryStoredMember) {
-  for (const OpClass& c : Classes()) {
-    const boost::shared_ptr<PartInfo> info = Filled(c);
-    const boost::shared_ptr<PartInfo> loaded = LoadInfo(SaveInfo(info));
-    ASSERT_TRUE(loaded) << c.name;
-    ASSERT_EQ(typeid(*info), typeid(*loaded)) << c.name;
-    std::vector<std::string> expected = Describe(c, *info);
-    expected.back() = "-1,-1,-1";  // export numbers are never stored
-    EXPECT_EQ(expected, Describe(c, *loaded)) << c.name;
-  }
+  ExpectRoundTrips(Records());
 }
 
 // An older archive lacks the codes its version did not have: a selector then becomes 1 when its operand
 // refers to memory, every other code keeps its constructor value. Saving writes the current version
 // with every code; a newer version reads the current elements.
 TEST(OperationInfo, OlderAndNewerClassVersions) {
-  const struct {
-    const char* name;
-    std::function<bool(int)> refers;
-  } patterns[] = {
+  const std::vector<ReferencePattern> patterns = {
       {"all numeric", [](int) { return false; }},
       {"all memory", [](int) { return true; }},
       {"first operand memory", [](int i) { return i == 0; }},
       {"second operand memory", [](int i) { return i == 1; }},
   };
-  for (const OpClass& c : Classes()) {
-    for (unsigned version = 0; version < c.form->version; ++version) {
-      for (const auto& p : patterns) {
-        const std::string what = std::string(c.name) + " version " + std::to_string(version) + ", " + p.name;
-        const boost::shared_ptr<PartInfo> info = Filled(c, p.refers);
-        std::string older = WithClassVersion(SaveInfo(info), c.form->element, static_cast<int>(version));
-        for (const Code& code : c.Of(*info).codes)
-          if (code.since > version)
-            older = WithoutElement(older, code.element);
-        const boost::shared_ptr<PartInfo> loaded = LoadInfo(older);
-        ASSERT_TRUE(loaded) << what;
-        std::vector<std::string> expected = Describe(c, *info);
-        expected.back() = "-1,-1,-1";
-        const std::vector<Code> codes = c.Of(*info).codes;
-        for (std::size_t i = 0; i < codes.size(); ++i) {
-          if (codes[i].since <= version)
-            continue;
-          const int value = codes[i].value >= 0 && p.refers(codes[i].value) ? 1 : codes[i].initial;
-          expected[expected.size() - 1 - codes.size() + i] =
-              std::string(codes[i].element) + "=" + std::to_string(value);
-        }
-        EXPECT_EQ(expected, Describe(c, *loaded)) << what;
-
-        const XmlNode resaved = SavedRecord(loaded);
-        const XmlNode& form = c.IsLayout() ? resaved.Child(c.form->element) : resaved;
-        EXPECT_EQ(std::to_string(c.form->version), form.attributes.at("version")) << what;
-        const boost::shared_ptr<PartInfo> again = LoadInfo(SaveInfo(loaded));
-        ASSERT_TRUE(again) << what;
-        EXPECT_EQ(expected, Describe(c, *again)) << what;
-      }
+  for (std::size_t k = 0; k < Classes().size(); ++k) {
+    const OpClass& c = Classes()[k];
+    const RecordClass& record = Records()[k];
+    const std::vector<OlderArchive> archives =
+        MembersOlderArchives(record, c.form->members, c.form->element, c.form->version, patterns);
+    ExpectOlderArchives(archives);
+    for (const OlderArchive& older : archives) {
+      const boost::shared_ptr<PartInfo> info = Filled(record);
+      if (older.adjust)
+        older.adjust(*info);
+      const boost::shared_ptr<PartInfo> loaded = LoadInfo(OlderXml(older, *info));
+      ASSERT_TRUE(loaded) << c.name << " " << older.name;
+      const XmlNode resaved = SavedRecord(loaded);
+      const XmlNode& form = c.IsLayout() ? resaved.Child(c.form->element) : resaved;
+      EXPECT_EQ(std::to_string(c.form->version), form.attributes.at("version")) << c.name << " " << older.name;
+      const boost::shared_ptr<PartInfo> again = LoadInfo(SaveInfo(loaded));
+      ASSERT_TRUE(again) << c.name << " " << older.name;
+      ExpectSameFields(record.fields(*loaded), record.fields(*again), std::string(c.name) + " " + older.name + " saved again");
     }
-    const boost::shared_ptr<PartInfo> info = Filled(c);
-    const boost::shared_ptr<PartInfo> newer = LoadInfo(WithClassVersion(SaveInfo(info), c.form->element, 5));
-    ASSERT_TRUE(newer) << c.name;
-    std::vector<std::string> expected = Describe(c, *info);
-    expected.back() = "-1,-1,-1";
-    EXPECT_EQ(expected, Describe(c, *newer)) << c.name;
   }
 }
 
 TEST(OperationInfo, CloneIsADeepCopyOfTheSameClass) {
-  for (const OpClass& c : Classes()) {
-    const boost::shared_ptr<PartInfo> info = Filled(c);
-    const std::vector<std::string> before = Describe(c, *info);
-    const boost::shared_ptr<PartInfo> clone = info->Clone();
-    ASSERT_TRUE(clone) << c.name;
-    ASSERT_EQ(typeid(*info), typeid(*clone)) << c.name;
-    EXPECT_NE(info.get(), clone.get()) << c.name;
-    EXPECT_EQ(before, Describe(c, *clone)) << c.name;
-    Members m = c.Of(*clone);
-    for (IniValue* e : m.entries)
-      e->m_value = "changed";
-    for (IUMValue* v : m.values)
-      v->m_um.m_value = "changed";
-    for (const Code& code : m.codes)
-      *code.field = 9;
-    clone->m_comment = "changed";
-    EXPECT_EQ(before, Describe(c, *info)) << c.name;
-  }
+  ExpectClones(Records());
 }
 
-// A rename reaches exactly the member whose section and key it names: the destination, the block start
-// or an operand (also a numeric one, whose entry is kept up to date).
 TEST(OperationInfo, InputRenameChangesExactlyTheNamedMember) {
-  for (const OpClass& c : Classes()) {
+  ExpectRenames(Records());
+}
+
+// A rename reaches the destination, the block start or an operand, also a numeric one, whose entry is
+// kept up to date while the operand stays numeric.
+TEST(OperationInfo, InputRenameKeepsTheKindOfTheOperands) {
+  for (std::size_t k = 0; k < Classes().size(); ++k) {
+    const RecordClass& c = Records()[k];
     for (bool operands_are_memory : {true, false}) {
-      const boost::shared_ptr<PartInfo> original = Filled(c, [=](int) { return operands_are_memory; });
-      const Members om = c.Of(*original);
-      const std::vector<std::string> before = Describe(c, *original);
-      std::vector<std::pair<IniValue, std::size_t>> targets;  // the named entry, its row in Describe
-      for (std::size_t i = 0; i < om.entries.size(); ++i)
-        targets.push_back({*om.entries[i], kFirstMember + i});
-      for (std::size_t i = 0; i < om.values.size(); ++i)
-        targets.push_back({om.values[i]->m_um, kFirstMember + om.entries.size() + i});
-      for (const auto& target : targets) {
-        PartInfo::EditInputArg arg;
-        arg.m_section = "UM";
-        arg.m_key = target.first.m_key;
-        arg.m_new_key = "um00500Name";
-        arg.m_new_value = "Renamed";
+      const boost::shared_ptr<PartInfo> original = Filled(c);
+      Members om = Classes()[k].form->members(*original);
+      for (IUMValue* value : om.values)
+        value->m_is_um = operands_are_memory;
+      for (const Slot& slot : c.slots) {
         const boost::shared_ptr<PartInfo> info = original->Clone();
-        info->OnEditInput(arg);
-        std::vector<std::string> expected = before;
-        std::string& row = expected[target.second];
-        row.replace(row.find(target.first.m_key), std::string::npos, "um00500Name|[0000500]Renamed");
-        EXPECT_EQ(expected, Describe(c, *info)) << c.name << " " << target.first.m_key;
-        const std::string operand = Text(*c.Of(*info).values[0]);
-        EXPECT_EQ(operands_are_memory, operand.compare(0, 3, "um|") == 0) << c.name;
+        info->OnEditInput(Rename("UM", slot.entry(*original).m_key, "um00500Name", "Renamed"));
+        const boost::shared_ptr<PartInfo> expected = original->Clone();
+        slot.entry(*expected) = Entry("UM", "um00500Name", "[0000500]Renamed");
+        ExpectSameFields(c.fields(*expected), c.fields(*info), c.name + " " + slot.name);
+        EXPECT_EQ(operands_are_memory, Classes()[k].form->members(*info).values[0]->m_is_um) << c.name;
       }
-      PartInfo::EditInputArg unknown;
-      unknown.m_section = "UM";
-      unknown.m_key = "um09999Name";
-      unknown.m_new_value = "Renamed";
-      original->OnEditInput(unknown);
-      EXPECT_EQ(before, Describe(c, *original)) << c.name;
     }
   }
 }
