@@ -1,6 +1,7 @@
 // The single-axis part infos: defaults, archive form, older archives, clones and input renames of the
 // twenty classes on SingleAxisInfo, SingleAxisOutputInfo and SingleAxisInputInfo.
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -114,6 +115,60 @@ int* SelectorOf(PartInfo& info) {
   return nullptr;
 }
 
+// The element names of the value record and of its selector.
+const char* ValueName(PartInfo& info) {
+  if (dynamic_cast<ax::SingleAxisOutputInfo*>(&info))
+    return "m_output";
+  if (dynamic_cast<ax::SingleAxisInputInfo*>(&info))
+    return "m_input";
+  if (dynamic_cast<ax::SpeedOverrideInfo*>(&info))
+    return "m_speed";
+  if (dynamic_cast<ax::PositionOverrideInfo*>(&info))
+    return "m_distance";
+  if (dynamic_cast<ax::CurrentValueWriteInfo*>(&info) || dynamic_cast<ax::AxisPositionInfo*>(&info))
+    return "m_position";
+  return "m_state";
+}
+
+const char* SelectorName(PartInfo& info) {
+  if (dynamic_cast<ax::SingleAxisOutputInfo*>(&info))
+    return "m_outputSel";
+  if (dynamic_cast<ax::SingleAxisInputInfo*>(&info))
+    return "m_inputSel";
+  if (dynamic_cast<ax::SpeedOverrideInfo*>(&info))
+    return "m_speedSel";
+  if (dynamic_cast<ax::PositionOverrideInfo*>(&info))
+    return "m_distanceSel";
+  if (dynamic_cast<ax::CurrentValueWriteInfo*>(&info) || dynamic_cast<ax::AxisPositionInfo*>(&info))
+    return "m_posSel";
+  if (dynamic_cast<ax::AxisPositionGetInfo*>(&info))
+    return "m_sel";
+  return "m_stateSel";
+}
+
+// Every stored field, in archive order.
+Fields AxisFields(const PartInfo& stored) {
+  PartInfo& info = const_cast<PartInfo&>(stored);
+  Fields fields = StoredPartInfoFields(info);
+  fields.emplace_back("m_axis", Text(dynamic_cast<ax::SingleAxisInfo&>(info).m_axis));
+  if (auto* p = dynamic_cast<ax::PositionOverrideInfo*>(&info))
+    fields.emplace_back("m_abs_inc", Text(p->m_abs_inc));
+  if (auto* p = dynamic_cast<ax::CurrentValueWriteInfo*>(&info))
+    fields.emplace_back("m_counter_sel", Text(p->m_counter_sel));
+  if (auto* p = dynamic_cast<ax::AxisPositionGetInfo*>(&info)) {
+    fields.emplace_back("m_counter_sel", Text(p->m_counter_sel));
+    fields.emplace_back("m_um", Text(p->m_um));
+  }
+  if (auto* p = dynamic_cast<ax::AxisPositionInfo*>(&info))
+    fields.emplace_back("m_judge", Text(p->m_judge));
+  if (IUMValue* value = ValueOf(info))
+    fields.emplace_back(ValueName(info), Text(*value));
+  fields.emplace_back(SelectorName(info), Text(*SelectorOf(info)));
+  if (auto* p = dynamic_cast<ax::AxisPositionInfo*>(&info))
+    fields.emplace_back("m_counter_sel", Text(p->m_counter_sel));
+  return fields;
+}
+
 // Every member off its default: axis 1, value memory 2 with its selector 2, the choices set.
 void Fill(PartInfo& info, const ClassCase& c) {
   FillPartInfo(info, c.ptype, c.itype);
@@ -135,37 +190,10 @@ void Fill(PartInfo& info, const ClassCase& c) {
   }
 }
 
-boost::shared_ptr<PartInfo> Filled(const ClassCase& c) {
+boost::shared_ptr<PartInfo> FilledCase(const ClassCase& c) {
   boost::shared_ptr<PartInfo> info = c.make();
   Fill(*info, c);
   return info;
-}
-
-// Every member of the class; the export numbers only when with_export is set (a load resets them).
-void ExpectSame(PartInfo& expected, PartInfo& actual, bool with_export, const std::string& what) {
-  ASSERT_EQ(typeid(expected), typeid(actual)) << what;
-  ExpectSamePartInfo(expected, actual, with_export, what);
-  EXPECT_TRUE(SameEntry(dynamic_cast<ax::SingleAxisInfo&>(expected).m_axis,
-                        dynamic_cast<ax::SingleAxisInfo&>(actual).m_axis))
-      << what;
-  if (IUMValue* value = ValueOf(expected)) {
-    EXPECT_TRUE(SameValue(*value, *ValueOf(actual))) << what;
-  }
-  EXPECT_EQ(*SelectorOf(expected), *SelectorOf(actual)) << what;
-  if (auto* p = dynamic_cast<ax::PositionOverrideInfo*>(&expected)) {
-    EXPECT_EQ(p->m_abs_inc, dynamic_cast<ax::PositionOverrideInfo&>(actual).m_abs_inc) << what;
-  }
-  if (auto* p = dynamic_cast<ax::CurrentValueWriteInfo*>(&expected)) {
-    EXPECT_EQ(p->m_counter_sel, dynamic_cast<ax::CurrentValueWriteInfo&>(actual).m_counter_sel) << what;
-  }
-  if (auto* p = dynamic_cast<ax::AxisPositionGetInfo*>(&expected)) {
-    EXPECT_EQ(p->m_counter_sel, dynamic_cast<ax::AxisPositionGetInfo&>(actual).m_counter_sel) << what;
-    EXPECT_TRUE(SameEntry(p->m_um, dynamic_cast<ax::AxisPositionGetInfo&>(actual).m_um)) << what;
-  }
-  if (auto* p = dynamic_cast<ax::AxisPositionInfo*>(&expected)) {
-    EXPECT_EQ(p->m_judge, dynamic_cast<ax::AxisPositionInfo&>(actual).m_judge) << what;
-    EXPECT_EQ(p->m_counter_sel, dynamic_cast<ax::AxisPositionInfo&>(actual).m_counter_sel) << what;
-  }
 }
 
 TEST(AxisSingleInfo, DefaultsOfEveryClass) {
@@ -231,49 +259,83 @@ std::string SignalGolden(const ClassCase& c, const char* base, const char* value
                     kMemory2 + "</" + value + "><" + value + "Sel>2</" + value + "Sel></" + base + ">");
 }
 
+// The stored form of the filled record of the class.
+std::string GoldenOf(const ClassCase& c) {
+  const boost::shared_ptr<PartInfo> info = FilledCase(c);
+  const std::string head = Head(c.ptype, c.itype);
+  const std::string memory = kMemory2;
+  std::string golden;
+  if (dynamic_cast<ax::SingleAxisOutputInfo*>(info.get()))
+    golden = SignalGolden(c, "SingleAxisOutputInfo", "m_output");
+  else if (dynamic_cast<ax::SingleAxisInputInfo*>(info.get()))
+    golden = SignalGolden(c, "SingleAxisInputInfo", "m_input");
+  else if (c.ptype == PartType::PT_AXIS_SPEED_OVERRIDE)
+    golden = Golden(c, 1, head + "<m_speed>" + memory + "</m_speed><m_speedSel>2</m_speedSel>");
+  else if (c.ptype == PartType::PT_AXIS_POSITION_OVERRIDE)
+    golden = Golden(c, 1,
+                    head + "<m_abs_inc>1</m_abs_inc><m_distance>" + memory +
+                        "</m_distance><m_distanceSel>2</m_distanceSel>");
+  else if (c.ptype == PartType::PT_AXIS_CURRENT_VALUE_WRITE)
+    golden = Golden(c, 1,
+                    head + "<m_counter_sel>2</m_counter_sel><m_position>" + memory +
+                        "</m_position><m_posSel>2</m_posSel>");
+  else if (c.ptype == PartType::PT_AXIS_POSITION_GET)
+    golden = Golden(
+        c, 1,
+        head +
+            "<m_counter_sel>1</m_counter_sel><m_um><m_section>UM</m_section><m_key>um00002Name</m_key>"
+            "<m_value>[0000002]Cell</m_value></m_um><m_sel>2</m_sel>");
+  else if (c.ptype == PartType::PT_AXIS_POSITION)
+    golden = Golden(c, 2,
+                    head + "<m_judge>5</m_judge><m_position>" + memory +
+                        "</m_position><m_posSel>2</m_posSel><m_counter_sel>1</m_counter_sel>");
+  else
+    golden = Golden(c, 1, head + "<m_state>" + memory + "</m_state><m_stateSel>2</m_stateSel>");
+  return golden;
+}
+
+// The classes as the part-info fixture takes them: the axis and the user memory of the value (or the
+// destination of AxisPositionGetInfo) are what a rename reaches.
+const std::vector<RecordClass>& Records() {
+  static const std::vector<RecordClass> s_records = [] {
+    std::vector<RecordClass> records;
+    for (const ClassCase& c : kClasses) {
+      RecordClass r;
+      r.name = c.name;
+      r.make = c.make;
+      const ClassCase* cls = &c;
+      r.fill = [cls](PartInfo& info, int seed) {
+        Fill(info, *cls);
+        if (seed != 1)
+          info.m_comment += " " + std::to_string(seed);
+      };
+      r.fields = &AxisFields;
+      r.golden = GoldenOf(c);
+      r.slots.push_back({"m_axis", [](PartInfo& info) -> IniValue& { return dynamic_cast<ax::SingleAxisInfo&>(info).m_axis; }});
+      if (c.ptype == PartType::PT_AXIS_POSITION_GET)
+        r.slots.push_back(EntrySlot("m_um", &ax::AxisPositionGetInfo::m_um));
+      else
+        r.slots.push_back({"value", [](PartInfo& info) -> IniValue& { return ValueOf(info)->m_um; }});
+      records.push_back(r);
+    }
+    return records;
+  }();
+  return s_records;
+}
+
+const RecordClass& RecordOf(PartType::Value ptype) {
+  for (std::size_t i = 0; i < sizeof kClasses / sizeof kClasses[0]; ++i)
+    if (kClasses[i].ptype == ptype)
+      return Records()[i];
+  throw std::logic_error("no class");
+}
+
 TEST(AxisSingleInfo, GoldenFragments) {
-  for (const ClassCase& c : kClasses) {
-    const boost::shared_ptr<PartInfo> info = Filled(c);
-    const std::string head = Head(c.ptype, c.itype);
-    const std::string memory = kMemory2;
-    std::string golden;
-    if (dynamic_cast<ax::SingleAxisOutputInfo*>(info.get()))
-      golden = SignalGolden(c, "SingleAxisOutputInfo", "m_output");
-    else if (dynamic_cast<ax::SingleAxisInputInfo*>(info.get()))
-      golden = SignalGolden(c, "SingleAxisInputInfo", "m_input");
-    else if (c.ptype == PartType::PT_AXIS_SPEED_OVERRIDE)
-      golden = Golden(c, 1, head + "<m_speed>" + memory + "</m_speed><m_speedSel>2</m_speedSel>");
-    else if (c.ptype == PartType::PT_AXIS_POSITION_OVERRIDE)
-      golden = Golden(c, 1,
-                      head + "<m_abs_inc>1</m_abs_inc><m_distance>" + memory +
-                          "</m_distance><m_distanceSel>2</m_distanceSel>");
-    else if (c.ptype == PartType::PT_AXIS_CURRENT_VALUE_WRITE)
-      golden = Golden(c, 1,
-                      head + "<m_counter_sel>2</m_counter_sel><m_position>" + memory +
-                          "</m_position><m_posSel>2</m_posSel>");
-    else if (c.ptype == PartType::PT_AXIS_POSITION_GET)
-      golden = Golden(
-          c, 1,
-          head +
-              "<m_counter_sel>1</m_counter_sel><m_um><m_section>UM</m_section><m_key>um00002Name</m_key>"
-              "<m_value>[0000002]Cell</m_value></m_um><m_sel>2</m_sel>");
-    else if (c.ptype == PartType::PT_AXIS_POSITION)
-      golden = Golden(c, 2,
-                      head + "<m_judge>5</m_judge><m_position>" + memory +
-                          "</m_position><m_posSel>2</m_posSel><m_counter_sel>1</m_counter_sel>");
-    else
-      golden = Golden(c, 1, head + "<m_state>" + memory + "</m_state><m_stateSel>2</m_stateSel>");
-    EXPECT_TRUE(MatchesGolden(info, golden)) << c.name;
-  }
+  ExpectGoldens(Records());
 }
 
 TEST(AxisSingleInfo, RoundTripKeepsEveryField) {
-  for (const ClassCase& c : kClasses) {
-    const boost::shared_ptr<PartInfo> info = Filled(c);
-    const boost::shared_ptr<PartInfo> loaded = LoadInfo(SaveInfo(info));
-    ASSERT_TRUE(loaded) << c.name;
-    ExpectSame(*info, *loaded, false, c.name);
-  }
+  ExpectRoundTrips(Records());
 }
 
 TEST(AxisSingleInfo, ExportKeysOfTheBases) {
@@ -289,6 +351,11 @@ const ClassCase& ClassOf(PartType::Value ptype) {
     if (c.ptype == ptype)
       return c;
   throw std::logic_error("no class");
+}
+
+void MakeLiteral(PartInfo& info) {
+  if (IUMValue* value = ValueOf(info))
+    *value = LiteralValue(2);
 }
 
 TEST(AxisSingleInfo, OlderArchives) {
@@ -435,32 +502,32 @@ TEST(AxisSingleInfo, OlderArchives) {
        2,
        nullptr},
   };
+  std::vector<OlderArchive> archives;
   for (const Case& c : cases) {
-    const ClassCase& cls = ClassOf(c.ptype);
-    const boost::shared_ptr<PartInfo> info = Filled(cls);
-    if (!c.memory) {
-      if (IUMValue* value = ValueOf(*info))
-        *value = LiteralValue(2);
-    }
-    std::string xml = WithClassVersion(SaveInfo(info), c.element, c.version);
+    const RecordClass& record = RecordOf(c.ptype);
+    Fields changes = {{SelectorName(*record.make()), std::to_string(c.selector)}};
     for (const std::string& element : c.dropped)
-      xml = WithoutElement(xml, element);
-    const boost::shared_ptr<PartInfo> loaded = LoadInfo(xml);
-    ASSERT_TRUE(loaded) << c.name;
-    ASSERT_EQ(typeid(*info), typeid(*loaded)) << c.name;
-    EXPECT_EQ(c.selector, *SelectorOf(*loaded)) << c.name;
-    if (IUMValue* value = ValueOf(*info)) {
-      EXPECT_TRUE(SameValue(*value, *ValueOf(*loaded))) << c.name;
-    }
-    EXPECT_TRUE(SameEntry(AxisEntry(1, "X"), dynamic_cast<ax::SingleAxisInfo&>(*loaded).m_axis)) << c.name;
-    if (c.check)
-      c.check(*loaded);
+      if (element == "m_counter_sel")
+        changes.emplace_back("m_counter_sel", "false");  // the absent choice keeps its constructor default
+    archives.push_back({c.name, &record, c.memory ? nullptr : &MakeLiteral, {{c.element, c.version}}, c.dropped,
+                        changes, nullptr});
+  }
+  ExpectOlderArchives(archives);
+  for (std::size_t i = 0; i < archives.size(); ++i) {
+    if (!cases[i].check)
+      continue;
+    const boost::shared_ptr<PartInfo> info = Filled(*archives[i].cls);
+    if (archives[i].adjust)
+      archives[i].adjust(*info);
+    const boost::shared_ptr<PartInfo> loaded = LoadInfo(OlderXml(archives[i], *info));
+    ASSERT_TRUE(loaded) << cases[i].name;
+    cases[i].check(*loaded);
   }
 }
 
 TEST(AxisSingleInfo, OlderPositionSavesTheCurrentVersion) {
   const ClassCase& cls = ClassOf(PartType::PT_AXIS_POSITION);
-  const std::string xml = WithoutElement(WithClassVersion(SaveInfo(Filled(cls)), "px", 1), "m_posSel");
+  const std::string xml = WithoutElement(WithClassVersion(SaveInfo(FilledCase(cls)), "px", 1), "m_posSel");
   const boost::shared_ptr<PartInfo> loaded = LoadInfo(xml);
   ASSERT_TRUE(loaded);
   EXPECT_TRUE(MatchesGolden(
@@ -471,49 +538,41 @@ TEST(AxisSingleInfo, OlderPositionSavesTheCurrentVersion) {
 }
 
 TEST(AxisSingleInfo, CloneIsADeepIndependentCopy) {
-  for (const ClassCase& c : kClasses) {
-    const boost::shared_ptr<PartInfo> info = Filled(c);
-    const boost::shared_ptr<PartInfo> clone = info->Clone();
-    ASSERT_TRUE(clone) << c.name;
-    EXPECT_NE(info.get(), clone.get()) << c.name;
-    ExpectSame(*info, *clone, true, c.name);
-    dynamic_cast<ax::SingleAxisInfo&>(*clone).m_axis.m_value = "changed";
-    *SelectorOf(*clone) = 1;
-    if (IUMValue* value = ValueOf(*clone))
-      value->m_um.m_value = "changed";
-    clone->m_comment = "changed";
-    ExpectSame(*Filled(c), *info, true, c.name);
-  }
+  ExpectClones(Records());
+}
+
+TEST(AxisSingleInfo, RenamesReachEachReference) {
+  ExpectRenames(Records());
 }
 
 TEST(AxisSingleInfo, RenamesReachTheAxisAndTheValueOnly) {
   for (const ClassCase& c : kClasses) {
     // The axis: only m_axis changes; its key may change too.
     {
-      const boost::shared_ptr<PartInfo> info = Filled(c);
+      const boost::shared_ptr<PartInfo> info = FilledCase(c);
       info->OnEditInput(Rename("AXIS", "axis01Name", "axis05Name", "Y"));
-      const boost::shared_ptr<PartInfo> expected = Filled(c);
+      const boost::shared_ptr<PartInfo> expected = FilledCase(c);
       dynamic_cast<ax::SingleAxisInfo&>(*expected).m_axis = AxisEntry(5, "Y");
-      ExpectSame(*expected, *info, true, std::string(c.name) + " axis rename");
+      ExpectSameFields(AxisFields(*expected), AxisFields(*info), std::string(c.name) + " axis rename");
     }
     // The user memory of the value (or the destination of AxisPositionGetInfo); selectors and choices stay.
     {
-      const boost::shared_ptr<PartInfo> info = Filled(c);
+      const boost::shared_ptr<PartInfo> info = FilledCase(c);
       info->OnEditInput(Rename("UM", "um00002Name", "", "Speed"));
-      const boost::shared_ptr<PartInfo> expected = Filled(c);
+      const boost::shared_ptr<PartInfo> expected = FilledCase(c);
       const IniValue renamed = Entry("UM", "um00002Name", "[0000002]Speed");
       if (IUMValue* value = ValueOf(*expected))
         value->m_um = renamed;
       else
         dynamic_cast<ax::AxisPositionGetInfo&>(*expected).m_um = renamed;
-      ExpectSame(*expected, *info, true, std::string(c.name) + " memory rename");
+      ExpectSameFields(AxisFields(*expected), AxisFields(*info), std::string(c.name) + " memory rename");
     }
     // An entry the record does not hold: nothing changes.
     {
-      const boost::shared_ptr<PartInfo> info = Filled(c);
+      const boost::shared_ptr<PartInfo> info = FilledCase(c);
       info->OnEditInput(Rename("AXIS", "axis02Name", "", "Z"));
       info->OnEditInput(Rename("UM", "um00003Name", "", "Other"));
-      ExpectSame(*Filled(c), *info, true, std::string(c.name) + " other entry");
+      ExpectSameFields(AxisFields(*FilledCase(c)), AxisFields(*info), std::string(c.name) + " other entry");
     }
   }
 }
