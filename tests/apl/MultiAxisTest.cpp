@@ -121,13 +121,87 @@ boost::shared_ptr<D> Filled(int index = 1) {
   return info;
 }
 
+// The fields of drive record i, in archive order.
+template <class S>
+void AddRecordFields(Fields& fields, std::size_t i, S s) {
+  const std::string p = "record " + std::to_string(i) + " ";
+  fields.emplace_back(p + "m_is_valid", Text(s.m_is_valid));
+  fields.emplace_back(p + "m_axis", Text(s.m_axis));
+  fields.emplace_back(p + "m_accel_mode", Text(static_cast<int>(s.m_accel_mode)));
+  fields.emplace_back(p + "m_accel_set_mode", Text(s.m_accel_set_mode));
+  fields.emplace_back(p + "m_accel_rate", Text(s.m_accel_rate));
+  fields.emplace_back(p + "m_accel_rateSel", Text(s.m_accel_rateSel));
+  fields.emplace_back(p + FirstName(s), Text(First(s)));
+  fields.emplace_back(p + "m_initSpeed", Text(s.m_initSpeed));
+  fields.emplace_back(p + "m_speed", Text(s.m_speed));
+  fields.emplace_back(p + "m_dirSel", Text(s.m_dirSel));
+  fields.emplace_back(p + "m_speedSel", Text(s.m_speedSel));
+  fields.emplace_back(p + "m_initSpeedSel", Text(s.m_initSpeedSel));
+}
+
+void AddRecordFields(Fields& fields, std::size_t i, const AbortInfo::Single& s) {
+  const std::string p = "record " + std::to_string(i) + " ";
+  fields.emplace_back(p + "m_is_valid", Text(s.m_is_valid));
+  fields.emplace_back(p + "m_axis", Text(s.m_axis));
+  fields.emplace_back(p + "m_stop_kind", Text(s.m_stop_kind));
+  fields.emplace_back(p + "m_accel_set_mode", Text(s.m_accel_set_mode));
+  fields.emplace_back(p + "m_accel_rate", Text(s.m_accel_rate));
+  fields.emplace_back(p + "m_accel_rateSel", Text(s.m_accel_rateSel));
+}
+
 template <class D>
-void ExpectSameDrive(const D& expected, const D& actual, bool with_export, const std::string& what) {
-  ExpectSamePartInfo(expected, actual, with_export, what);
-  EXPECT_EQ(expected.m_active_single_index, actual.m_active_single_index) << what;
-  ASSERT_EQ(expected.m_singles.size(), actual.m_singles.size()) << what;
-  for (std::size_t i = 0; i < expected.m_singles.size(); ++i)
-    EXPECT_FALSE(expected.m_singles[i] != actual.m_singles[i]) << what << ": record " << i;
+Fields DriveFields(const D& info) {
+  Fields fields = {{"m_active_single_index", Text(info.m_active_single_index)},
+                   {"records", Text(static_cast<int>(info.m_singles.size()))}};
+  for (std::size_t i = 0; i < info.m_singles.size(); ++i)
+    AddRecordFields(fields, i, info.m_singles[i]);
+  return fields;
+}
+
+// The entries of the two filled records that a rename reaches: each axis and each value's memory.
+template <class S>
+std::vector<std::function<IUMValue&(S&)>> RecordValues() {
+  return {[](S& s) -> IUMValue& { return s.m_accel_rate; }, [](S& s) -> IUMValue& { return First(s); },
+          [](S& s) -> IUMValue& { return s.m_speed; }, [](S& s) -> IUMValue& { return s.m_initSpeed; }};
+}
+template <>
+std::vector<std::function<IUMValue&(AbortInfo::Single&)>> RecordValues<AbortInfo::Single>() {
+  return {[](AbortInfo::Single& s) -> IUMValue& { return s.m_accel_rate; }};
+}
+
+template <class D>
+std::string Golden(int version, int item_version);
+
+template <class D>
+RecordClass DriveRecord(int version, int item_version) {
+  typedef typename D::Single S;
+  RecordClass c = tavix::test::Record<D>(
+      Drive<D>::kName, nullptr,
+      [](D& info, int seed) {
+        info = *Filled<D>();
+        if (seed != 1)
+          info.m_comment += " " + std::to_string(seed);
+      },
+      &DriveFields<D>, Golden<D>(version, item_version));
+  for (std::size_t i = 0; i < 2; ++i) {
+    c.slots.push_back({"record " + std::to_string(i) + " m_axis",
+                       [i](PartInfo& info) -> IniValue& { return dynamic_cast<D&>(info).m_singles[i].m_axis; }});
+    const auto values = RecordValues<S>();
+    for (std::size_t k = 0; k < values.size(); ++k) {
+      const auto value = values[k];
+      c.slots.push_back({"record " + std::to_string(i) + " value " + std::to_string(k),
+                         [i, value](PartInfo& info) -> IniValue& { return value(dynamic_cast<D&>(info).m_singles[i]).m_um; }});
+    }
+  }
+  c.fill_sets_every_field = false;  // a new drive has no records
+  return c;
+}
+
+const std::vector<RecordClass>& Records() {
+  static const std::vector<RecordClass> s_records = {
+      DriveRecord<JogDriveInfo>(0, 2), DriveRecord<InchDriveInfo>(0, 2), DriveRecord<ABSDriveInfo>(0, 2),
+      DriveRecord<ORGDriveInfo>(0, 2), DriveRecord<AbortInfo>(1, 0)};
+  return s_records;
 }
 
 std::string AxisGolden(int n) {
@@ -168,11 +242,7 @@ std::string Golden(int version, int item_version) {
 }
 
 TEST(MultiAxisInfo, GoldenFragments) {
-  EXPECT_TRUE(MatchesGolden(Filled<JogDriveInfo>(), Golden<JogDriveInfo>(0, 2)));
-  EXPECT_TRUE(MatchesGolden(Filled<InchDriveInfo>(), Golden<InchDriveInfo>(0, 2)));
-  EXPECT_TRUE(MatchesGolden(Filled<ABSDriveInfo>(), Golden<ABSDriveInfo>(0, 2)));
-  EXPECT_TRUE(MatchesGolden(Filled<ORGDriveInfo>(), Golden<ORGDriveInfo>(0, 2)));
-  EXPECT_TRUE(MatchesGolden(Filled<AbortInfo>(), Golden<AbortInfo>(1, 0)));
+  ExpectGoldens(Records());
   // Written out once in full: the index comes before the vector.
   boost::shared_ptr<AbortInfo> abort(new AbortInfo);
   AbortInfo::Single single;
@@ -265,7 +335,8 @@ void CheckRoundTrip() {
     const boost::shared_ptr<D> info = Filled<D>(index);
     const boost::shared_ptr<D> loaded = RoundTrip(*info);
     ASSERT_TRUE(loaded) << what;
-    ExpectSameDrive(*info, *loaded, false, what);
+    ExpectSameFields(StoredPartInfoFields(*info), StoredPartInfoFields(*loaded), what);
+    ExpectSameFields(DriveFields(*info), DriveFields(*loaded), what);
   }
   // No records: "count" 0, and back empty.
   const boost::shared_ptr<D> empty(new D);
@@ -279,6 +350,7 @@ void CheckRoundTrip() {
 }
 
 TEST(MultiAxisInfo, RoundTripKeepsEveryFieldAndAnyIndex) {
+  ExpectRoundTrips(Records());
   CheckRoundTrip<JogDriveInfo>();
   CheckRoundTrip<InchDriveInfo>();
   CheckRoundTrip<ABSDriveInfo>();
@@ -305,68 +377,63 @@ struct Sels {
 };
 
 template <class D>
-void CheckOlder(const char* name, int item_version, int accel_version, bool first_um, bool speed_um,
-                bool init_um, bool rate_um, Sels expected) {
+OlderArchive Older(const char* name, int item_version, int accel_version, bool first_um, bool speed_um,
+                   bool init_um, bool rate_um, Sels expected) {
   typedef typename D::Single S;
-  const std::string what = std::string(Drive<D>::kName) + ": " + name;
-  boost::shared_ptr<D> info = Filled<D>();
-  for (S& s : info->m_singles) {
-    if (!first_um)
-      First(s) = LiteralValue(5);
-    if (!speed_um)
-      s.m_speed = LiteralValue(6);
-    if (!init_um)
-      s.m_initSpeed = LiteralValue(7);
-    if (!rate_um)
-      s.m_accel_rate = LiteralValue(8);
-  }
-  std::string xml = SaveInfo(info);
+  OlderArchive a;
+  a.name = name;
+  a.cls = &FindRecord(Records(), Drive<D>::kName);
+  a.adjust = [first_um, speed_um, init_um, rate_um](PartInfo& info) {
+    for (S& s : dynamic_cast<D&>(info).m_singles) {
+      if (!first_um)
+        First(s) = LiteralValue(5);
+      if (!speed_um)
+        s.m_speed = LiteralValue(6);
+      if (!init_um)
+        s.m_initSpeed = LiteralValue(7);
+      if (!rate_um)
+        s.m_accel_rate = LiteralValue(8);
+    }
+  };
+  if (item_version != 2)
+    a.versions.push_back({"item", item_version});
   if (item_version < 2) {
-    xml = WithElementText(WithClassVersion(xml, "item", item_version), "item_version",
-                          std::to_string(item_version));
-    for (const char* element : {"m_dirSel", "m_speedSel", "m_initSpeedSel"})
-      xml = WithoutEveryElement(xml, element);
-  } else if (item_version > 2) {
-    xml = WithClassVersion(xml, "item", item_version);
+    a.absent = {"m_dirSel", "m_speedSel", "m_initSpeedSel"};
+    a.edit = [item_version](const std::string& xml) {
+      return WithElementText(xml, "item_version", std::to_string(item_version));
+    };
   }
-  if (accel_version < 1)
-    xml = WithoutEveryElement(WithClassVersion(xml, "AccelSingleInMulti", accel_version), "m_accel_rateSel");
-  const boost::shared_ptr<D> loaded = boost::dynamic_pointer_cast<D>(LoadInfo(xml));
-  ASSERT_TRUE(loaded) << what;
-  ASSERT_EQ(2u, loaded->m_singles.size()) << what;
-  for (std::size_t i = 0; i < 2; ++i) {
-    const S& original = info->m_singles[i];
-    S& s = loaded->m_singles[i];
-    EXPECT_EQ(expected.accel_rate, s.m_accel_rateSel) << what << ", record " << i;
-    EXPECT_EQ(expected.first, s.m_dirSel) << what << ", record " << i;
-    EXPECT_EQ(expected.speed, s.m_speedSel) << what << ", record " << i;
-    EXPECT_EQ(expected.init_speed, s.m_initSpeedSel) << what << ", record " << i;
-    // Every stored field is read whatever the versions.
-    S same = original;
-    same.m_accel_rateSel = s.m_accel_rateSel;
-    same.m_dirSel = s.m_dirSel;
-    same.m_speedSel = s.m_speedSel;
-    same.m_initSpeedSel = s.m_initSpeedSel;
-    EXPECT_FALSE(same != s) << what << ", record " << i;
+  if (accel_version < 1) {
+    a.versions.push_back({"AccelSingleInMulti", accel_version});
+    a.absent.push_back("m_accel_rateSel");
   }
+  for (int i = 0; i < 2; ++i) {
+    const std::string p = "record " + std::to_string(i) + " ";
+    a.changes.emplace_back(p + "m_accel_rateSel", std::to_string(expected.accel_rate));
+    a.changes.emplace_back(p + "m_dirSel", std::to_string(expected.first));
+    a.changes.emplace_back(p + "m_speedSel", std::to_string(expected.speed));
+    a.changes.emplace_back(p + "m_initSpeedSel", std::to_string(expected.init_speed));
+  }
+  return a;
 }
 
 TEST(MultiAxisInfo, OlderRecords) {
   // name, record version, AccelSingleInMulti version, memory: first, speed, start speed, rate; selectors.
-  CheckOlder<JogDriveInfo>("v1, speed in memory", 1, 1, false, true, false, true, {6, 0, 1, 0});
-  CheckOlder<JogDriveInfo>("v1, all in memory", 1, 1, true, true, true, true, {6, 1, 1, 1});
-  CheckOlder<JogDriveInfo>("v0 on accel v0, all literal", 0, 0, false, false, false, false, {0, 0, 0, 0});
-  CheckOlder<InchDriveInfo>("v1, distance in memory", 1, 1, true, false, false, true, {6, 1, 0, 0});
-  CheckOlder<InchDriveInfo>("v0 on accel v0, all in memory", 0, 0, true, true, true, true, {1, 1, 1, 1});
-  CheckOlder<ABSDriveInfo>("v1, position and start speed in memory", 1, 1, true, false, true, true,
-                           {6, 1, 0, 1});
-  CheckOlder<ABSDriveInfo>("v1, all literal", 1, 1, false, false, false, false, {6, 0, 0, 0});
-  CheckOlder<ORGDriveInfo>("v1, direction in memory", 1, 1, true, false, false, false, {6, 1, 0, 0});
-  CheckOlder<ORGDriveInfo>("v0, start speed in memory", 0, 1, false, false, true, false, {6, 0, 0, 1});
-  CheckOlder<JogDriveInfo>("accel v0, rate in memory", 2, 0, true, true, true, true, {1, 7, 8, 9});
-  CheckOlder<ORGDriveInfo>("accel v0, literal rate", 2, 0, true, true, true, false, {0, 7, 8, 9});
-  CheckOlder<ABSDriveInfo>("newer record version reads the current elements", 5, 1, true, true, true, true,
-                           {6, 7, 8, 9});
+  ExpectOlderArchives({
+      Older<JogDriveInfo>("v1, speed in memory", 1, 1, false, true, false, true, {6, 0, 1, 0}),
+      Older<JogDriveInfo>("v1, all in memory", 1, 1, true, true, true, true, {6, 1, 1, 1}),
+      Older<JogDriveInfo>("v0 on accel v0, all literal", 0, 0, false, false, false, false, {0, 0, 0, 0}),
+      Older<InchDriveInfo>("v1, distance in memory", 1, 1, true, false, false, true, {6, 1, 0, 0}),
+      Older<InchDriveInfo>("v0 on accel v0, all in memory", 0, 0, true, true, true, true, {1, 1, 1, 1}),
+      Older<ABSDriveInfo>("v1, position and start speed in memory", 1, 1, true, false, true, true, {6, 1, 0, 1}),
+      Older<ABSDriveInfo>("v1, all literal", 1, 1, false, false, false, false, {6, 0, 0, 0}),
+      Older<ORGDriveInfo>("v1, direction in memory", 1, 1, true, false, false, false, {6, 1, 0, 0}),
+      Older<ORGDriveInfo>("v0, start speed in memory", 0, 1, false, false, true, false, {6, 0, 0, 1}),
+      Older<JogDriveInfo>("accel v0, rate in memory", 2, 0, true, true, true, true, {1, 7, 8, 9}),
+      Older<ORGDriveInfo>("accel v0, literal rate", 2, 0, true, true, true, false, {0, 7, 8, 9}),
+      Older<ABSDriveInfo>("newer record version reads the current elements", 5, 1, true, true, true, true,
+                          {6, 7, 8, 9}),
+  });
 }
 
 TEST(MultiAxisInfo, AbortSelectorFollowsTheRateAfterLoadAndSave) {
@@ -401,29 +468,24 @@ TEST(MultiAxisInfo, AbortSelectorFollowsTheRateAfterLoadAndSave) {
   }
 }
 
+// Besides the fixture's changes of every field, records of the clone are removed.
 template <class D>
-void CheckClone() {
-  const std::string what = Drive<D>::kName;
+void CheckRecordRemovalInAClone() {
   const boost::shared_ptr<D> info = Filled<D>();
   const boost::shared_ptr<PartInfo> clone = info->Clone();
-  ASSERT_TRUE(clone) << what;
-  ASSERT_EQ(typeid(D), typeid(*clone)) << what;
-  EXPECT_NE(static_cast<PartInfo*>(info.get()), clone.get()) << what;
   D& copy = dynamic_cast<D&>(*clone);
-  ExpectSameDrive(*info, copy, true, what);
-  copy.m_singles[0].m_axis.m_value = "changed";
-  copy.m_singles[1].m_accel_rate.m_um.m_value = "changed";
   copy.m_singles.pop_back();
   copy.m_active_single_index = 0;
-  ExpectSameDrive(*Filled<D>(), *info, true, what);
+  ExpectSameFields(DriveFields(*Filled<D>()), DriveFields(*info), Drive<D>::kName);
 }
 
 TEST(MultiAxisInfo, CloneIsADeepIndependentCopy) {
-  CheckClone<JogDriveInfo>();
-  CheckClone<InchDriveInfo>();
-  CheckClone<ABSDriveInfo>();
-  CheckClone<ORGDriveInfo>();
-  CheckClone<AbortInfo>();
+  ExpectClones(Records());
+  CheckRecordRemovalInAClone<JogDriveInfo>();
+  CheckRecordRemovalInAClone<InchDriveInfo>();
+  CheckRecordRemovalInAClone<ABSDriveInfo>();
+  CheckRecordRemovalInAClone<ORGDriveInfo>();
+  CheckRecordRemovalInAClone<AbortInfo>();
 }
 
 // Records by axis number; 0 stands for a ticked record whose axis value is empty.
@@ -510,6 +572,10 @@ void CheckRecordRenames(const std::vector<std::function<IUMValue&(typename D::Si
   expected.m_axis = AxisEntry(4, "Y");
   ASSERT_EQ(1u, info.m_singles.size()) << what;
   EXPECT_FALSE(expected != info.m_singles[0]) << what << ", axis";
+}
+
+TEST(MultiAxisInfo, RenamesReachEachAxisAndValueOfEveryRecord) {
+  ExpectRenames(Records());
 }
 
 TEST(MultiAxisInfo, RecordRenamesReachTheAxisAndEveryValue) {
