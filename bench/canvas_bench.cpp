@@ -1,9 +1,11 @@
 // A canvas of 1,000 labelled parts rendered through the view, against a minimal program that draws the
-// same primitives and glyphs with plain GL and the glyph-font library at one fixed size. Sub-benchmarks
-// split the time between shapes and labels.
+// same primitives and glyphs with plain GL and the glyph-font library at one fixed size, its outlines
+// computed once and each part's stroke quads in one batch. Sub-benchmarks split the time between shapes
+// and labels. Goals: the whole canvas at most 1.1 times the plain program, shapes alone at most 1.15.
 #include <FTGL/ftgl.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,11 +14,13 @@
 #include <vector>
 
 #include "tavix/core/View.h"
-#include "tavix/os/Fonts.h"
 #include "tavix/os/GlApi.h"
 #include "tavix/os/GlContext.h"
 #include "tavix/os/Window.h"
 #include "tavix/zere/Shapes.h"
+
+#include "../tavix/prj/zere/src/fg/FontManager.h"
+#include "BenchRatio.h"
 
 namespace {
 
@@ -37,7 +41,6 @@ constexpr double kRadius = 4;
 constexpr int kStrokeWidth = 1;
 constexpr int kFontSize = 10;
 const char kFont[] = "DejaVu Sans";
-const std::string kFontFile = "/DejaVuSans.ttf";
 
 const Color4<unsigned char> kFill(230, 240, 255, 255);
 const Color4<unsigned char> kStroke(40, 40, 120, 255);
@@ -106,27 +109,6 @@ boost::shared_ptr<zere::Canvas> MakeCanvas(bool shapes, bool labels) {
   return canvas;
 }
 
-void RenderCanvas(benchmark::State& state, bool shapes, bool labels) {
-  Stage& stage = GetStage();
-  stage.view->GetScenes()->clear();
-  stage.view->GetScenes()->push_back(MakeCanvas(shapes, labels));
-  for (auto _ : state) {
-    stage.view->Render(stage.dc);
-    glFinish();
-  }
-  stage.view->GetScenes()->clear();
-}
-
-void BM_CanvasThroughView(benchmark::State& state) {
-  RenderCanvas(state, true, true);
-}
-void BM_CanvasShapesOnly(benchmark::State& state) {
-  RenderCanvas(state, true, false);
-}
-void BM_CanvasLabelsOnly(benchmark::State& state) {
-  RenderCanvas(state, false, true);
-}
-
 // The minimal program: pixel projection, the part outlines computed once, immediate-mode GL and one
 // pixmap font at one size.
 struct Plain {
@@ -142,14 +124,12 @@ struct Plain {
         tavix::base::Box2<int>(Point2<int>(kStrokeWidth, kStrokeWidth),
                                Point2<int>(kPartWidth - kStrokeWidth, kPartHeight - kStrokeWidth)),
         inner);
-    std::vector<std::string> files;
-    tavix::os::ListFontFiles(files);
-    for (const std::string& f : files)
-      if (f.size() >= kFontFile.size() &&
-          f.compare(f.size() - kFontFile.size(), kFontFile.size(), kFontFile) == 0)
-        font.reset(new FTPixmapFont(f.c_str()));
+    // The file that the canvas draws the family with.
+    tavix::glps::fg::FontRef ref;
+    if (tavix::glps::fg::FontManager::Instance()->Find(kFont, &ref))
+      font.reset(new FTPixmapFont(ref.m_path.c_str()));
     if (!font || font->Error()) {
-      std::fprintf(stderr, "no DejaVuSans.ttf\n");
+      std::fprintf(stderr, "no font file for %s\n", kFont);
       std::exit(1);
     }
     font->FaceSize(kFontSize, 72);
@@ -177,15 +157,15 @@ struct Plain {
           glVertex2d(x + p.x, y + p.y);
         glEnd();
         glColor4ubv(kStroke.ptr());
+        glBegin(GL_QUADS);
         for (std::size_t k = 0; k < outer.size(); ++k) {
           const std::size_t n = (k + 1) % outer.size();
-          glBegin(GL_QUADS);
           glVertex2d(x + inner[k].x, y + inner[k].y);
           glVertex2d(x + inner[n].x, y + inner[n].y);
           glVertex2d(x + outer[n].x, y + outer[n].y);
           glVertex2d(x + outer[k].x, y + outer[k].y);
-          glEnd();
         }
+        glEnd();
       }
       if (labels_on) {
         glColor4ubv(kText.ptr());
@@ -196,23 +176,56 @@ struct Plain {
   }
 };
 
-void RenderPlain(benchmark::State& state, bool shapes, bool labels) {
-  GetStage();
-  static Plain plain;
-  for (auto _ : state) {
-    plain.Draw(shapes, labels);
-    glFinish();
-  }
+Plain& GetPlain() {
+  static Plain s_plain;
+  return s_plain;
 }
 
-void BM_PlainGlAndFonts(benchmark::State& state) {
-  RenderPlain(state, true, true);
+std::vector<unsigned char> ReadFrame() {
+  std::vector<unsigned char> pixels(static_cast<std::size_t>(kWidth) * kHeight * 4);
+  glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
 }
-void BM_PlainShapesOnly(benchmark::State& state) {
-  RenderPlain(state, true, false);
+
+// The canvas through the view against the plain program, both finished before the clock stops. The
+// counter "differing_pixels" tells whether both draw the same picture.
+void CanvasAgainstPlain(benchmark::State& state, const char* name, bool shapes, bool labels) {
+  Stage& stage = GetStage();
+  Plain& plain = GetPlain();
+  stage.view->GetScenes()->clear();
+  stage.view->GetScenes()->push_back(MakeCanvas(shapes, labels));
+  stage.view->Render(stage.dc);
+  const std::vector<unsigned char> ours = ReadFrame();
+  plain.Draw(shapes, labels);
+  const std::vector<unsigned char> base = ReadFrame();
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < ours.size(); i += 4)
+    differing += std::equal(&ours[i], &ours[i] + 4, &base[i]) ? 0 : 1;
+  state.counters["differing_pixels"] = static_cast<double>(differing);
+  tavix::bench::RatioTimer timer(state, name);
+  for (auto _ : state) {
+    timer.Time(
+        [&] {
+          stage.view->Render(stage.dc);
+          glFinish();
+        },
+        [&] {
+          plain.Draw(shapes, labels);
+          glFinish();
+        });
+  }
+  timer.Report();
+  stage.view->GetScenes()->clear();
 }
-void BM_PlainLabelsOnly(benchmark::State& state) {
-  RenderPlain(state, false, true);
+
+void BM_Canvas(benchmark::State& state) {
+  CanvasAgainstPlain(state, __func__, true, true);
+}
+void BM_CanvasShapesOnly(benchmark::State& state) {
+  CanvasAgainstPlain(state, __func__, true, false);
+}
+void BM_CanvasLabelsOnly(benchmark::State& state) {
+  CanvasAgainstPlain(state, __func__, false, true);
 }
 
 // The canvas walk without GL work: the same tree drawn in feedback mode into a buffer that is too
@@ -232,12 +245,9 @@ void BM_CanvasWalkFeedback(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_CanvasThroughView)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainGlAndFonts)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CanvasShapesOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainShapesOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CanvasLabelsOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainLabelsOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Canvas)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CanvasShapesOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CanvasLabelsOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_CanvasWalkFeedback)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+TAVIX_BENCH_MAIN();

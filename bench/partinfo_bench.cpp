@@ -1,6 +1,6 @@
-// Saving and loading 5,000 part-information records (a mix of every class) as a design file holds
-// them, against Boost.Serialization alone: its own XML input archive reading the same bytes into the
-// same objects, without the checks of the project's input archive.
+// Loading 5,000 part-information records (a mix of every class) as a design file holds them, through
+// the checked input archive, against Boost's own XML input archive reading the same bytes into the same
+// objects.
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +13,8 @@
 
 #include "tavix/apl/PartInfoArchives.h"
 #include "apl/EveryPartInfo.h"
+
+#include "BenchRatio.h"
 
 namespace {
 
@@ -63,37 +65,21 @@ Infos Load(const std::string& xml) {
   return infos;
 }
 
-void BM_SaveDesign(benchmark::State& state) {
-  const Infos infos = MakeDesign();
-  for (auto _ : state)
-    benchmark::DoNotOptimize(Save(infos));
-  state.SetItemsProcessed(state.iterations() * kParts);
-}
-BENCHMARK(BM_SaveDesign)->Unit(benchmark::kMillisecond);
-
 void BM_LoadDesign(benchmark::State& state) {
+  EnablePlainLoading();
   const std::string xml = Save(MakeDesign());
-  for (auto _ : state) {
-    Infos infos = Load<tavix::base::XmlIArchive>(xml);
-    if (infos.size() != static_cast<std::size_t>(kParts))
-      state.SkipWithError("lost records");
-  }
+  std::size_t ours_count = 0, base_count = 0;
+  tavix::bench::RatioTimer timer(state, __func__);
+  for (auto _ : state)
+    timer.Time([&] { ours_count = Load<tavix::base::XmlIArchive>(xml).size(); },
+               [&] { base_count = Load<boost::archive::xml_iarchive>(xml).size(); });
+  timer.Report();
+  if (ours_count != static_cast<std::size_t>(kParts) || base_count != ours_count)
+    state.SkipWithError("lost records");
   state.SetItemsProcessed(state.iterations() * kParts);
 }
 BENCHMARK(BM_LoadDesign)->Unit(benchmark::kMillisecond);
 
-void BM_LoadDesignWithBoostArchive(benchmark::State& state) {
-  EnablePlainLoading();
-  const std::string xml = Save(MakeDesign());
-  for (auto _ : state) {
-    Infos infos = Load<boost::archive::xml_iarchive>(xml);
-    if (infos.size() != static_cast<std::size_t>(kParts))
-      state.SkipWithError("lost records");
-  }
-  state.SetItemsProcessed(state.iterations() * kParts);
-}
-BENCHMARK(BM_LoadDesignWithBoostArchive)->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
-BENCHMARK_MAIN();
+TAVIX_BENCH_MAIN();

@@ -1,4 +1,5 @@
-// Picking an area over many scenes against rendering them once.
+// Picking over many scenes against rendering them once, and the first area pick of a new view (whose
+// selection buffer still has its first size) against the same pick of a view that has picked before.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,6 +12,8 @@
 #include "tavix/os/GlContext.h"
 #include "tavix/os/Window.h"
 
+#include "BenchRatio.h"
+
 namespace {
 
 using tavix::base::Box2;
@@ -22,7 +25,8 @@ using tavix::core::View;
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
-constexpr int kScenes = 5000;
+constexpr int kScenes = 20000;
+constexpr int kColumns = 200;
 
 // A pickable rectangle, one GL name per scene.
 class RectScene : public Scene {
@@ -38,7 +42,17 @@ class RectScene : public Scene {
   double m_x0, m_y0, m_x1, m_y1;
 };
 
-// One window, context and view of kScenes rectangles in a 100 x 50 grid filling the window.
+// A view of the window in which a world unit is a pixel and pixel (x, y) shows world (x, -y).
+boost::shared_ptr<View> NewView() {
+  const boost::shared_ptr<View> view = View::New();
+  View::Setting setting(Size2<int>(kWidth, kHeight), kHeight * 0.5);
+  setting.viewing_pos.m_o = Point3<double>(kWidth * 0.5, -kHeight * 0.5, 0);
+  view->SetSetting(setting);
+  view->Resize(Size2<int>(kWidth, kHeight));
+  return view;
+}
+
+// One window, context and view of kScenes rectangles in a 200 x 100 grid filling the window.
 struct Stage {
   tavix::os::HWND hwnd = 0;
   tavix::os::HDC dc = nullptr;
@@ -53,16 +67,11 @@ struct Stage {
       std::fprintf(stderr, "no GL context\n");
       std::exit(1);
     }
-    view = View::New();
-    View::Setting setting(Size2<int>(kWidth, kHeight), kHeight * 0.5);          // a world unit a pixel
-    setting.viewing_pos.m_o = Point3<double>(kWidth * 0.5, -kHeight * 0.5, 0);  // pixel (x, y) = (x, -y)
-    view->SetSetting(setting);
-    view->Resize(Size2<int>(kWidth, kHeight));
-    const int columns = 100;
-    const double w = static_cast<double>(kWidth) / columns,
-                 h = static_cast<double>(kHeight) / (kScenes / columns);
+    view = NewView();
+    const double w = static_cast<double>(kWidth) / kColumns,
+                 h = static_cast<double>(kHeight) / (kScenes / kColumns);
     for (int i = 0; i < kScenes; ++i) {
-      const double x = (i % columns) * w, y = (i / columns) * h;
+      const double x = (i % kColumns) * w, y = (i / kColumns) * h;
       view->GetScenes()->push_back(
           boost::shared_ptr<Scene>(new RectScene(x + 1, -(y + 1), x + w - 1, -(y + h - 1))));
     }
@@ -74,35 +83,64 @@ Stage& GetStage() {
   return s_stage;
 }
 
-void BM_Render(benchmark::State& state) {
-  Stage& stage = GetStage();
-  for (auto _ : state) {
-    stage.view->Render(stage.dc);
-    glFinish();
-  }
-}
-BENCHMARK(BM_Render)->Unit(benchmark::kMillisecond);
+const Box2<int> kWholeWindow(Point2<int>(0, 0), Point2<int>(kWidth, kHeight));
 
+void Render(Stage& stage) {
+  stage.view->Render(stage.dc);
+  glFinish();
+}
+
+std::size_t PickAll(View& view, tavix::os::HDC dc) {
+  std::vector<Scene*> hits;
+  view.PickArea(kWholeWindow, 0, dc, hits);
+  return hits.size();
+}
+
+// An area pick that hits every scene, against rendering them.
 void BM_PickArea(benchmark::State& state) {
   Stage& stage = GetStage();
-  std::vector<Scene*> hits;
-  for (auto _ : state) {
-    hits.clear();
-    stage.view->PickArea(Box2<int>(Point2<int>(0, 0), Point2<int>(kWidth, kHeight)), 0, stage.dc, hits);
-  }
-  if (hits.size() != static_cast<std::size_t>(kScenes))
+  std::size_t hits = 0;
+  tavix::bench::RatioTimer timer(state, __func__);
+  for (auto _ : state)
+    timer.Time([&] { hits = PickAll(*stage.view, stage.dc); }, [&] { Render(stage); });
+  timer.Report();
+  if (hits != static_cast<std::size_t>(kScenes))
     state.SkipWithError("PickArea missed scenes");
-  state.counters["records"] = static_cast<double>(hits.size());
+  state.counters["records"] = static_cast<double>(hits);
 }
 BENCHMARK(BM_PickArea)->Unit(benchmark::kMillisecond);
 
+// The same pick on a new view of the same scenes, against the view that has picked before.
+void BM_ColdPickArea(benchmark::State& state) {
+  Stage& stage = GetStage();
+  std::size_t cold_hits = 0, warm_hits = 0;
+  PickAll(*stage.view, stage.dc);
+  tavix::bench::RatioTimer timer(state, __func__);
+  for (auto _ : state) {
+    const boost::shared_ptr<View> cold = NewView();
+    *cold->GetScenes() = *stage.view->GetScenes();
+    timer.Time([&] { cold_hits = PickAll(*cold, stage.dc); }, [&] { warm_hits = PickAll(*stage.view, stage.dc); });
+  }
+  timer.Report();
+  if (cold_hits != static_cast<std::size_t>(kScenes) || warm_hits != cold_hits)
+    state.SkipWithError("PickArea missed scenes");
+}
+BENCHMARK(BM_ColdPickArea)->Unit(benchmark::kMillisecond);
+
+// A pick of a few pixels, against rendering every scene.
 void BM_Pick(benchmark::State& state) {
   Stage& stage = GetStage();
+  Scene* hit = nullptr;
+  tavix::bench::RatioTimer timer(state, __func__);
   for (auto _ : state)
-    benchmark::DoNotOptimize(stage.view->Pick(Point2<int>(kWidth / 2 + 4, kHeight / 2 + 6), 3, stage.dc));
+    timer.Time([&] { hit = stage.view->Pick(Point2<int>(kWidth / 2 + 2, kHeight / 2 + 3), 1, stage.dc); },
+               [&] { Render(stage); });
+  timer.Report();
+  if (!hit)
+    state.SkipWithError("Pick missed");
 }
 BENCHMARK(BM_Pick)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAVIX_BENCH_MAIN();

@@ -1,7 +1,8 @@
-// Saving and loading a repository of small entities through the XML archive, against
-// Boost.Serialization writing the same objects directly: a plain std::map of shared pointers and
-// the set of freed ids in a plain struct, behind a shared pointer too so that both documents nest
-// equally deep, in the same archive types (the input archive being the one every loader uses).
+// Saving a repository of small entities through the XML archive, against Boost.Serialization writing
+// the same objects directly: a plain std::map of shared pointers and the set of freed ids in a plain
+// struct, behind a shared pointer too so that both documents nest equally deep. Loading the saved
+// repository through the checked input archive that every loader uses, against Boost's own XML input
+// archive reading the same bytes (goal: at most 1.2).
 
 #include "fixtures/ProbeEntity.h"
 
@@ -13,10 +14,13 @@
 #include <string>
 #include <vector>
 
+#include <boost/archive/xml_iarchive.hpp>
 #include <boost/archive/xml_oarchive.hpp>
 #include <boost/make_shared.hpp>
 
 #include "tavix/base/XmlIArchive.h"
+
+#include "BenchRatio.h"
 
 BOOST_CLASS_EXPORT_IMPLEMENT(tavix::test::ProbeEntity)
 
@@ -78,53 +82,46 @@ std::string Save(const boost::shared_ptr<T>& store) {
   return os.str();
 }
 
-template <class T>
-boost::shared_ptr<T> Load(const std::string& xml) {
-  boost::shared_ptr<T> store;
-  std::istringstream is(xml);
-  tavix::base::XmlIArchive ia(is);
-  ia >> make_nvp("m_repository", store);
-  return store;
-}
-
-template <class T>
-void SaveBench(benchmark::State& state, const boost::shared_ptr<T>& store) {
-  std::size_t bytes = 0;
-  for (auto _ : state) {
-    const std::string xml = Save(store);
-    bytes = xml.size();
-    benchmark::DoNotOptimize(xml.data());
+// The number of entities loaded.
+template <class Archive>
+std::size_t Load(const std::string& xml) {
+  boost::shared_ptr<Repository> store;
+  {
+    std::istringstream is(xml);
+    Archive ia(is);
+    ia >> make_nvp("m_repository", store);
   }
-  state.counters["bytes"] = static_cast<double>(bytes);
-}
-
-template <class T>
-void LoadBench(benchmark::State& state, const boost::shared_ptr<T>& store) {
-  const std::string xml = Save(store);
-  for (auto _ : state) {
-    const boost::shared_ptr<T> loaded = Load<T>(xml);
-    benchmark::DoNotOptimize(loaded.get());
-  }
+  std::vector<boost::shared_ptr<Entity> > entities;
+  store->GetAll(entities);
+  return entities.size();
 }
 
 void BM_SaveRepository(benchmark::State& state) {
-  SaveBench(state, TheSample().repository);
+  std::size_t ours_bytes = 0, base_bytes = 0;
+  tavix::bench::RatioTimer timer(state, __func__);
+  for (auto _ : state)
+    timer.Time([&] { ours_bytes = Save(TheSample().repository).size(); },
+               [&] { base_bytes = Save(TheSample().plain).size(); });
+  timer.Report();
+  state.counters["bytes"] = static_cast<double>(ours_bytes);
+  state.counters["base_bytes"] = static_cast<double>(base_bytes);
 }
-void BM_SaveDirect(benchmark::State& state) {
-  SaveBench(state, TheSample().plain);
-}
+
 void BM_LoadRepository(benchmark::State& state) {
-  LoadBench(state, TheSample().repository);
-}
-void BM_LoadDirect(benchmark::State& state) {
-  LoadBench(state, TheSample().plain);
+  const std::string xml = Save(TheSample().repository);
+  std::size_t ours_count = 0, base_count = 0;
+  tavix::bench::RatioTimer timer(state, __func__);
+  for (auto _ : state)
+    timer.Time([&] { ours_count = Load<tavix::base::XmlIArchive>(xml); },
+               [&] { base_count = Load<boost::archive::xml_iarchive>(xml); });
+  timer.Report();
+  if (ours_count != base_count || ours_count == 0)
+    state.SkipWithError("the loads differ");
 }
 
 BENCHMARK(BM_SaveRepository)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveDirect)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadRepository)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadDirect)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAVIX_BENCH_MAIN();
