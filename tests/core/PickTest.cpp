@@ -121,13 +121,50 @@ TEST_F(PickTest, AnEmptyPickWindowPicksNothing) {
   ExpectCleanState();
 }
 
-TEST_F(PickTest, ManyHitsGrowTheBufferInsteadOfLosingThem) {
-  // 1,000 separate scenes of 5 x 4 pixels: 4,000 names, far beyond the first buffer.
+// A new view's first buffer is small: the pass that overflows it tells how many names the scenes load,
+// and one more pass with a buffer of that size takes every hit. Later picks need one pass.
+TEST_F(PickTest, ManyHitsGrowTheBufferOnceInsteadOfLosingThem) {
+  int passes = 0;
+  Add(boost::shared_ptr<Scene>(new CallScene([&](Scene::Context&) { ++passes; })));
+  // 1,000 separate scenes of 5 x 4 pixels: 4,000 words of hit records, far beyond the first buffer.
   std::vector<Scene*> expected;
   for (int i = 0; i < 1000; ++i)
     expected.push_back(AddRect(i % 40 * 5, i / 40 * 4, i % 40 * 5 + 4, i / 40 * 4 + 3).get());
   EXPECT_EQ(expected, PickBox(0, 0, 200, 100));
+  EXPECT_EQ(2, passes);
+  passes = 0;
+  EXPECT_EQ(expected, PickBox(0, 0, 200, 100));
+  EXPECT_EQ(1, passes);
   EXPECT_EQ(expected[41], PickAt(7, 5, 1));
+  ExpectCleanState();
+}
+
+// Scenes that push names of their own write longer records than one name each: the buffer goes on
+// growing until they fit.
+TEST_F(PickTest, DeeperNameStacksStillGetEveryHit) {
+  std::vector<Scene*> expected;
+  for (int i = 0; i < 600; ++i) {
+    const auto rect = AddRect(i % 40 * 5, i / 40 * 4, i % 40 * 5 + 4, i / 40 * 4 + 3);
+    Add(boost::shared_ptr<Scene>(new CallScene([this, rect](Scene::Context& context) {
+      if (tavix::core::LoadPickName(context, rect.get()) == 0)
+        return;
+      for (int k = 0; k < 6; ++k)
+        glPushName(1000 + k);
+      rect->Draw(context);
+      for (int k = 0; k < 6; ++k)
+        glPopName();
+    })));
+    expected.push_back(rect.get());
+  }
+  // Each rectangle is hit by its own pass and again with the deeper stack (the first record of a
+  // deeper stack is written when a name is pushed, naming the rectangle).
+  const std::vector<Scene*> hits = PickBox(0, 0, 200, 100);
+  ASSERT_FALSE(hits.empty());
+  std::vector<Scene*> unique = hits;
+  std::sort(unique.begin(), unique.end());
+  unique.erase(std::unique(unique.begin(), unique.end()), unique.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(expected, unique);
   ExpectCleanState();
 }
 

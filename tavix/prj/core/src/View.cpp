@@ -53,6 +53,8 @@ namespace {
 
 // Names in the selection buffer at first; it grows when a pass overflows it, up to the largest size.
 constexpr std::size_t kSelectBufferSize = 512;
+// The words of a hit record whose name stack holds one name: count, two depths, the name.
+constexpr std::size_t kHitRecordSize = 4;
 constexpr std::size_t kMaxSelectBufferSize = std::size_t(1) << 24;
 
 // The fixed bounds of the scenes: FitAll and the depth of the view volume use them.
@@ -235,7 +237,12 @@ class ViewImpl : public View {
     m_clear_color[3] = 1.0f;
   }
 
-  unsigned int GetPickName(Scene* scene) override { return m_selection ? m_names.GetName(scene) : 0; }
+  unsigned int GetPickName(Scene* scene) override {
+    if (!m_selection)
+      return 0;
+    ++m_names_loaded;
+    return m_names.GetName(scene);
+  }
 
  private:
   // Pops the camera matrix pushed for the scene loop, also when a scene throws.
@@ -318,8 +325,10 @@ class ViewImpl : public View {
   }
 
   // One selection pass over a w x h pixel region centred on (x, y), repeated with a larger buffer
-  // while the hits overflow it. The number of hit records, or -1 when even the largest buffer
-  // overflowed.
+  // while the hits overflow it. A pass writes at most one hit record per name loaded and one at its end,
+  // so after an overflow the buffer takes that many records at once (scenes that push names of their
+  // own may need more, and the buffer goes on doubling). The number of hit records, or -1 when even the
+  // largest buffer overflowed.
   int Select(int x, int y, int w, int h, tavix::os::HDC dc) {
     for (;;) {
       UpdateDepth();
@@ -328,6 +337,7 @@ class ViewImpl : public View {
       SelectionScope scope(*this);
       m_selection = true;
       m_names.Clear();
+      m_names_loaded = 0;
       glSelectBuffer(static_cast<GLsizei>(m_select_buffer.size()), m_select_buffer.data());
       glRenderMode(GL_SELECT);
       glInitNames();
@@ -350,7 +360,10 @@ class ViewImpl : public View {
         return count;
       if (m_select_buffer.size() >= kMaxSelectBufferSize)
         return -1;
-      m_select_buffer.assign(m_select_buffer.size() * 2, 0);
+      const std::size_t records = m_names_loaded + 1;
+      const std::size_t needed = records < kMaxSelectBufferSize / kHitRecordSize ? records * kHitRecordSize
+                                                                                 : kMaxSelectBufferSize;
+      m_select_buffer.assign(std::min(std::max(m_select_buffer.size() * 2, needed), kMaxSelectBufferSize), 0);
     }
   }
 
@@ -365,6 +378,7 @@ class ViewImpl : public View {
   float m_clear_color[4];
   bool m_minimized;
   tavix::os::PickNameTable m_names;  // GL names of the pass in progress (or the last one)
+  std::size_t m_names_loaded = 0;    // names asked for in the pass in progress (or the last one)
 };
 
 }  // namespace
