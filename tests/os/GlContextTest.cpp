@@ -102,6 +102,46 @@ TEST(GlContextTest, MakeCurrentFailsOnDestroyedWindowOrContextAndKeepsState) {
   EXPECT_EQ((std::array<int, 4>{0, 255, 0, 255}), ReadPixel(0, 0));
 }
 
+// Windows, contexts and framebuffers are counted from creation to destruction: a framebuffer from the
+// context's first make-current (and not again for a second window) until the context is deleted, also
+// when its window went first.
+TEST(GlContextTest, LiveObjectsAreCountedUntilDestroyed) {
+  struct Counts {
+    std::size_t windows, contexts, framebuffers;
+  };
+  auto expect = [](const Counts& c) {
+    EXPECT_EQ(c.windows, os::GetLiveWindowCount());
+    EXPECT_EQ(c.contexts, os::GetLiveGLContextCount());
+    EXPECT_EQ(c.framebuffers, os::GetLiveFramebufferCount());
+  };
+  expect({0, 0, 0});
+  const os::HWND a = os::CreateWindow(8, 8, "a");
+  const os::HWND b = os::CreateWindow(4, 4, "b");
+  expect({2, 0, 0});
+  const os::HGLRC first = os::CreateGLContext(os::GetDC(a));
+  const os::HGLRC second = os::CreateGLContext(os::GetDC(a));
+  ASSERT_NE(nullptr, first);
+  ASSERT_NE(nullptr, second);
+  expect({2, 2, 0});
+  ASSERT_TRUE(os::MakeCurrent(os::GetDC(a), first));
+  expect({2, 2, 1});
+  ASSERT_TRUE(os::MakeCurrent(os::GetDC(b), first));
+  ASSERT_TRUE(os::ResizeWindow(b, 16, 16));
+  expect({2, 2, 1});
+  ASSERT_TRUE(os::MakeCurrent(os::GetDC(a), second));
+  expect({2, 2, 2});
+  EXPECT_FALSE(os::DeleteGLContext(nullptr));
+  EXPECT_TRUE(os::DeleteGLContext(first));
+  expect({2, 1, 1});
+  EXPECT_TRUE(os::DestroyWindow(a));
+  EXPECT_FALSE(os::DestroyWindow(a));
+  expect({1, 1, 1});
+  EXPECT_TRUE(os::DeleteGLContext(second));
+  expect({1, 0, 0});
+  EXPECT_TRUE(os::DestroyWindow(b));
+  expect({0, 0, 0});
+}
+
 TEST(GlContextTest, ReleaseAndMakeCurrentAgain) {
   GlWindow w(4, 4);
   ASSERT_TRUE(w.ok());

@@ -34,6 +34,7 @@ namespace {
 struct Contexts {
   std::mutex mutex;
   std::set<GLContext*> live;
+  std::size_t framebuffers = 0;  // made and not yet deleted
 };
 
 Contexts& GetContexts() {
@@ -54,6 +55,7 @@ bool PrepareFramebuffer(GLContext* rc, int width, int height) {
   const int fh = std::max(1, height);
   const bool first = rc->fbo == 0;
   if (first) {
+    ++GetContexts().framebuffers;
     glGenFramebuffers(1, &rc->fbo);
     glGenRenderbuffers(1, &rc->color);
     glGenRenderbuffers(1, &rc->depth);
@@ -83,8 +85,10 @@ bool PrepareFramebuffer(GLContext* rc, int width, int height) {
 }
 
 void DeleteFramebuffer(GLContext* rc) {
-  if (rc->fbo)
+  if (rc->fbo) {
     glDeleteFramebuffers(1, &rc->fbo);
+    --GetContexts().framebuffers;
+  }
   if (rc->color)
     glDeleteRenderbuffers(1, &rc->color);
   if (rc->depth)
@@ -225,6 +229,18 @@ bool MakeCurrent(HDC dc, HGLRC rc) {
   rc->owner = std::this_thread::get_id();
   t_current = rc;
   return true;
+}
+
+std::size_t GetLiveGLContextCount() {
+  Contexts& c = GetContexts();
+  std::lock_guard<std::mutex> lock(c.mutex);
+  return c.live.size();
+}
+
+std::size_t GetLiveFramebufferCount() {
+  Contexts& c = GetContexts();
+  std::lock_guard<std::mutex> lock(c.mutex);
+  return c.framebuffers;
 }
 
 HGLRC GetCurrentContext() {

@@ -68,6 +68,12 @@ bool DestroyWindow(HWND hwnd) {
   return r.windows.erase(hwnd) != 0;
 }
 
+std::size_t GetLiveWindowCount() {
+  Registry& r = GetRegistry();
+  std::lock_guard<std::mutex> lock(r.mutex);
+  return r.windows.size();
+}
+
 bool IsWindow(HWND hwnd) {
   Registry& r = GetRegistry();
   std::lock_guard<std::mutex> lock(r.mutex);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "tavix/os/Types.h"
@@ -42,6 +43,12 @@ struct Bitmap {
 // The current context's whole framebuffer as a bitmap (glReadPixels with GL_BGR). False when there is
 // no current context.
 bool ReadBitmap(Bitmap& out);
+
+// What this layer holds for OpenGL, so that tests can check that nothing is left behind: the contexts
+// not yet deleted, and the framebuffers made for them and not yet deleted (a context's framebuffer is
+// made when it is first made current and deleted with the context).
+std::size_t GetLiveGLContextCount();
+std::size_t GetLiveFramebufferCount();
 
 }  // namespace os
 }  // namespace tavix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ HWND WindowFromDC(HDC dc);
 
 // A copy of the window's front image. A new window's image is its client size, all bytes 0.
 bool GetFrontImage(HWND hwnd, Image& out);
+
+// The windows not yet destroyed (tests check that nothing is left behind).
+std::size_t GetLiveWindowCount();
 
 }  // namespace os
 }  // namespace tavix
