@@ -80,6 +80,39 @@ TEST(TextConversion, ShiftJisThroughIconv) {
       << "not representable";
 }
 
+// Converters are kept open between calls: a conversion that failed half-way, in a shift state of a
+// stateful character set, leaves nothing behind for the next one.
+TEST(TextConversion, EachConversionStartsAfresh) {
+  const iconv_t probe = iconv_open("ISO-2022-JP", "UTF-8");
+  if (probe == reinterpret_cast<iconv_t>(-1))
+    GTEST_SKIP() << "iconv has no ISO-2022-JP here";
+  iconv_close(probe);
+  const std::string nihon = "\xe6\x97\xa5\xe6\x9c\xac";  // two kanji, UTF-8
+  const std::string jis = "\x1b$BF|K\\\x1b(B";             // the same in ISO-2022-JP
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(jis, tavix::os::ConvertText(nihon, "UTF-8", "ISO-2022-JP"));
+    EXPECT_THROW(tavix::os::ConvertText(nihon + "\xff", "UTF-8", "ISO-2022-JP"), ConversionError);
+    EXPECT_EQ("A", tavix::os::ConvertText("A", "UTF-8", "ISO-2022-JP"));
+    EXPECT_EQ(nihon + "A", tavix::os::ConvertText("\x1b$BF|K\\\x1b(BA", "ISO-2022-JP", "UTF-8"));
+    EXPECT_THROW(tavix::os::ConvertText("\x1b$BF", "ISO-2022-JP", "UTF-8"), ConversionError);
+    EXPECT_EQ("A", tavix::os::ConvertText("A", "ISO-2022-JP", "UTF-8"));
+  }
+}
+
+// Text of the system code page: ASCII and other characters alike, invalid bytes refused.
+TEST(TextConversion, SystemTextToUnicode) {
+  EXPECT_EQ(U"P123 Hello ~", tavix::os::SystemToUtf32("P123 Hello ~"));
+  EXPECT_EQ(u"P123", tavix::os::SystemToUtf16("P123"));
+  EXPECT_EQ(std::u32string(U"a\0b", 3), tavix::os::SystemToUtf32(std::string("a\0b", 3)));
+  EXPECT_EQ(U"", tavix::os::SystemToUtf32(""));
+  if (tavix::os::GetSystemCodePage() == "UTF-8") {
+    EXPECT_EQ(U"Caf\u00e9", tavix::os::SystemToUtf32("Caf\xc3\xa9"));
+    EXPECT_THROW(tavix::os::SystemToUtf32("ab\xff"), ConversionError);
+    EXPECT_EQ(U"ok", tavix::os::SystemToUtf32("ok"));
+  }
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace tavix

@@ -15,7 +15,7 @@ using tavix::glps::GetTextRange;
 using tavix::glps::GetTextSize;
 using tavix::glps::TextBox;
 using tavix::test::CanvasTest;
-using tavix::test::CatchException;
+using tavix::test::Near;
 using tavix::test::OfToken;
 using tavix::test::Primitive;
 using tavix::test::ReadPixel;
@@ -122,7 +122,8 @@ TEST(TextMeasureTest, MeasuresInLatinAndJapaneseFonts) {
   EXPECT_NEAR(3 * Measure(kGothic, 20, "\xE6\x97\xA5").width, Measure(kGothic, 20, kJapanese).width, 2);
 }
 
-// Measuring has no length limit; drawing keeps its limit of 9,999 characters.
+// Neither measuring nor drawing has a length limit: every character of a line of 10,000 or 20,000
+// characters is drawn (the space has no glyph image), the first ones where a short line has them.
 TEST_F(CanvasTest, LongTexts) {
   const std::string ten_thousand(10000, 'i');
   const int one = Measure(kDejaVu, 12, ten_thousand).width;
@@ -131,12 +132,28 @@ TEST_F(CanvasTest, LongTexts) {
   int width = 0, height = 0;
   EXPECT_EQ(0, GetTextRange(kDejaVu, 12, ten_thousand + ten_thousand, width, height));
 
-  const tavix::base::Exception e =
-      CatchException([&] { tavix::glps::DrawText(0, 20, kDejaVu, 12, ten_thousand.c_str()); });
-  EXPECT_EQ(100, e.code);
-  EXPECT_EQ("TAVIX GENERAL ERROR           : [ strlen( textstring ) < buffLen ]", e.message);
-  EXPECT_EQ("src/DrawText.cpp", e.file);
-  EXPECT_NO_THROW(tavix::glps::DrawText(0, 20, kDejaVu, 12, ten_thousand.substr(1).c_str()));
+  const std::string head = "Hello " + std::string(20, 'i');
+  const boost::shared_ptr<TextBox> box = AddText(Root(), kDejaVu, head, 12);
+  const std::vector<Primitive> short_glyphs = Glyphs(Capture());
+  ASSERT_EQ(head.size() - 1, short_glyphs.size());
+  auto draw_alone = [&](const std::string& text) {
+    return Glyphs(Capture([&] {
+      tavix::glps::GLScope scope(Size2<int>(200, 100), 1, 1);
+      glColor3f(0, 0, 0);
+      tavix::glps::DrawText(10, 30, kDejaVu, 12, text.c_str());
+    }));
+  };
+  for (const std::size_t length : {std::size_t(9999), std::size_t(10000), std::size_t(20000)}) {
+    SCOPED_TRACE(length);
+    box->SetText(head + std::string(length - head.size(), 'i'));
+    const std::vector<Primitive> glyphs = Glyphs(Capture());
+    ASSERT_EQ(length - 1, glyphs.size());
+    for (std::size_t i = 0; i < short_glyphs.size(); ++i)
+      EXPECT_TRUE(Near(glyphs[i].points[0], short_glyphs[i].points[0].x, short_glyphs[i].points[0].y)) << i;
+    EXPECT_NO_THROW(Render());
+    EXPECT_GT(DarkPixels(10, 10, 60, 30), 20);
+    EXPECT_EQ(length - 1, draw_alone(box->GetText()).size());
+  }
 }
 
 TEST_F(CanvasTest, TextBoxesDrawTheirTextInBothFonts) {

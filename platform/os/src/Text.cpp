@@ -6,6 +6,9 @@
 #include <locale.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace tavix {
@@ -33,6 +36,8 @@ class Converter {
   Converter& operator=(const Converter&) = delete;
 
   std::string Run(const char* data, std::size_t size) {
+    // A converter is reused: start from the initial shift state, whatever the last run left.
+    iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
     std::string out;
     std::vector<char> buffer(size * 2 + 64);
     char* in = const_cast<char*>(data);
@@ -75,13 +80,62 @@ class Converter {
   iconv_t m_cd;
 };
 
+// The converters this thread has opened, by source and target character set; a few pairs are in use,
+// so the table is emptied when it grows past that rather than kept in order of use.
+const std::size_t kMaxConverters = 16;
+
+Converter& GetConverter(const std::string& from, const std::string& to) {
+  thread_local std::map<std::pair<std::string, std::string>, std::unique_ptr<Converter> > t_converters;
+  const std::pair<std::string, std::string> key(from, to);
+  const auto known = t_converters.find(key);
+  if (known != t_converters.end())
+    return *known->second;
+  std::unique_ptr<Converter> made(new Converter(from, to));
+  if (t_converters.size() >= kMaxConverters)
+    t_converters.clear();
+  return *(t_converters[key] = std::move(made));
+}
+
 std::string Convert(const char* data, std::size_t size, const std::string& from, const std::string& to) {
-  Converter converter(from, to);
-  return converter.Run(data, size);
+  return GetConverter(from, to).Run(data, size);
+}
+
+bool IsAscii(const std::string& text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80)
+      return false;
+  return true;
+}
+
+// Whether the system code page writes every ASCII character as that one byte, without shift states:
+// each of the 128 bytes alone, and all of them in a row, convert to the same bytes of UTF-8.
+bool SystemCodePageIsAscii() {
+  static const bool s_ascii = [] {
+    std::string all;
+    try {
+      for (int c = 0; c < 0x80; ++c) {
+        const std::string one(1, static_cast<char>(c));
+        if (Convert(one.data(), one.size(), GetSystemCodePage(), "UTF-8") != one)
+          return false;
+        all += one;
+      }
+      return Convert(all.data(), all.size(), GetSystemCodePage(), "UTF-8") == all;
+    } catch (const ConversionError&) {
+      return false;
+    }
+  }();
+  return s_ascii;
+}
+
+// ASCII text of the system code page needs no conversion to a Unicode form: each byte is its character.
+bool CopiesFromSystem(const std::string& text) {
+  return IsAscii(text) && SystemCodePageIsAscii();
 }
 
 template <class Char>
 std::basic_string<Char> ToWide(const std::string& text, const std::string& from, const char* to) {
+  if (IsAscii(text) && (from == "UTF-8" || (from == GetSystemCodePage() && SystemCodePageIsAscii())))
+    return std::basic_string<Char>(text.begin(), text.end());
   const std::string bytes = Convert(text.data(), text.size(), from, to);
   std::basic_string<Char> result(bytes.size() / sizeof(Char), Char());
   if (!result.empty())
@@ -134,6 +188,8 @@ std::string Utf32ToUtf8(const std::u32string& text) {
 }
 
 std::string SystemToUtf8(const std::string& text) {
+  if (CopiesFromSystem(text))
+    return text;
   return ConvertText(text, GetSystemCodePage(), "UTF-8");
 }
 std::string Utf8ToSystem(const std::string& text) {

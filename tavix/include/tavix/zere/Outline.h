@@ -16,5 +16,23 @@ namespace glps {
 void GenerateRectangleRVertices(double radius, const tavix::base::Box2<int>& box,
                                 std::vector<tavix::base::Point2<double> >& vertices);
 
+// The outlines a rounded rectangle was last drawn with, in canvas units: outer of the whole box and, when
+// it has a stroke, inner of the box inside the stroke. The drawing code makes them again only when the
+// radius, the box or the stroke width differs from the ones they were made for.
+struct RoundedOutlines {
+  bool m_valid = false;
+  double m_radius = 0;
+  tavix::base::Box2<int> m_box;
+  int m_stroke_width = 0;
+  bool m_has_stroke = false;
+  std::vector<tavix::base::Point2<double> > m_outer, m_inner;
+};
+
+// The holder of a shape's outlines; the rectangle implementations derive from it.
+struct RoundedOutlineCache {
+  virtual ~RoundedOutlineCache() {}
+  mutable RoundedOutlines m_outlines;
+};
+
 }  // namespace glps
 }  // namespace tavix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tavix/base/Exception.h"
+#include "tavix/zere/Outline.h"
 #include "tavix/zere/RegionShapeImpl.h"
 
 namespace tavix {
@@ -8,7 +9,7 @@ namespace glps {
 
 // The Rectangle operations; B is a ShapeImpl of a Rectangle interface.
 template <class B>
-struct RectangleImpl : public RegionShapeImpl<B> {
+struct RectangleImpl : public RegionShapeImpl<B>, public RoundedOutlineCache {
   double m_radius = 0;
 
   double GetRadius() const override { return m_radius; }

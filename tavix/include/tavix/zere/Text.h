@@ -26,7 +26,7 @@ bool IsValidFont(const std::string& font_name);
 
 // Draws one line with its baseline's left end at (x, y) of the current GL space in the current GL
 // colour, at font_size times the current canvas scale, and only while that scale is above the
-// text-rendering limit. Throws code 100 for a text of 10,000 or more characters.
+// text-rendering limit. Texts of any length are drawn.
 void DrawText(int x, int y, const char* font_name, int font_size, const char* textstring);
 
 // Measures one line at the unscaled size: size[0] its advance, size[1] ascender + |descender|, and the

@@ -1,5 +1,7 @@
 #include "DrawPanel.h"
 
+#include "FontMetrics.h"
+
 #include <boost/noncopyable.hpp>
 
 #include <algorithm>
@@ -53,19 +55,36 @@ class BlendScope : private boost::noncopyable {
   bool m_on;
 };
 
-class PolygonModeScope : private boost::noncopyable {
+// The polygon mode while a panel is drawn: regions are filled whatever mode the caller set, polylines and
+// thick lines are drawn in the caller's mode. The caller's mode is read once, and the mode is switched
+// only when it differs (the canvas restores the caller's polygon state after the draw).
+class PolygonModes : private boost::noncopyable {
  public:
-  explicit PolygonModeScope(GLenum mode) {
-    glGetIntegerv(GL_POLYGON_MODE, m_saved);
-    glPolygonMode(GL_FRONT_AND_BACK, mode);
+  PolygonModes() {
+    glGetIntegerv(GL_POLYGON_MODE, m_caller);
+    m_filling = m_caller[0] == GL_FILL && m_caller[1] == GL_FILL;
+    m_callers = true;
   }
-  ~PolygonModeScope() {
-    glPolygonMode(GL_FRONT, static_cast<GLenum>(m_saved[0]));
-    glPolygonMode(GL_BACK, static_cast<GLenum>(m_saved[1]));
+  void UseFill() {
+    if (!m_filling) {
+      glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+      m_filling = true;
+      m_callers = m_caller[0] == GL_FILL && m_caller[1] == GL_FILL;
+    }
+  }
+  void UseCallers() {
+    if (!m_callers) {
+      glPolygonMode(GL_FRONT, static_cast<GLenum>(m_caller[0]));
+      glPolygonMode(GL_BACK, static_cast<GLenum>(m_caller[1]));
+      m_callers = true;
+      m_filling = m_caller[0] == GL_FILL && m_caller[1] == GL_FILL;
+    }
   }
 
  private:
-  GLint m_saved[2] = {GL_FILL, GL_FILL};
+  GLint m_caller[2] = {GL_FILL, GL_FILL};
+  bool m_filling;  // the mode is GL_FILL on both sides
+  bool m_callers;  // the mode is the caller's
 };
 
 bool IsOpaque(const Color& c) {
@@ -118,9 +137,9 @@ void AppendArc(const Point2d& centre, double radius, double start, double end, O
   } while (angle < end);
 }
 
-void FillBox(const Box2<int>& box, const Color& color) {
+void FillBox(PolygonModes& modes, const Box2<int>& box, const Color& color) {
   BlendScope blend(!IsOpaque(color));
-  PolygonModeScope mode(GL_FILL);
+  modes.UseFill();
   SetColor(color);
   glBegin(GL_QUADS);
   glVertex2i(box.m_lower.x, box.m_lower.y);
@@ -130,9 +149,9 @@ void FillBox(const Box2<int>& box, const Color& color) {
   glEnd();
 }
 
-void FillPolygon(const Outline& points, const Color& color) {
+void FillPolygon(PolygonModes& modes, const Outline& points, const Color& color) {
   BlendScope blend(!IsOpaque(color));
-  PolygonModeScope mode(GL_FILL);
+  modes.UseFill();
   SetColor(color);
   glBegin(GL_POLYGON);
   for (const Point2d& p : points)
@@ -141,23 +160,23 @@ void FillPolygon(const Outline& points, const Color& color) {
 }
 
 // The band between two outlines of equal length, one quadrilateral per edge.
-void FillBand(const Outline& inner, const Outline& outer, const Color& color) {
+void FillBand(PolygonModes& modes, const Outline& inner, const Outline& outer, const Color& color) {
   BlendScope blend(!IsOpaque(color));
-  PolygonModeScope mode(GL_FILL);
+  modes.UseFill();
   SetColor(color);
   const std::size_t count = std::min(inner.size(), outer.size());
+  glBegin(GL_QUADS);
   for (std::size_t i = 0; i < count; ++i) {
     const std::size_t n = (i + 1 == count) ? 0 : i + 1;
-    glBegin(GL_QUADS);
     Vertex(inner[i]);
     Vertex(inner[n]);
     Vertex(outer[n]);
     Vertex(outer[i]);
-    glEnd();
   }
+  glEnd();
 }
 
-void DrawBoxFrame(const Box2<int>& box, const Stroke& stroke) {
+void DrawBoxFrame(PolygonModes& modes, const Box2<int>& box, const Stroke& stroke) {
   const int w = stroke.width;
   const Point2i inner[4] = {
       Point2i(box.m_lower.x + w, box.m_lower.y + w), Point2i(box.m_upper.x - w, box.m_lower.y + w),
@@ -165,7 +184,7 @@ void DrawBoxFrame(const Box2<int>& box, const Stroke& stroke) {
   const Point2i outer[4] = {Point2i(box.m_lower.x, box.m_lower.y), Point2i(box.m_upper.x, box.m_lower.y),
                             Point2i(box.m_upper.x, box.m_upper.y), Point2i(box.m_lower.x, box.m_upper.y)};
   BlendScope blend(!IsOpaque(stroke.color));
-  PolygonModeScope mode(GL_FILL);
+  modes.UseFill();
   SetColor(stroke.color);
   for (int i = 0; i < 4; ++i) {
     const int n = (i + 1) % 4;
@@ -178,24 +197,31 @@ void DrawBoxFrame(const Box2<int>& box, const Stroke& stroke) {
   }
 }
 
-void FillRoundedBox(double radius, const Box2<int>& box, const Color& color) {
-  Outline outline;
-  GenerateRectangleRVertices(radius, box, outline);
-  FillPolygon(outline, color);
-}
-
-void DrawRoundedFrame(double radius, const Box2<int>& box, const Stroke& stroke) {
-  const int w = stroke.width;
-  const Box2<int> inset(Point2i(box.m_lower.x + w, box.m_lower.y + w),
-                        Point2i(box.m_upper.x - w, box.m_upper.y - w));
-  Outline inner, outer;
-  GenerateRectangleRVertices(radius - w, inset, inner);
-  GenerateRectangleRVertices(radius, box, outer);
-  FillBand(inner, outer, stroke.color);
+// The outlines of a rounded box of radius r (clamped) with a stroke of width w, inner being the box
+// inside the stroke: kept in the shape when it has a place for them, made again when they differ.
+const RoundedOutlines& GetRoundedOutlines(const Rectangle& shape, double r, const Box2<int>& outer,
+                                          const Box2<int>& inner, int w, bool has_stroke,
+                                          RoundedOutlines& scratch) {
+  const RoundedOutlineCache* cache = dynamic_cast<const RoundedOutlineCache*>(&shape);
+  RoundedOutlines& o = cache ? cache->m_outlines : scratch;
+  if (o.m_valid && o.m_radius == r && o.m_box == outer && o.m_stroke_width == w && o.m_has_stroke == has_stroke)
+    return o;
+  o.m_valid = false;
+  o.m_outer.clear();
+  o.m_inner.clear();
+  GenerateRectangleRVertices(r, outer, o.m_outer);
+  if (has_stroke)
+    GenerateRectangleRVertices(r - w, inner, o.m_inner);
+  o.m_radius = r;
+  o.m_box = outer;
+  o.m_stroke_width = w;
+  o.m_has_stroke = has_stroke;
+  o.m_valid = true;
+  return o;
 }
 
 // Panels, rectangles and text boxes: fill inside the stroke, then the stroke, square or rounded.
-void DrawRectangle(const Point2i& offset, const Rectangle& shape) {
+void DrawRectangle(PolygonModes& modes, const Point2i& offset, const Rectangle& shape) {
   Box2<int> outer, inner;
   GetRegionBoxes(offset, shape, outer, inner);
   const Stroke stroke = shape.GetStroke();
@@ -205,22 +231,22 @@ void DrawRectangle(const Point2i& offset, const Rectangle& shape) {
   const double r = ClampRadius(shape.GetRadius(), outer);
   if (r <= 0) {
     if (has_fill)
-      FillBox(has_stroke ? inner : outer, fill.color);
+      FillBox(modes, has_stroke ? inner : outer, fill.color);
     if (has_stroke)
-      DrawBoxFrame(outer, stroke);
+      DrawBoxFrame(modes, outer, stroke);
   } else {
-    if (has_fill) {
-      if (has_stroke)
-        FillRoundedBox(r - stroke.width, inner, fill.color);
-      else
-        FillRoundedBox(r, outer, fill.color);
-    }
+    if (!has_fill && !has_stroke)
+      return;
+    RoundedOutlines scratch;
+    const RoundedOutlines& o = GetRoundedOutlines(shape, r, outer, inner, stroke.width, has_stroke, scratch);
+    if (has_fill)
+      FillPolygon(modes, has_stroke ? o.m_inner : o.m_outer, fill.color);
     if (has_stroke)
-      DrawRoundedFrame(r, outer, stroke);
+      FillBand(modes, o.m_inner, o.m_outer, stroke.color);
   }
 }
 
-void DrawRhombus(const Point2i& offset, const RegionShape& shape) {
+void DrawRhombus(PolygonModes& modes, const Point2i& offset, const RegionShape& shape) {
   Box2<int> outer, inner;
   GetRegionBoxes(offset, shape, outer, inner);
   const Stroke stroke = shape.GetStroke();
@@ -241,14 +267,14 @@ void DrawRhombus(const Point2i& offset, const RegionShape& shape) {
   const Outline outer_diamond = {Point2d(cx, outer.m_lower.y), Point2d(outer.m_upper.x, cy),
                                  Point2d(cx, outer.m_upper.y), Point2d(outer.m_lower.x, cy)};
   if (!has_stroke) {
-    FillPolygon(outer_diamond, fill.color);
+    FillPolygon(modes, outer_diamond, fill.color);
     return;
   }
   const Outline inner_diamond = {Point2d(cx, outer.m_lower.y + dy), Point2d(outer.m_upper.x - dx, cy),
                                  Point2d(cx, outer.m_upper.y - dy), Point2d(outer.m_lower.x + dx, cy)};
   if (has_fill)
-    FillPolygon(inner_diamond, fill.color);
-  FillBand(inner_diamond, outer_diamond, stroke.color);
+    FillPolygon(modes, inner_diamond, fill.color);
+  FillBand(modes, inner_diamond, outer_diamond, stroke.color);
 }
 
 // The half-width vector of the segment p0-p1: perpendicular, |h| = width / 2. False for a degenerate
@@ -307,7 +333,7 @@ void DrawArrowSegment(const Point2i& start, const Point2i& end, int width) {
   glEnd();
 }
 
-void DrawLine(const Point2i& offset, double scale, const LineImpl& line) {
+void DrawLine(PolygonModes& modes, const Point2i& offset, double scale, const LineImpl& line) {
   const Point2i p = offset + line.GetPosition();
   const Point2i start = p + line.GetStart();
   const Point2i end = p + line.GetEnd();
@@ -317,6 +343,7 @@ void DrawLine(const Point2i& offset, double scale, const LineImpl& line) {
     return;
   SetColor(stroke.color);
   if (line.GetDrawType() != Line::DT_LINE) {
+    modes.UseCallers();
     DrawThickSegment(start, end, stroke.width);
     return;
   }
@@ -336,7 +363,7 @@ void DrawLine(const Point2i& offset, double scale, const LineImpl& line) {
 
 // Segments as bands half the stroke width wide, the joints filled by four triangles; the vertices are
 // used as they are.
-void DrawPolyline(const Polyline& polyline) {
+void DrawPolyline(PolygonModes& modes, const Polyline& polyline) {
   const Stroke stroke = polyline.GetStroke();
   if (!stroke.color.IsVisible() || stroke.width <= 0)
     return;
@@ -347,6 +374,7 @@ void DrawPolyline(const Polyline& polyline) {
   v.reserve(count);
   for (int i = 0; i < count; ++i)
     v.push_back(ToDouble(polyline.GetVertex(i)));
+  modes.UseCallers();
   SetColor(stroke.color);
   const int w = stroke.width;
   for (int k = 0; k + 2 < count; ++k) {
@@ -422,15 +450,40 @@ void DrawTextLines(const Point2i& offset, const TextBoxImpl2& box) {
   const int stroke_width = text_box->GetStroke().width;
   const int x = offset.x + position.x + stroke_width;
   int y = offset.y + position.y + stroke_width;
-  for (std::size_t i = 0; i < text_box->m_split_text.size(); ++i) {
-    int sz[2] = {0, 0};
-    int ascender = 0, descender = 0;
-    // clang-format off
-    TAVIX_RC_CHECK(GetTextSize( text_box->GetFontName().c_str(), text_box->GetFontSize(), text_box->m_split_text[i].c_str(), sz, &ascender, &descender ));
-    // clang-format on
-    DrawText(x, y + ascender, text_box->GetFontName().c_str(), text_box->GetFontSize(),
-             text_box->m_split_text[i].c_str());
+  const std::string& font_name = text_box->m_font_name;
+  const int font_size = text_box->m_font_size;
+  // Every line has the font's unscaled metrics (0 without a glyph font).
+  int ascender = 0, descender = 0;
+  GetFontMetrics(font_name.c_str(), font_size, ascender, descender);
+  for (const std::string& line : text_box->m_split_text) {
+    DrawText(x, y + ascender, font_name.c_str(), font_size, line.c_str());
     y += ascender + std::abs(descender);
+  }
+}
+
+void DrawPanelIn(PolygonModes& modes, const Point2i& offset, double scale, Panel& panel) {
+  DrawRectangle(modes, offset, panel);
+  const Point2i child_offset = offset + panel.GetPosition();
+  std::vector<boost::shared_ptr<Shape> > children;
+  panel.GetChildren(children);
+  for (const boost::shared_ptr<Shape>& child : children) {
+    Shape* shape = child.get();
+    if (Panel* sub = dynamic_cast<Panel*>(shape)) {
+      DrawPanelIn(modes, child_offset, scale, *sub);
+    } else if (TextBoxImpl2* text_box = dynamic_cast<TextBoxImpl2*>(shape)) {
+      DrawRectangle(modes, child_offset, *text_box);
+      DrawTextLines(child_offset, *text_box);
+    } else if (Rectangle* rectangle = dynamic_cast<Rectangle*>(shape)) {
+      DrawRectangle(modes, child_offset, *rectangle);
+    } else if (LineImpl* line = dynamic_cast<LineImpl*>(shape)) {
+      DrawLine(modes, child_offset, scale, *line);
+    } else if (Polyline* polyline = dynamic_cast<Polyline*>(shape)) {
+      DrawPolyline(modes, *polyline);
+    } else if (Rhombus* rhombus = dynamic_cast<Rhombus*>(shape)) {
+      DrawRhombus(modes, child_offset, *rhombus);
+    } else if (Grid* grid = dynamic_cast<Grid*>(shape)) {
+      DrawGrid(*grid);
+    }
   }
 }
 
@@ -447,29 +500,8 @@ void GenerateRectangleRVertices(double radius, const Box2<int>& box, std::vector
 }
 
 void DrawPanel(const Point2i& offset, double scale, Panel& panel) {
-  DrawRectangle(offset, panel);
-  const Point2i child_offset = offset + panel.GetPosition();
-  std::vector<boost::shared_ptr<Shape> > children;
-  panel.GetChildren(children);
-  for (const boost::shared_ptr<Shape>& child : children) {
-    Shape* shape = child.get();
-    if (Panel* sub = dynamic_cast<Panel*>(shape)) {
-      DrawPanel(child_offset, scale, *sub);
-    } else if (TextBoxImpl2* text_box = dynamic_cast<TextBoxImpl2*>(shape)) {
-      DrawRectangle(child_offset, *text_box);
-      DrawTextLines(child_offset, *text_box);
-    } else if (Rectangle* rectangle = dynamic_cast<Rectangle*>(shape)) {
-      DrawRectangle(child_offset, *rectangle);
-    } else if (LineImpl* line = dynamic_cast<LineImpl*>(shape)) {
-      DrawLine(child_offset, scale, *line);
-    } else if (Polyline* polyline = dynamic_cast<Polyline*>(shape)) {
-      DrawPolyline(*polyline);
-    } else if (Rhombus* rhombus = dynamic_cast<Rhombus*>(shape)) {
-      DrawRhombus(child_offset, *rhombus);
-    } else if (Grid* grid = dynamic_cast<Grid*>(shape)) {
-      DrawGrid(*grid);
-    }
-  }
+  PolygonModes modes;
+  DrawPanelIn(modes, offset, scale, panel);
 }
 
 }  // namespace glps

@@ -3,12 +3,22 @@
 #include <cmath>
 #include <string>
 
+#include "FontMetrics.h"
 #include "WideText.h"
 #include "fg/FontManager.h"
 #include "tavix/zere/Text.h"
 
 namespace tavix {
 namespace glps {
+
+bool GetFontMetrics(const char* font_name, int font_size, int& ascender, int& descender) {
+  FTFont* font = fg::FontManager::Instance()->GetFont(font_name, font_size);
+  if (!font)
+    return false;
+  ascender = static_cast<int>(font->Ascender());
+  descender = static_cast<int>(font->Descender());
+  return true;
+}
 
 int GetTextSize(const char* font_name, int font_size, const char* text, int size[2], int* ascender,
                 int* descender) {
