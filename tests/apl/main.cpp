@@ -4,6 +4,7 @@
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  testing::AddGlobalTestEnvironment(new tavix::test::GlCheckEnvironment);
+  // Bitmap views render through one window and context kept for the process.
+  testing::AddGlobalTestEnvironment(new tavix::test::GlCheckEnvironment("tavix bitmap view"));
   return RUN_ALL_TESTS();
 }
