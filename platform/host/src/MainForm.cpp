@@ -1,0 +1,276 @@
+#include "hst/MainForm.h"
+
+#include <algorithm>
+
+#include "hst/HostEventHook.h"
+#include "hst/Resources.h"
+
+namespace hst {
+
+namespace {
+
+struct MenuDef {
+  const char* menu;
+  std::vector<std::string> words;
+};
+
+const std::vector<MenuDef>& Menus() {
+  static const std::vector<MenuDef> s_menus = {
+      {"file", {"new", "open", "save", "save_as", "save_all", "exit"}},
+      {"edit", {"undo", "redo", "cut", "copy", "paste", "delete", "search", "replace"}},
+      {"view",
+       {"reset_zoom", "zoom_in", "zoom_out", "fit_content", "snap_lines", "grid", "selection_mode",
+        "connector_mode", "hand_mode"}},
+      {"tool", {"delete_all_breakpoints", "option"}},
+      {"window", {"cascade", "tile_vertically", "close_all"}},
+      {"help", {"about"}},
+      {"test", {"add_all_parts", "run_auto_test"}},
+  };
+  return s_menus;
+}
+
+void SetItemText(const boost::shared_ptr<ToolStripItem>& item) {
+  item->SetText(Resources::GetString(item->Name() + ".Text"));
+}
+
+}  // namespace
+
+const std::vector<std::string>& MainForm::MenuWords() {
+  static const std::vector<std::string> s_words = [] {
+    std::vector<std::string> words;
+    for (const MenuDef& m : Menus())
+      words.insert(words.end(), m.words.begin(), m.words.end());
+    return words;
+  }();
+  return s_words;
+}
+
+const std::vector<std::string>& MainForm::ButtonWords() {
+  static const std::vector<std::string> s_words = {
+      "new",        "open",     "save",        "save_all",   "cut",           "copy",
+      "paste",      "delete",   "undo",        "redo",       "reset_zoom",    "zoom_in",
+      "zoom_out",   "fit_content", "snap_lines", "grid",     "selection_mode", "connector_mode",
+      "hand_mode",  "search",   "replace"};
+  return s_words;
+}
+
+boost::shared_ptr<MainForm> MainForm::New() {
+  return Make(new MainForm());
+}
+
+MainForm::MainForm() {
+  SetName("MainForm");
+  SetSize(hst::Size(1024, 768));
+}
+
+void MainForm::Initialize() {
+  MakeMdiContainer();
+  const boost::weak_ptr<MainForm> self = boost::static_pointer_cast<MainForm>(shared_from_this());
+  auto tool_changed = [self](Component& sender, EventArgs& e) {
+    boost::shared_ptr<HostEventHook> hook = GetHostEventHook();
+    if (self.lock() && hook)
+      hook->MainToolChanged(sender, e);
+  };
+
+  menuStrip1 = ToolStrip::New();
+  menuStrip1->SetName("menuStrip1");
+  toolStrip1 = ToolStrip::New();
+  toolStrip1->SetName("toolStrip1");
+  statusStrip1 = ToolStrip::New();
+  statusStrip1->SetName("statusStrip1");
+  panel_parts = Panel::New();
+  panel_parts->SetName("panel_parts");
+  AddControl(menuStrip1);
+  AddControl(toolStrip1);
+  AddControl(statusStrip1);
+  AddControl(panel_parts);
+
+  for (const MenuDef& m : Menus()) {
+    boost::shared_ptr<ToolStripItem> menu = ToolStripItem::New();
+    menu->SetName(std::string("toolStripMenuItem_") + m.menu);
+    menuStrip1->Items().Add(menu);
+    for (const std::string& w : m.words) {
+      boost::shared_ptr<ToolStripItem> item = ToolStripItem::New();
+      item->SetName("toolStripMenuItem_" + w);
+      item->Click.Add(tool_changed);
+      menu->DropDownItems().Add(item);
+    }
+  }
+  for (const std::string& w : ButtonWords()) {
+    boost::shared_ptr<ToolStripItem> item = ToolStripItem::New();
+    item->SetName("toolStripButton_" + w);
+    item->Click.Add(tool_changed);
+    toolStrip1->Items().Add(item);
+  }
+  toolStripComboBox_zoom = ToolStripComboBox::New();
+  toolStripComboBox_zoom->SetName("toolStripComboBox_zoom");
+  toolStripComboBox_zoom->GetComboBox()->SetItems({"25%", "50%", "75%", "100%", "150%", "200%", "400%"});
+  toolStripComboBox_zoom->SetText("100%");
+  toolStripComboBox_zoom->SelectedIndexChanged.Add(tool_changed);
+  const boost::weak_ptr<ToolStripComboBox> zoom = toolStripComboBox_zoom;
+  toolStripComboBox_zoom->KeyDown.Add([self, zoom](Component&, KeyEventArgs& e) {
+    boost::shared_ptr<ToolStripComboBox> z = zoom.lock();
+    boost::shared_ptr<HostEventHook> hook = GetHostEventHook();
+    if (e.KeyCode() == Keys_Enter && z && self.lock() && hook) {
+      EventArgs args;
+      hook->MainToolChanged(*z, args);
+    }
+  });
+  toolStrip1->Items().Add(toolStripComboBox_zoom);
+  toolStripStatusLabel1 = ToolStripItem::New();
+  toolStripStatusLabel1->SetName("toolStripStatusLabel1");
+  statusStrip1->Items().Add(toolStripStatusLabel1);
+
+  toolStripButton_save = Item("toolStripButton_save");
+  toolStripButton_undo = Item("toolStripButton_undo");
+  toolStripButton_redo = Item("toolStripButton_redo");
+  toolStripButton_cut = Item("toolStripButton_cut");
+  toolStripButton_copy = Item("toolStripButton_copy");
+  toolStripButton_paste = Item("toolStripButton_paste");
+  toolStripButton_delete = Item("toolStripButton_delete");
+  toolStripButton_selection_mode = Item("toolStripButton_selection_mode");
+  toolStripButton_connector_mode = Item("toolStripButton_connector_mode");
+  toolStripButton_hand_mode = Item("toolStripButton_hand_mode");
+  toolStripButton_snap_lines = Item("toolStripButton_snap_lines");
+  toolStripButton_grid = Item("toolStripButton_grid");
+  toolStripMenuItem_undo = Item("toolStripMenuItem_undo");
+  toolStripMenuItem_redo = Item("toolStripMenuItem_redo");
+  toolStripMenuItem_snap_lines = Item("toolStripMenuItem_snap_lines");
+  toolStripMenuItem_grid = Item("toolStripMenuItem_grid");
+  toolStripMenuItem_test = Item("toolStripMenuItem_test");
+  toolStripMenuItem_test->SetVisible(false);
+  ApplyResources();
+
+  context_menu = ContextMenuStrip::New();
+  context_menu->SetName("context_menu");
+
+  const char* const lists[] = {"listView_io",  "listView_other",   "listView_axis",
+                               "listView_ad",  "listView_da",      "listView_counter",
+                               "listView_operation", "listView_sci", "listView_string"};
+  boost::shared_ptr<ListView>* const members[] = {&listView_io,  &listView_other,   &listView_axis,
+                                                  &listView_ad,  &listView_da,      &listView_counter,
+                                                  &listView_operation, &listView_sci, &listView_string};
+  for (int i = 0; i < 9; ++i) {
+    *members[i] = ListView::New();
+    (*members[i])->SetName(lists[i]);
+    (*members[i])->SetLargeImageList(ImageList::New(hst::Size(64, 32)));
+    // One list is shown at a time, like the pages of a tab control; the first is in front.
+    (*members[i])->SetVisible(i == 0);
+    panel_parts->AddControl(*members[i]);
+  }
+
+  timer1 = Timer::New();
+  timer1->SetName("timer1");
+  timer1->SetInterval(1000);
+  timer1->SetEnabled(true);
+  timer1->Tick.Add([self](Component&, EventArgs& e) {
+    boost::shared_ptr<MainForm> s = self.lock();
+    boost::shared_ptr<HostEventHook> hook = GetHostEventHook();
+    if (s && !s->IsDisposed() && hook)
+      hook->MainTick(*s, e);
+  });
+  FormClosing.Add([self](Component&, FormClosingEventArgs& e) {
+    boost::shared_ptr<MainForm> s = self.lock();
+    boost::shared_ptr<HostEventHook> hook = GetHostEventHook();
+    if (s && hook)
+      hook->MainClosing(*s, e);
+  });
+  Resize.Add([self](Component&, EventArgs& e) {
+    boost::shared_ptr<MainForm> s = self.lock();
+    boost::shared_ptr<HostEventHook> hook = GetHostEventHook();
+    if (s && hook)
+      hook->MainResize(*s, e);
+  });
+  Layout();
+}
+
+boost::shared_ptr<ToolStripItem> MainForm::Item(const std::string& name) const {
+  return FindItem(name);
+}
+
+boost::shared_ptr<ToolStripItem> MainForm::FindItem(const std::string& name) const {
+  for (const auto& strip : {menuStrip1, toolStrip1, statusStrip1}) {
+    if (!strip)
+      continue;
+    if (boost::shared_ptr<ToolStripItem> item = strip->Items().Find(name))
+      return item;
+  }
+  return boost::shared_ptr<ToolStripItem>();
+}
+
+void MainForm::ApplyResources() {
+  for (const auto& strip : {menuStrip1, toolStrip1}) {
+    for (const auto& item : strip->Items().Items()) {
+      if (item == toolStripComboBox_zoom)
+        continue;
+      SetItemText(item);
+      for (const auto& sub : item->DropDownItems().Items())
+        SetItemText(sub);
+    }
+  }
+}
+
+std::string MainForm::GetResourceString(const std::string& key) const {
+  return Resources::GetString(key);
+}
+
+void MainForm::UpdateMenu(bool debugging, bool can_copy, bool can_delete, bool clipboard_has_objects) {
+  const bool editing = !debugging;
+  const bool has_task = ActiveMdiChild() != nullptr;
+  const struct {
+    const char* word;
+    bool enabled;
+  } rules[] = {
+      {"cut", editing && can_copy},
+      {"copy", editing && can_copy},
+      {"delete", editing && can_delete},
+      {"paste", editing && clipboard_has_objects},
+      {"save", has_task},
+      {"save_as", has_task},
+      {"save_all", has_task},
+  };
+  for (const auto& rule : rules) {
+    for (const char* prefix : {"toolStripButton_", "toolStripMenuItem_"}) {
+      if (boost::shared_ptr<ToolStripItem> item = FindItem(std::string(prefix) + rule.word))
+        item->SetEnabled(rule.enabled);
+    }
+  }
+}
+
+void MainForm::WndProc(Message& m) {
+  if (IsDisposed())
+    return;
+  if (boost::shared_ptr<HostEventHook> hook = GetHostEventHook())
+    hook->MainWndProc(*this, m);
+}
+
+void MainForm::Layout() {
+  if (!menuStrip1)
+    return;
+  const int w = Width();
+  const int h = Height();
+  const int top = s_menu_height + s_tool_height;
+  const int middle = std::max(0, h - top - s_status_height);
+  menuStrip1->SetBounds(Rectangle(0, 0, w, s_menu_height));
+  toolStrip1->SetBounds(Rectangle(0, s_menu_height, w, s_tool_height));
+  statusStrip1->SetBounds(Rectangle(0, top + middle, w, s_status_height));
+  panel_parts->SetBounds(Rectangle(0, top, std::min(w, s_parts_width), middle));
+  for (const auto& list : panel_parts->Controls())
+    list->SetBounds(Rectangle(0, 0, std::min(w, s_parts_width), middle));
+  GetMdiClient()->SetBounds(Rectangle(s_parts_width, top, std::max(0, w - s_parts_width), middle));
+}
+
+void MainForm::OnResize(EventArgs& e) {
+  Layout();
+  Form::OnResize(e);
+}
+
+void MainForm::DisposeCore() {
+  if (timer1)
+    timer1->Dispose();
+  if (context_menu)
+    context_menu->Dispose();
+  Form::DisposeCore();
+}
+
+}  // namespace hst
