@@ -19,6 +19,9 @@ std::map<int, boost::weak_ptr<Control>>& Registry() {
 
 boost::weak_ptr<Control> s_focused;
 
+// Resizes in progress: a control resized inside another's resize is painted with the outer one.
+int s_resize_depth = 0;
+
 }  // namespace
 
 boost::shared_ptr<Control> Control::New() {
@@ -139,9 +142,16 @@ void Control::SetSize(const hst::Size& size) {
     return;
   m_size = s;
   tavix::os::ResizeWindow(m_handle, s.Width, s.Height);
-  EventArgs e;
-  OnResize(e);
-  if (Visible())
+  struct Depth {
+    Depth() { ++s_resize_depth; }
+    ~Depth() { --s_resize_depth; }
+  };
+  {
+    Depth depth;
+    EventArgs e;
+    OnResize(e);
+  }
+  if (s_resize_depth == 0 && Visible())
     PaintTree();
 }
 

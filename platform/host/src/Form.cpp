@@ -275,7 +275,7 @@ void Form::ChildGone(Form* child) {
   }
   // The child that was active is gone or hidden: the next one in activation order becomes active.
   boost::shared_ptr<Form> next = ActiveMdiChild();
-  if (next && before.get() != next.get()) {
+  if (next && before.get() != next.get() && !m_disposing) {
     EventArgs e;
     next->OnActivated(e);
   }
@@ -366,6 +366,7 @@ void Form::LayoutMdi(MdiLayout layout) {
 void Form::DisposeCore() {
   if (boost::shared_ptr<Form> parent = MdiParent())
     parent->ChildGone(this);
+  m_disposing = true;
   if (IsMdiContainer()) {
     for (const auto& child : MdiChildren())
       child->Dispose();

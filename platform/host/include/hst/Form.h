@@ -89,6 +89,7 @@ class Form : public Control {
   Point NextChildLocation() const;
 
   bool m_loaded = false;
+  bool m_disposing = false;
   bool m_closing = false;
   bool m_modal = false;
   bool m_key_preview = false;
