@@ -1,0 +1,92 @@
+#include "HostFixture.h"
+#include "hst/Bitmap.h"
+#include "hst/Exception.h"
+
+namespace tavix {
+namespace test {
+namespace {
+
+// The four part images: a 64 x 32 bitmap filled white, black outlines, the part colour as fill.
+boost::shared_ptr<hst::Bitmap> PartImage(int image_type, const hst::Color& fill) {
+  boost::shared_ptr<hst::Bitmap> bmp = hst::Bitmap::New(64, 32);
+  boost::shared_ptr<hst::Graphics> g = hst::Graphics::FromImage(bmp);
+  g->Clear(hst::Color::White());
+  const hst::Pen pen(hst::Color::Black());
+  const hst::SolidBrush brush(fill);
+  switch (image_type) {
+    case 0:
+      g->FillEllipse(brush, 0, 0, 20, 31);
+      g->DrawEllipse(pen, 0, 0, 20, 31);
+      g->FillEllipse(brush, 42, 0, 20, 31);
+      g->DrawEllipse(pen, 42, 0, 20, 31);
+      g->DrawRectangle(pen, 10, 0, 42, 31);
+      g->FillRectangle(brush, 10, 1, 43, 30);
+      break;
+    case 1:
+    case 2:
+      g->FillRectangle(brush, 0, 0, 63, 31);
+      g->DrawRectangle(pen, 0, 0, 63, 31);
+      if (image_type == 2)
+        g->DrawRectangle(pen, 10, 0, 42, 31);
+      break;
+    default: {
+      const std::vector<hst::Point> diamond = {{31, 0}, {62, 15}, {31, 31}, {0, 15}};
+      g->FillPolygon(brush, diamond);
+      g->DrawPolygon(pen, diamond);
+    }
+  }
+  return bmp;
+}
+
+TEST(RasterTest, ThePartImageShapesAtCornersEdgesAndCentre) {
+  const hst::Color F = hst::Color::FromArgb(255, 10, 200, 30);
+  const hst::Color W = hst::Color::White();
+  const hst::Color K = hst::Color::Black();
+  struct Probe {
+    int type, x, y;
+    hst::Color expected;
+  };
+  // Expected by hand from the pixel rules: fills cover x..x+w-1, outlines x..x+w; ellipse outlines touch
+  // their box's edge middles; the diamond's corners are its vertices.
+  const Probe probes[] = {
+      // process: outline on all four borders, fill inside
+      {1, 0, 0, K}, {1, 63, 0, K}, {1, 0, 31, K}, {1, 63, 31, K}, {1, 31, 0, K}, {1, 0, 15, K}, {1, 63, 15, K},
+      {1, 31, 31, K}, {1, 1, 1, F}, {1, 62, 30, F}, {1, 31, 15, F}, {1, 10, 15, F}, {1, 52, 15, F},
+      // predefined process: two more vertical lines at 10 and 52
+      {2, 10, 15, K}, {2, 52, 15, K}, {2, 9, 15, F}, {2, 11, 15, F}, {2, 53, 15, F}, {2, 31, 15, F},
+      {2, 0, 0, K}, {2, 63, 31, K},
+      // terminator: rounded ends, straight top and bottom from 10 to 52
+      {0, 0, 0, W}, {0, 63, 0, W}, {0, 0, 31, W}, {0, 63, 31, W}, {0, 0, 15, K}, {0, 62, 15, K},
+      {0, 63, 15, W}, {0, 10, 0, K}, {0, 52, 0, K}, {0, 31, 0, K}, {0, 31, 31, K}, {0, 31, 15, F},
+      {0, 10, 15, F}, {0, 52, 15, F}, {0, 2, 15, F}, {0, 58, 31, W},
+      // decision: vertices black, corners white, centre filled
+      {3, 31, 0, K}, {3, 62, 15, K}, {3, 31, 31, K}, {3, 0, 15, K}, {3, 0, 0, W}, {3, 63, 0, W},
+      {3, 0, 31, W}, {3, 63, 31, W}, {3, 63, 15, W}, {3, 31, 15, F}, {3, 5, 15, F}, {3, 31, 3, F},
+      {3, 10, 5, W},
+  };
+  for (const Probe& p : probes) {
+    const boost::shared_ptr<hst::Bitmap> bmp = PartImage(p.type, F);
+    EXPECT_EQ(p.expected.ToArgb(), bmp->GetPixel(p.x, p.y).ToArgb())
+        << "image type " << p.type << " at (" << p.x << ", " << p.y << ")";
+  }
+}
+
+TEST(RasterTest, ClippingTextsAndBounds) {
+  boost::shared_ptr<hst::Bitmap> bmp = hst::Bitmap::New(4, 3);
+  boost::shared_ptr<hst::Graphics> g = hst::Graphics::FromImage(bmp);
+  EXPECT_EQ(0u, bmp->GetPixel(0, 0).ToArgb());
+  // Shapes reaching beyond the bitmap are clipped.
+  g->FillRectangle(hst::SolidBrush(hst::Color::Black()), -10, -10, 100, 100);
+  EXPECT_EQ(hst::Color::Black(), bmp->GetPixel(3, 2));
+  g->DrawString("未選択", hst::Font("MS UI Gothic", 13), hst::SolidBrush(hst::Color::Gray()), 30, 2);
+  ASSERT_EQ(1u, bmp->Texts().size());
+  EXPECT_EQ("未選択", bmp->Texts()[0].Text);
+  EXPECT_EQ("MS UI Gothic", bmp->Texts()[0].Font.Name);
+  EXPECT_EQ(30.0f, bmp->Texts()[0].X);
+  EXPECT_THROW(bmp->GetPixel(4, 0), hst::Exception);
+  EXPECT_THROW(hst::Bitmap::New(0, 5), hst::Exception);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace tavix
