@@ -459,6 +459,10 @@ void Input::SetModifiers(std::uint32_t modifiers) {
   ApplyModifiers(s_held_modifiers);
 }
 
+void Input::Deliver(const boost::function<void()>& handling) {
+  Guarded([&] { handling(); });
+}
+
 void Input::Reset() {
   s_hovered.reset();
   s_pressed.reset();

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "hst/HostEventHook.h"
+#include "hst/Input.h"
 #include "hst/Resources.h"
+#include "tavix/os/CopyData.h"
 
 namespace hst {
 
@@ -244,6 +246,40 @@ void MainForm::WndProc(Message& m) {
     hook->MainWndProc(*this, m);
 }
 
+void MainForm::SetText(const std::string& text) {
+  Form::SetText(text);
+  if (IsDisposed() || text == m_endpoint)
+    return;
+  UnregisterEndpoint();
+  if (text.empty())
+    return;
+  const boost::weak_ptr<MainForm> self = boost::static_pointer_cast<MainForm>(shared_from_this());
+  m_copy_data_status = tavix::os::RegisterCopyDataEndpoint(text, [self](const tavix::os::CopyDataMessage& in) {
+    boost::shared_ptr<MainForm> form = self.lock();
+    if (!form || form->IsDisposed())
+      return std::intptr_t(0);
+    Message m;
+    m.HWnd = form->Handle();
+    m.Msg = in.message;
+    m.HasCopyData = true;
+    m.CopyData.dwData = static_cast<std::uintptr_t>(in.data);
+    m.CopyData.Data.assign(in.payload.begin(), in.payload.end());
+    m.Sender = in.sender;
+    // A message is input: an exception that leaves its handler becomes the runtime's error dialog.
+    Input::Deliver([&] { form->WndProc(m); });
+    return m.Result;
+  });
+  if (m_copy_data_status == 0)
+    m_endpoint = text;
+}
+
+void MainForm::UnregisterEndpoint() {
+  if (m_endpoint.empty())
+    return;
+  tavix::os::UnregisterCopyDataEndpoint(m_endpoint);
+  m_endpoint.clear();
+}
+
 void MainForm::Layout() {
   if (!menuStrip1)
     return;
@@ -266,6 +302,7 @@ void MainForm::OnResize(EventArgs& e) {
 }
 
 void MainForm::DisposeCore() {
+  UnregisterEndpoint();
   if (timer1)
     timer1->Dispose();
   if (context_menu)

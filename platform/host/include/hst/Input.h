@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/function.hpp>
+
 #include "hst/Types.h"
 
 namespace hst {
@@ -74,6 +76,9 @@ class Input {
   static void SetModifiers(std::uint32_t modifiers);
   // Forgets the hovered and captured controls, the drag and the held keys and buttons.
   static void Reset();
+  // Runs one piece of input handling: an exception that leaves it goes to the responder as the
+  // runtime's error dialog (without a responder, to the standard error stream), and the call returns.
+  static void Deliver(const boost::function<void()>& handling);
 };
 
 }  // namespace hst

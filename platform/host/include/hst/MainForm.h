@@ -42,6 +42,11 @@ class MainForm : public Form {
   void ApplyResources();
   // A window message of the main window (copy-data texts sent to its title arrive here).
   void WndProc(Message& m);
+  // The title is also the name of the main window's copy-data endpoint: while the title is not empty,
+  // texts sent to it arrive at WndProc as WM_COPYDATA (served by tavix::os::ServeCopyData, and while
+  // this process waits in a send). The result of the last registration (0 or an errno value).
+  void SetText(const std::string& text) override;
+  int CopyDataStatus() const { return m_copy_data_status; }
   // The menu or tool item of that name (any depth), null when none.
   boost::shared_ptr<ToolStripItem> FindItem(const std::string& name) const;
 
@@ -89,6 +94,9 @@ class MainForm : public Form {
 
  private:
   void Layout();
+  void UnregisterEndpoint();
+  std::string m_endpoint;
+  int m_copy_data_status = 0;
   boost::shared_ptr<ToolStripItem> Item(const std::string& name) const;
 };
 

@@ -19,8 +19,9 @@ struct CopyData {
   static CopyData FromUtf16(const std::u16string& text, std::uintptr_t dw_data = 0);
 };
 
-// A window message. WM_COPYDATA carries its block in CopyData (never a pointer in LParam); WParam is
-// the sender's window handle.
+// A window message. WM_COPYDATA carries its block in CopyData (never a pointer in LParam); a message
+// from another process names its sender by title (Sender) and has WParam 0, as no handle of another
+// process means anything here.
 struct Message {
   int HWnd = 0;
   unsigned int Msg = 0;
@@ -29,6 +30,7 @@ struct Message {
   std::intptr_t Result = 0;
   bool HasCopyData = false;
   hst::CopyData CopyData;
+  std::string Sender;
 };
 
 }  // namespace hst
