@@ -132,6 +132,19 @@ TEST_F(DocumentTest, SetTaskInfoRefusesAnUnsetTaskType) {
   EXPECT_TRUE(other != Normal());
 }
 
+TEST_F(DocumentTest, OpenSetsTheCodeOnlyOnFailureAndSaveNeedsAPath) {
+  Document::ErrorCode ec = Document::EC_VERSION;
+  boost::shared_ptr<Document> document = Document::New();
+  ASSERT_TRUE(document->Open(m_files.Design("fresh"), &ec));
+  EXPECT_EQ(Document::EC_VERSION, ec);
+
+  boost::shared_ptr<Document> unopened = Document::New();
+  unopened->SetTaskInfo(Normal());
+  EXPECT_FALSE(unopened->Save());
+  EXPECT_EQ(-50, tavix::base::detail::GetLastExceptionCode());
+  EXPECT_EQ("", unopened->GetPathName());
+}
+
 TEST_F(DocumentTest, SavedProgramRoundTrips) {
   const std::string path = m_files.Design("task");
   std::string task_id;

@@ -163,15 +163,18 @@ class DocumentImpl : public detail::LoadableDocument {
   std::string GetPathName() const override { return m_design_file.m_file_name; }
 
   bool Open(const std::string& path, ErrorCode* ec) override {
-    if (ec)
-      *ec = EC_UNKNOWN;
+    const auto fail = [ec] {
+      if (ec)
+        *ec = EC_UNKNOWN;
+      return false;
+    };
     if (!tavix::base::FileIsWritable(path))
-      return false;
+      return fail();
     if (tavix::base::GetFileSize(path.c_str()) > 0 && !Load(path, ec))
-      return false;
+      return false;  // with Load's code
     if (!m_design_file.Lock(path))
-      return false;
-    return m_output_file.Lock(OutputPathOf(path));
+      return fail();
+    return m_output_file.Lock(OutputPathOf(path)) || fail();
   }
 
   bool Save() override { return SaveUnlocked(m_design_file.m_file_name, m_output_file.m_file_name); }
@@ -254,6 +257,7 @@ class DocumentImpl : public detail::LoadableDocument {
   virtual bool SaveTo(const std::string& design_path, const std::string& output_path) {
     TAVIX_TRY {
       TAVIX_GENERAL_CHECK(TaskInfo::TT_UNKNOWN != m_task_info.m_ttype);
+      TAVIX_PRE_CONDITION(!design_path.empty());
       if (DocumentManager::Instance()->GetWinView(this)) {
         // The viewing state and the task images of the view come with the task view.
       }

@@ -1,0 +1,135 @@
+// Saving and opening a program of 5,000 small entities as a document (controller program and design
+// file replaced together, text-mode line ends, both files locked afterwards; opened through the checked
+// input archive into a fresh state), against Boost.Serialization writing the same repository into one
+// file through the plain output archive and std::ofstream, and reading it back with Boost's own input
+// archive from std::ifstream. Both run back to back in every iteration; "median_ratio" is ours over the
+// baseline.
+#include "fixtures/ProbeEntity.h"
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <boost/archive/xml_iarchive.hpp>
+#include <boost/archive/xml_oarchive.hpp>
+#include <boost/make_shared.hpp>
+
+#include "tavix/apl/Document.h"
+#include "tavix/base/TempDirectory.h"
+#include "tavix/base/XmlIArchive.h"
+
+BOOST_CLASS_EXPORT_IMPLEMENT(tavix::test::ProbeEntity)
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using tavix::apl::Document;
+
+constexpr int kEntities = 5000;
+
+double Seconds(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty())
+    return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// A scratch directory that also receives the error log.
+const std::string& Scratch() {
+  static const std::string s_dir = [] {
+    char pattern[] = "/tmp/tavix-document-bench-XXXXXX";
+    if (!mkdtemp(pattern))
+      std::abort();
+    tavix::base::SetTempDirectory(pattern);
+    return std::string(pattern);
+  }();
+  return s_dir;
+}
+
+boost::shared_ptr<Document> Program(const std::string& path) {
+  boost::shared_ptr<Document> document = Document::New();
+  if (!document->Open(path, nullptr))
+    std::abort();
+  tavix::apl::TaskInfo info;
+  info.m_ttype = tavix::apl::TaskInfo::TT_NORMAL;
+  document->SetTaskInfo(info);
+  for (int i = 0; i < kEntities; ++i)
+    document->GetRepository()->Add(boost::make_shared<tavix::test::ProbeEntity>(i));
+  return document;
+}
+
+void SavePlain(const boost::shared_ptr<tavix::core::Repository>& repository, const std::string& path) {
+  std::ofstream out(path);
+  boost::archive::xml_oarchive ar(out);
+  ar << boost::serialization::make_nvp("m_repository", repository);
+}
+
+void LoadPlain(const std::string& path) {
+  boost::shared_ptr<tavix::core::Repository> repository;
+  std::ifstream in(path);
+  boost::archive::xml_iarchive ar(in);
+  ar >> boost::serialization::make_nvp("m_repository", repository);
+  benchmark::DoNotOptimize(repository.get());
+}
+
+void BM_SaveDocument(benchmark::State& state) {
+  const boost::shared_ptr<Document> document = Program(Scratch() + "/saved.design");
+  const std::string plain = Scratch() + "/plain.xml";
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    Clock::time_point start = Clock::now();
+    document->SetModifiedCount(1);
+    if (!document->Save())
+      std::abort();
+    const double own = Seconds(start);
+    start = Clock::now();
+    SavePlain(document->GetRepository(), plain);
+    ratios.push_back(own / Seconds(start));
+    state.SetIterationTime(own);
+  }
+  state.counters["median_ratio"] = Median(ratios);
+}
+BENCHMARK(BM_SaveDocument)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_OpenDocument(benchmark::State& state) {
+  const std::string path = Scratch() + "/opened.design";
+  const std::string plain = Scratch() + "/plain.xml";
+  {
+    const boost::shared_ptr<Document> document = Program(path);
+    if (!document->Save())
+      std::abort();
+    SavePlain(document->GetRepository(), plain);
+  }
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    Clock::time_point start = Clock::now();
+    {
+      const boost::shared_ptr<Document> document = Document::New();
+      if (!document->Open(path, nullptr))
+        std::abort();
+      benchmark::DoNotOptimize(document.get());
+    }
+    const double own = Seconds(start);
+    start = Clock::now();
+    LoadPlain(plain);
+    ratios.push_back(own / Seconds(start));
+    state.SetIterationTime(own);
+  }
+  state.counters["median_ratio"] = Median(ratios);
+}
+BENCHMARK(BM_OpenDocument)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
