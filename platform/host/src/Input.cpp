@@ -58,6 +58,16 @@ boost::shared_ptr<Control> Shared(Control& c) {
   return boost::static_pointer_cast<Control>(c.shared_from_this());
 }
 
+// Input to a control: refused unless it accepts input; the control stays alive while f runs guarded.
+template <class F>
+bool ToControl(Control& c, F f) {
+  if (!Accepts(c))
+    return false;
+  boost::shared_ptr<Control> keep = Shared(c);
+  Guarded(f);
+  return true;
+}
+
 void ApplyModifiers(std::uint32_t keys) {
   tavix::os::SetKeyState(tavix::os::VK_SHIFT, (keys & Keys_Shift) != 0);
   tavix::os::SetKeyState(tavix::os::VK_CONTROL, (keys & Keys_Control) != 0);
@@ -120,52 +130,36 @@ void Up(Control& c, MouseButtons button, const Point& p, bool click) {
 }  // namespace
 
 bool Input::MouseMove(Control& c, const Point& p) {
-  if (!Accepts(c))
-    return false;
-  boost::shared_ptr<Control> keep = Shared(c);
-  Guarded([&] {
+  return ToControl(c, [&] {
     MovePointer(c, p);
     Hover(c);
     MouseEventArgs e(MouseButtons::None, 0, p.X, p.Y, 0);
     if (!c.IsDisposed())
       c.OnMouseMove(e);
   });
-  return true;
 }
 
 bool Input::MouseDown(Control& c, MouseButtons button, const Point& p) {
-  if (!Accepts(c))
-    return false;
-  boost::shared_ptr<Control> keep = Shared(c);
-  Guarded([&] {
+  return ToControl(c, [&] {
     MovePointer(c, p);
     Down(c, button, p, 1);
   });
-  return true;
 }
 
 bool Input::MouseUp(Control& c, MouseButtons button, const Point& p) {
-  if (!Accepts(c))
-    return false;
-  boost::shared_ptr<Control> keep = Shared(c);
-  Guarded([&] {
+  return ToControl(c, [&] {
     MovePointer(c, p);
     Up(c, button, p, true);
   });
-  return true;
 }
 
 bool Input::Click(Control& c, MouseButtons button, const Point& p) {
-  if (!Accepts(c))
-    return false;
-  boost::shared_ptr<Control> keep = Shared(c);
-  Guarded([&] {
+  return ToControl(c, [&] {
     MovePointer(c, p);
     Down(c, button, p, 1);
     if (Accepts(c))
       Up(c, button, p, true);
   });
-  return true;
 }
 
 bool Input::Click(Control& c) {
@@ -173,10 +167,7 @@ bool Input::Click(Control& c) {
 }
 
 bool Input::DoubleClick(Control& c, MouseButtons button, const Point& p) {
-  if (!Accepts(c))
-    return false;
-  boost::shared_ptr<Control> keep = Shared(c);
-  Guarded([&] {
+  return ToControl(c, [&] {
     MovePointer(c, p);
     Down(c, button, p, 1);
     if (!Accepts(c))
@@ -195,14 +186,10 @@ bool Input::DoubleClick(Control& c, MouseButtons button, const Point& p) {
     if (!c.IsDisposed())
       Up(c, button, p, false);
   });
-  return true;
 }
 
 bool Input::MouseWheel(Control& c, const Point& p, int delta) {
-  if (!Accepts(c))
-    return false;
-  boost::shared_ptr<Control> keep = Shared(c);
-  Guarded([&] {
+  return ToControl(c, [&] {
     MovePointer(c, p);
     HandledMouseEventArgs e(MouseButtons::None, 0, p.X, p.Y, delta);
     c.OnMouseWheel(e);
@@ -213,7 +200,6 @@ bool Input::MouseWheel(Control& c, const Point& p, int delta) {
       form->OnMouseWheel(fe);
     }
   });
-  return true;
 }
 
 bool Input::KeyDown(Control& c, std::uint32_t key_data) {
@@ -239,10 +225,7 @@ bool Input::KeyDown(Control& c, std::uint32_t key_data) {
 }
 
 bool Input::TypeChar(Control& c, char32_t ch) {
-  if (!Accepts(c))
-    return false;
-  boost::shared_ptr<Control> keep = Shared(c);
-  Guarded([&] {
+  return ToControl(c, [&] {
     KeyPressEventArgs e(ch);
     boost::shared_ptr<Form> form = c.FindForm();
     if (form && form.get() != &c && form->KeyPreview())
@@ -252,7 +235,6 @@ bool Input::TypeChar(Control& c, char32_t ch) {
     if (!e.Handled && !c.IsDisposed())
       c.OnTypedChar(e.KeyChar);
   });
-  return true;
 }
 
 bool Input::Type(Control& c, const std::string& text) {
@@ -344,11 +326,7 @@ bool Input::ChooseMany(ListBox& box, const std::vector<int>& indices) {
 }
 
 bool Input::Scroll(ScrollBar& bar, int value, ScrollEventType type) {
-  if (!Accepts(bar))
-    return false;
-  boost::shared_ptr<Control> keep = Shared(bar);
-  Guarded([&] { bar.OnUserScroll(type, value); });
-  return true;
+  return ToControl(bar, [&] { bar.OnUserScroll(type, value); });
 }
 
 bool Input::BeginDrag(ListView& list, int index) {

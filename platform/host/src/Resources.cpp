@@ -49,21 +49,14 @@ void Resources::LoadTableText(const std::string& text) {
 }
 
 void Resources::LoadTable(const std::string& path) {
-  // Only a regular file: a FIFO or a device would block or never end.
-  struct stat st;
-  if (stat(path.c_str(), &st) != 0)
-    throw Exception("The text table \"" + path + "\" cannot be read: " + std::strerror(errno));
-  if (!S_ISREG(st.st_mode))
-    throw Exception("The text table \"" + path + "\" is not a regular file.");
-  if (static_cast<unsigned long long>(st.st_size) > s_max_table_bytes)
-    throw Exception("The text table \"" + path + "\" is larger than 4 MiB.");
+  // tavix_os opens regular files only, without blocking (a FIFO or a device is refused).
   tavix::os::File file;
   int rc = tavix::os::OpenFile(path, tavix::os::OpenMode::Read, tavix::os::Share::DenyNone, file);
-  if (rc == 0) {
-    struct stat opened;
-    if (fstat(file.Descriptor(), &opened) != 0 || !S_ISREG(opened.st_mode))
-      throw Exception("The text table \"" + path + "\" is not a regular file.");
-  }
+  struct stat st;
+  if (rc == 0 && fstat(file.Descriptor(), &st) != 0)
+    rc = errno;
+  if (rc == 0 && static_cast<unsigned long long>(st.st_size) > s_max_table_bytes)
+    throw Exception("The text table \"" + path + "\" is larger than 4 MiB.");
   std::string content;
   if (rc == 0)
     rc = file.ReadAll(content);
