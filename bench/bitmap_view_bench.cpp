@@ -16,6 +16,7 @@
 #include <boost/archive/xml_iarchive.hpp>
 #include <boost/archive/xml_oarchive.hpp>
 
+#include "BackToBack.h"
 #include "tavix/apl/BitmapView.h"
 #include "tavix/apl/TiiManager.h"
 #include "tavix/core/View.h"
@@ -25,22 +26,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using tavix::bench::Clock;
+using tavix::bench::Median;
+using tavix::bench::Seconds;
 using tavix::apl::TaskImageInfo;
 
 constexpr int kTileWidth = 1000;
 constexpr int kTileHeight = 700;
-
-double Seconds(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty())
-    return 0;
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 // A view that clears to a colour (no scenes: what differs is the context's cost).
 boost::shared_ptr<tavix::core::View> TileView() {

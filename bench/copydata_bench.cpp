@@ -14,26 +14,18 @@
 #include <string>
 #include <vector>
 
+#include "BackToBack.h"
 #include "tavix/os/CopyData.h"
 #include "tavix/os/CopyDataFrame.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using tavix::bench::Clock;
+using tavix::bench::Median;
+using tavix::bench::Seconds;
 namespace os = tavix::os;
 
 constexpr int kRoundTrips = 1000;
-
-double Seconds(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty())
-    return 0;
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 os::CopyDataMessage Message() {
   os::CopyDataMessage message;

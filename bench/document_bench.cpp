@@ -21,6 +21,7 @@
 #include <boost/archive/xml_oarchive.hpp>
 #include <boost/make_shared.hpp>
 
+#include "BackToBack.h"
 #include "tavix/apl/Document.h"
 #include "tavix/base/TempDirectory.h"
 #include "tavix/base/XmlIArchive.h"
@@ -29,21 +30,12 @@ BOOST_CLASS_EXPORT_IMPLEMENT(tavix::test::ProbeEntity)
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using tavix::bench::Clock;
+using tavix::bench::Median;
+using tavix::bench::Seconds;
 using tavix::apl::Document;
 
 constexpr int kEntities = 5000;
-
-double Seconds(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty())
-    return 0;
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 // A scratch directory that also receives the error log.
 const std::string& Scratch() {

@@ -1,12 +1,12 @@
 #include <errno.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "fixtures/HeldElsewhere.h"
 #include "fixtures/TempDir.h"
 #include "tavix/os/Directory.h"
 #include "tavix/os/File.h"
@@ -115,43 +115,17 @@ TEST(FileSharing, AHoldInAnotherProcessRefusesWriters) {
   TempDir tmp;
   const std::string path = tmp / "f";
   WriteFile(path, "x");
-  int ready[2], finish[2];
-  ASSERT_EQ(0, pipe(ready));
-  ASSERT_EQ(0, pipe(finish));
-  const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    close(ready[0]);
-    close(finish[1]);
-    File held;
-    const char ok = OpenFile(path, OpenMode::Append, Share::DenyWrite, held) == 0 ? 'y' : 'n';
-    if (write(ready[1], &ok, 1) != 1)
-      _exit(2);
-    char c;
-    while (read(finish[0], &c, 1) > 0) {
-    }
-    held.Close();
-    _exit(0);
-  }
-  close(ready[1]);
-  close(finish[0]);
-  char ok = 0;
-  ASSERT_EQ(1, read(ready[0], &ok, 1));
-  ASSERT_EQ('y', ok);
-
   File file;
-  EXPECT_EQ(EBUSY, Open(path, kDenyWriteWriter, file));
-  EXPECT_EQ(EBUSY, Open(path, kSharedWriter, file));
-  EXPECT_EQ(0, Open(path, kSharedReader, file));
-  file.Close();
-  EXPECT_EQ(EBUSY, tavix::os::SaveFileAtomically(path, "replaced"));
-  EXPECT_EQ("x", ReadFile(path));
-
-  close(finish[1]);
-  int status = 0;
-  ASSERT_EQ(pid, waitpid(pid, &status, 0));
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  close(ready[0]);
+  {
+    HeldElsewhere held(path);
+    ASSERT_TRUE(held.ok());
+    EXPECT_EQ(EBUSY, Open(path, kDenyWriteWriter, file));
+    EXPECT_EQ(EBUSY, Open(path, kSharedWriter, file));
+    EXPECT_EQ(0, Open(path, kSharedReader, file));
+    file.Close();
+    EXPECT_EQ(EBUSY, tavix::os::SaveFileAtomically(path, "replaced"));
+    EXPECT_EQ("x", ReadFile(path));
+  }
   EXPECT_EQ(0, Open(path, kDenyWriteWriter, file));
 }
 
