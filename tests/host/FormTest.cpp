@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "HostFixture.h"
 #include "hst/Exception.h"
 #include "hst/MainForm.h"
@@ -170,9 +172,15 @@ TEST_F(FormTest, UpdateMenuPolicy) {
 TEST_F(FormTest, ModalDialogsGoToTheResponder) {
   boost::shared_ptr<hst::Form> dialog = hst::Form::New();
   dialog->SetName("dialog");
-  // Without a responder: Cancel, and the form is hidden again.
+  std::vector<std::string> events;
+  dialog->Load.Add([&](hst::Component&, hst::EventArgs&) { events.push_back("Load"); });
+  dialog->FormClosing.Add([&](hst::Component&, hst::FormClosingEventArgs&) { events.push_back("FormClosing"); });
+  dialog->FormClosed.Add([&](hst::Component&, hst::FormClosedEventArgs&) { events.push_back("FormClosed"); });
+  // Without a responder: Cancel, and the form is hidden again (not disposed: it can be shown again).
   EXPECT_EQ(hst::DialogResult::Cancel, dialog->ShowDialog());
   EXPECT_FALSE(dialog->GetVisibleCore());
+  EXPECT_FALSE(dialog->IsDisposed());
+  EXPECT_EQ((std::vector<std::string>{"Load", "FormClosing", "FormClosed"}), events);
   UseResponder();
   bool visible_inside = false;
   responder->QueueDialog([&](hst::Form& f) { visible_inside = f.Visible() && f.Modal(); }, hst::DialogResult::OK);
@@ -184,6 +192,8 @@ TEST_F(FormTest, ModalDialogsGoToTheResponder) {
   EXPECT_EQ(hst::DialogResult::Yes, dialog->ShowDialog());
   ASSERT_EQ(2u, responder->Calls().size());
   EXPECT_EQ("dialog", responder->Calls()[0].form_name);
+  // Load comes once, at the first showing.
+  EXPECT_EQ(1, static_cast<int>(std::count(events.begin(), events.end(), "Load")));
   dialog->Show();
   EXPECT_THROW(dialog->ShowDialog(), hst::Exception);
 }
