@@ -3,33 +3,24 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "FuzzScratch.h"
 #include "tavix/apl/DocumentManager.h"
 #include "tavix/apl/InputCache.h"
 #include "tavix/apl/InputString.h"
-#include "tavix/base/TempDirectory.h"
-#include "tavix/os/Directory.h"
 #include "tavix/os/File.h"
 
 namespace {
 
 const std::string& Dir() {
-  // Kept until after the exit handler below has run.
-  static const std::string* const s_dir = [] {
-    const std::string dir = tavix::os::CreateScratchDirectory("fuzz-input-");
-    if (dir.empty() || tavix::base::SetTempDirectory(dir + "/config") != 0)
-      std::abort();
+  static const std::string& s_dir = []() -> const std::string& {
+    const std::string& dir = tavix::fuzz::ScratchDirectory("fuzz-input-");
     tavix::apl::DocumentManager::Instance()->SetDirectory(dir);
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(Dir(), ec);
-    });
-    return new std::string(dir);
+    return dir;
   }();
-  return *s_dir;
+  return s_dir;
 }
 
 }  // namespace

@@ -4,36 +4,26 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "FuzzScratch.h"
 #include "tavix/apl/PartInfoHooks.h"
 #include "tavix/apl/Setting.h"
-#include "tavix/base/TempDirectory.h"
-#include "tavix/os/Directory.h"
 #include "tavix/os/File.h"
 
 namespace {
 
 const std::string& Dir() {
-  // Kept until after the exit handler below has run.
-  static const std::string* const s_dir = [] {
-    const std::string dir = tavix::os::CreateScratchDirectory("fuzz-setting-");
-    if (dir.empty() || tavix::base::SetTempDirectory(dir + "/config") != 0)
-      std::abort();
+  static const std::string& s_dir = []() -> const std::string& {
+    const std::string& dir = tavix::fuzz::ScratchDirectory("fuzz-setting-");
     tavix::apl::SetDefaultFontname("Fuzz Sans");
     tavix::apl::SetConnectorTrueString("T");
     tavix::apl::SetConnectorFalseString("F");
-    // The scratch folder goes when the process ends.
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(Dir(), ec);
-    });
-    return new std::string(dir);
+    return dir;
   }();
-  return *s_dir;
+  return s_dir;
 }
 
 std::string Read(const std::string& path) {

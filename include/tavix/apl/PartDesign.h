@@ -28,11 +28,7 @@ class PartDesign {
 
     template <class Archive>
     void serialize(Archive& ar, const unsigned int) {
-      ar& BOOST_SERIALIZATION_NVP(m_font_name);
-      m_font_name = kDesignFontName;
-      ar& BOOST_SERIALIZATION_NVP(m_font_size);
-      ar& BOOST_SERIALIZATION_NVP(m_text_color);
-      ar& BOOST_SERIALIZATION_NVP(m_bg);
+      SerializeTextBox(ar, *this);
     }
   };
 
