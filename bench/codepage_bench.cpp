@@ -47,7 +47,7 @@ void Compare(benchmark::State& state, const char* name, const std::vector<std::s
 
 void BM_Utf8CodePageToUtf8(benchmark::State& state) {
   Compare(
-      state, Lines(),
+      state, __func__, Lines(),
       [](const std::string& s) { return tavix::apl::detail::ConvertCodePageToUtf8(s, "UTF-8"); },
       [](const std::string& s) { return tavix::os::ConvertText(s, "UTF-8", "UTF-8"); });
 }
@@ -58,7 +58,7 @@ void BM_ShiftJisToUtf8(benchmark::State& state) {
   for (const std::string& line : Lines())
     lines.push_back(tavix::os::ConvertText(line, "UTF-8", "SHIFT_JIS"));
   Compare(
-      state, lines,
+      state, __func__, lines,
       [](const std::string& s) { return tavix::apl::detail::ConvertCodePageToUtf8(s, "SHIFT_JIS"); },
       [](const std::string& s) { return tavix::os::ConvertText(s, "SHIFT_JIS", "UTF-8"); });
 }
@@ -66,7 +66,7 @@ BENCHMARK(BM_ShiftJisToUtf8)->Unit(benchmark::kMicrosecond);
 
 void BM_Utf8ToShiftJis(benchmark::State& state) {
   Compare(
-      state, Lines(),
+      state, __func__, Lines(),
       [](const std::string& s) { return tavix::apl::detail::ConvertUtf8ToCodePage(s, "SHIFT_JIS"); },
       [](const std::string& s) { return tavix::os::ConvertText(s, "UTF-8", "SHIFT_JIS"); });
 }

@@ -72,7 +72,19 @@ TEST(CodePageTest, ShiftJisCodePage) {
                                                                   "b" +
                                                                       kAxisUtf8,
                                                                   sjis));
-  EXPECT_EQ("x?y", ConvertUtf8ToCodePage("x\xFFy", sjis));
+  struct Invalid {
+    std::string utf8, sjis;
+  } const invalid[] = {
+      {"x\xFFy", "x?y"},
+      {"\xC0\xAF", "??"},  // overlong form
+      {"\xE8\xBB"
+       "x",
+       "?x"},                                           // one substitute for a cut prefix
+      {"\xED\xA0\x80" + kAxisUtf8, "???" + kAxisSjis},  // surrogate
+      {kAxisUtf8 + "\xC3", kAxisSjis + "?"},            // cut at the end
+  };
+  for (const Invalid& c : invalid)
+    EXPECT_EQ(c.sjis, ConvertUtf8ToCodePage(c.utf8, sjis)) << c.utf8;
   EXPECT_EQ(kAxisSjis, ConvertUtf8ToCodePage(kAxisUtf8 + std::string("\0"
                                                                      "z",
                                                                      2),

@@ -186,12 +186,12 @@ std::string ConvertUtf8ToCodePage(const std::string& text, const std::string& co
   const std::size_t size = TextLength(text);
   if (size == 0)
     return std::string();
-  const std::string valid = CopyValidUtf8(text.data(), size, "?");
   iconv_t cd = IsUtf8(code_page) ? nullptr : t_from_utf8.Get("UTF-8", code_page);
   if (!cd)
-    return valid;
-  // The input is valid UTF-8 now: what iconv refuses is a character the code page lacks.
-  return Run(cd, valid.data(), valid.size(), "?", [](const char* at, std::size_t left) {
+    return CopyValidUtf8(text.data(), size, "?");
+  // What iconv refuses is an invalid sequence (one "?" for its maximal invalid prefix) or a character
+  // that the code page lacks (one "?" for the character).
+  return Run(cd, text.data(), size, "?", [](const char* at, std::size_t left) {
     std::size_t skip = 1;
     const std::size_t length = Utf8SequenceLength(reinterpret_cast<const unsigned char*>(at), left, &skip);
     return length == 0 ? skip : length;
