@@ -246,12 +246,12 @@ TEST_F(InputTest, ChoosingItemsAndScrolling) {
   EXPECT_TRUE(hst::Input::ChooseMany(*box, {0, 2}));
   EXPECT_TRUE(hst::Input::ChooseMany(*box, {0, 2}));
   EXPECT_TRUE(hst::Input::Scroll(*bar, 30));
-  // A user scroll reaches Maximum - LargeChange + 1 at most.
+  // A user scroll reaches Maximum - LargeChange + 1 at most; one that changes nothing raises nothing.
   EXPECT_TRUE(hst::Input::Scroll(*bar, 500));
   EXPECT_TRUE(hst::Input::Scroll(*bar, 91));
   const std::vector<std::string> expected = {"combo y",         "box 1",           "box 2",
                                              "value 30",        "scroll 0->30 at 30", "value 91",
-                                             "scroll 30->91 at 91", "scroll 91->91 at 91"};
+                                             "scroll 30->91 at 91"};
   EXPECT_EQ(expected, events);
   EXPECT_EQ((std::vector<std::string>{"p", "r"}), box->SelectedItems());
 }

@@ -59,6 +59,8 @@ int ScrollBar::UserMaximum() const {
 void ScrollBar::OnUserScroll(ScrollEventType type, int value) {
   const int old_value = m_value;
   const int new_value = std::min(std::max(value, m_minimum), UserMaximum());
+  if (new_value == old_value)
+    return;
   SetValue(new_value);
   ScrollEventArgs e(type, old_value, new_value, m_orientation);
   RaiseEvent(Scroll, e);

@@ -26,7 +26,8 @@ class ScrollBar : public Control {
   void SetSmallChange(int change);
   // The highest value a user scroll reaches.
   int UserMaximum() const;
-  // A user scroll: Value is set (ValueChanged on a change), then Scroll is raised with NewValue.
+  // A user scroll: Value is set (ValueChanged), then Scroll is raised with NewValue; a scroll that
+  // leaves the value as it is raises nothing.
   void OnUserScroll(ScrollEventType type, int value);
 
   Event<ScrollEventArgs> Scroll;
