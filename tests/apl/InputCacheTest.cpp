@@ -13,6 +13,7 @@
 #include "tavix/apl/InputCache.h"
 #include "tavix/apl/InputString.h"
 #include "tavix/apl/PartInfoHooks.h"
+#include "tavix/apl/Terminate.h"
 #include "tavix/base/LogTracer.h"
 #include "tavix/base/TempDirectory.h"
 #include "tavix/base/Utility.h"
@@ -390,6 +391,13 @@ TEST_F(InputCacheTest, NumberedKeysAndGet) {
   // A refused text leaves the cache as it was.
   EXPECT_THROW(cache->LoadText("[x]\na=1\na=2\n"), std::exception);
   EXPECT_TRUE(cache->HasSection("TIMER"));
+}
+
+TEST_F(InputCacheTest, TerminateDestroysTheCache) {
+  EXPECT_EQ(1u, List(InputType::IO_PORT).size());
+  EXPECT_FALSE(InputCache::Instance()->IsEmpty());
+  tavix::apl::Terminate();
+  EXPECT_TRUE(InputCache::Instance()->IsEmpty());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "fixtures/XmlTree.h"
 #include "tavix/apl/PartInfoHooks.h"
 #include "tavix/apl/Setting.h"
+#include "tavix/apl/TextMode.h"
 #include "tavix/base/LogTracer.h"
 #include "tavix/base/TempDirectory.h"
 #include "tavix/base/Utility.h"
@@ -216,6 +217,18 @@ TEST_F(SettingTest, DefaultsSaveAsVersion8AndParseBack) {
   EXPECT_EQ("Test Sans", root.Path("m_part_default_design/px/m_text_box/m_font_name").text);
   EXPECT_EQ("Yes", root.Path("m_connector_default_design1/px/m_src_text_box/m_text").text);
   EXPECT_EQ("-1", root.Path("m_toolStrip8Pos/y").text);
+
+  // A text-mode file: every line ends in CR LF; a file with bare line feeds reads as well.
+  std::size_t lines = 0, crlf = 0;
+  for (std::size_t i = 0; i < xml.size(); ++i) {
+    lines += xml[i] == '\n';
+    crlf += xml[i] == '\n' && i > 0 && xml[i - 1] == '\r';
+  }
+  EXPECT_LT(900u, lines);
+  EXPECT_EQ(lines, crlf);
+  WriteFile(m_path, tavix::apl::FromTextMode(xml));
+  ASSERT_TRUE(S()->Load(m_path));
+  Setting::Destroy();
 
   WriteFile(m_path, xml);
   S()->SetGridPitch(1.0);

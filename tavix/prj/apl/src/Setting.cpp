@@ -15,6 +15,7 @@
 #include "tavix/apl/CodePage.h"
 #include "tavix/apl/PartInfoHooks.h"
 #include "tavix/apl/PartInfoSerialization.h"
+#include "tavix/apl/TextMode.h"
 #include "tavix/base/Exception.h"
 #include "tavix/base/ExceptionProc.h"
 #include "tavix/base/LogTracer.h"
@@ -154,7 +155,7 @@ struct SettingValues {
 
   // Reads a settings file over this object and checks the result; throws on failure.
   void ReadFrom(const std::string& content) {
-    std::istringstream in(content);
+    std::istringstream in(FromTextMode(content));
     in.imbue(std::locale::classic());
     {
       tavix::base::XmlIArchive ar(in);
@@ -344,7 +345,7 @@ class SettingImpl final : public Setting, private SettingValues {
         const SettingValues& self = *this;
         ar << boost::serialization::make_nvp("SettingImpl", self);
       }
-      const int rc = tavix::os::SaveFileAtomically(m_config_path, out.str());
+      const int rc = tavix::os::SaveFileAtomically(m_config_path, ToTextMode(out.str()));
       if (rc != 0)
         throw tavix::base::Exception(rc, "cannot write the settings file " + m_config_path, __FILE__,
                                      __LINE__);
