@@ -37,19 +37,19 @@ std::vector<RecordClass> AdClasses() {
 TEST(AdInfo, Defaults) {
   const PresetInfo preset;
   EXPECT_EQ(PartType::PT_UNKNOWN, preset.m_ptype);
-  ExpectSameEntry(IniValue(), preset.m_ch, "m_ch");
-  ExpectSameValue(IUMValue(std::string("0")), preset.m_value, "m_value");
+  EXPECT_EQ(Text(IniValue()), Text(preset.m_ch)) << "m_ch";
+  EXPECT_EQ(Text(IUMValue(std::string("0"))), Text(preset.m_value)) << "m_value";
   EXPECT_EQ(0, preset.m_valueSel);
 
   const ADValueInfo value;
-  ExpectSameEntry(IniValue(), value.m_ch, "m_ch");
+  EXPECT_EQ(Text(IniValue()), Text(value.m_ch)) << "m_ch";
   EXPECT_EQ(0, value.m_judge);
-  ExpectSameValue(IUMValue(std::string("0")), value.m_value, "m_value");
+  EXPECT_EQ(Text(IUMValue(std::string("0"))), Text(value.m_value)) << "m_value";
   EXPECT_EQ(0, value.m_valueSel);
 
   const ADValueGetInfo get;
-  ExpectSameEntry(IniValue(), get.m_ch, "m_ch");
-  ExpectSameEntry(IniValue(), get.m_um, "m_um");
+  EXPECT_EQ(Text(IniValue()), Text(get.m_ch)) << "m_ch";
+  EXPECT_EQ(Text(IniValue()), Text(get.m_um)) << "m_um";
   EXPECT_EQ(0, get.m_sel);
 }
 
@@ -103,11 +103,11 @@ TEST(AdInfo, RenameOfAnUnusedEntryKeepsTheLiteral) {
   EXPECT_EQ("[0000004]Level", preset.m_value.m_um.m_value);
   EXPECT_FALSE(preset.m_value.m_is_um);
   EXPECT_EQ("25", preset.m_value.GetValue());
-  ExpectSameEntry(Entry("AD", "ad01Name", "Pressure"), preset.m_ch, "m_ch");
+  EXPECT_EQ(Text(Entry("AD", "ad01Name", "Pressure")), Text(preset.m_ch)) << "m_ch";
 
   // A channel entry of another section takes the new name without a number prefix.
   preset.OnEditInput(Rename("AD", "ad01Name", "", "Flow"));
-  ExpectSameEntry(Entry("AD", "ad01Name", "Flow"), preset.m_ch, "m_ch");
+  EXPECT_EQ(Text(Entry("AD", "ad01Name", "Flow")), Text(preset.m_ch)) << "m_ch";
 }
 
 }  // namespace

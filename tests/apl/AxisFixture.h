@@ -1,7 +1,7 @@
 #pragma once
 
-// Shared helpers of the axis part-info tests: entries, renames, values off every default, comparisons
-// of the common parts, and archive edits that apply to every occurrence of an element.
+// The table pieces of the axis part-info tests: axis entries and values off every default, the filled
+// PartInfo fields and the golden fragments of value records.
 
 #include <string>
 
@@ -49,42 +49,6 @@ inline void FillPartInfo(PartInfo& info, PartType::Value ptype, ImageType::Value
   info.m_export_data.m_step_id = 11;
   info.m_export_data.m_next_t = 12;
   info.m_export_data.m_next_f = 13;
-}
-
-inline ::testing::AssertionResult SameEntry(const IniValue& expected, const IniValue& actual) {
-  if (expected != actual)
-    return ::testing::AssertionFailure()
-           << "entry " << actual.m_section << "/" << actual.m_key << "/" << actual.m_value << ", expected "
-           << expected.m_section << "/" << expected.m_key << "/" << expected.m_value;
-  return ::testing::AssertionSuccess();
-}
-
-inline ::testing::AssertionResult SameValue(const IUMValue& expected, const IUMValue& actual) {
-  if (expected != actual)
-    return ::testing::AssertionFailure()
-           << "value " << actual.m_is_um << "/" << actual.m_input << "/" << actual.m_um.m_key << "/"
-           << actual.m_um.m_value << ", expected " << expected.m_is_um << "/" << expected.m_input << "/"
-           << expected.m_um.m_key << "/" << expected.m_um.m_value;
-  return ::testing::AssertionSuccess();
-}
-
-// The stored PartInfo fields; the export numbers too when with_export is set.
-inline void ExpectSamePartInfo(const PartInfo& expected, const PartInfo& actual, bool with_export,
-                               const std::string& what) {
-  EXPECT_EQ(expected.m_ptype, actual.m_ptype) << what;
-  EXPECT_EQ(expected.m_ctype, actual.m_ctype) << what;
-  EXPECT_EQ(expected.m_itype, actual.m_itype) << what;
-  EXPECT_EQ(expected.m_tag, actual.m_tag) << what;
-  EXPECT_EQ(expected.m_comment, actual.m_comment) << what;
-  if (with_export) {
-    EXPECT_EQ(expected.m_export_data.m_step_id, actual.m_export_data.m_step_id) << what;
-    EXPECT_EQ(expected.m_export_data.m_next_t, actual.m_export_data.m_next_t) << what;
-    EXPECT_EQ(expected.m_export_data.m_next_f, actual.m_export_data.m_next_f) << what;
-  } else {
-    EXPECT_EQ(-1, actual.m_export_data.m_step_id) << what;
-    EXPECT_EQ(-1, actual.m_export_data.m_next_t) << what;
-    EXPECT_EQ(-1, actual.m_export_data.m_next_f) << what;
-  }
 }
 
 // The element's PartInfo fragment as the golden fragments write it.

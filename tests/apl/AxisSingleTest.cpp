@@ -203,7 +203,7 @@ TEST(AxisSingleInfo, DefaultsOfEveryClass) {
     EXPECT_EQ(CategoryType::CT_UNKNOWN, info->m_ctype) << c.name;
     EXPECT_EQ(ImageType::IT_UNKNOWN, info->m_itype) << c.name;
     EXPECT_TRUE(info->m_tag.empty() && info->m_comment.empty()) << c.name;
-    EXPECT_TRUE(SameEntry(IniValue(), dynamic_cast<ax::SingleAxisInfo&>(*info).m_axis)) << c.name;
+    EXPECT_EQ(Text(IniValue()), Text(dynamic_cast<ax::SingleAxisInfo&>(*info).m_axis)) << c.name;
     EXPECT_EQ(0, *SelectorOf(*info)) << c.name;
     if (IUMValue* value = ValueOf(*info)) {
       // Two-state values start at the first state, numbers at zero.
@@ -211,7 +211,7 @@ TEST(AxisSingleInfo, DefaultsOfEveryClass) {
                              dynamic_cast<ax::SingleAxisInputInfo*>(info.get()) ||
                              dynamic_cast<ax::AxisBehaviorStateInfo*>(info.get()) ||
                              dynamic_cast<ax::ORGIngInfo*>(info.get());
-      EXPECT_TRUE(SameValue(IUMValue(std::string(two_state ? "1" : "0")), *value)) << c.name;
+      EXPECT_EQ(Text(IUMValue(std::string(two_state ? "1" : "0"))), Text(*value)) << c.name;
     }
   }
   EXPECT_STREQ("1", ax::kStateOn);
@@ -222,7 +222,7 @@ TEST(AxisSingleInfo, DefaultsOfEveryClass) {
   EXPECT_EQ(0, current_value_write.m_counter_sel);
   ax::AxisPositionGetInfo position_get;
   EXPECT_FALSE(position_get.m_counter_sel);
-  EXPECT_TRUE(SameEntry(IniValue(), position_get.m_um));
+  EXPECT_EQ(Text(IniValue()), Text(position_get.m_um));
   ax::AxisPositionInfo position;
   EXPECT_EQ(0, position.m_judge);
   EXPECT_FALSE(position.m_counter_sel);
@@ -482,7 +482,7 @@ TEST(AxisSingleInfo, OlderArchives) {
        true,
        0,
        [](PartInfo& info) {
-         EXPECT_TRUE(SameEntry(MemoryValue(2).m_um, dynamic_cast<ax::AxisPositionGetInfo&>(info).m_um));
+         EXPECT_EQ(Text(MemoryValue(2).m_um), Text(dynamic_cast<ax::AxisPositionGetInfo&>(info).m_um));
          EXPECT_TRUE(dynamic_cast<ax::AxisPositionGetInfo&>(info).m_counter_sel);
        }},
       {"newer class version reads the current elements",

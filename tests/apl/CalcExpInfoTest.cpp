@@ -3,6 +3,7 @@
 #include "tavix/apl/operation/CalcExpInfo.h"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,9 @@ using tavix::apl::PartInfo;
 using tavix::apl::PartType;
 using tavix::apl::operation::CalcExpInfo;
 
-PartInfo::EditInputArg Rename(const std::string& old_value, const std::string& new_value,
-                              const std::string& key = "um00012Name") {
+// A rename of the memory um00012Name whose old name was old_value.
+PartInfo::EditInputArg FormulaRename(const std::string& old_value, const std::string& new_value,
+                                     const std::string& key = "um00012Name") {
   PartInfo::EditInputArg arg;
   arg.m_section = "UM";
   arg.m_key = key;
@@ -43,16 +45,19 @@ CalcExpInfo Filled() {
   return info;
 }
 
-void ExpectSame(const CalcExpInfo& expected, const CalcExpInfo& actual, int step_id) {
-  EXPECT_EQ(expected.m_ptype, actual.m_ptype);
-  EXPECT_EQ(expected.m_ctype, actual.m_ctype);
-  EXPECT_EQ(expected.m_itype, actual.m_itype);
-  EXPECT_EQ(expected.m_tag, actual.m_tag);
-  EXPECT_EQ(expected.m_comment, actual.m_comment);
-  EXPECT_FALSE(expected.m_um != actual.m_um);
-  EXPECT_EQ(expected.m_sel, actual.m_sel);
-  EXPECT_EQ(expected.m_numFormula, actual.m_numFormula);
-  EXPECT_EQ(step_id, actual.m_export_data.m_step_id);
+// The record as the part-info fixture takes it.
+RecordClass Expression() {
+  return Record<CalcExpInfo>(
+      "CalcExpInfo", nullptr,
+      [](CalcExpInfo& info, int seed) {
+        info = Filled();
+        if (seed != 1)
+          info.m_numFormula += std::to_string(seed);
+      },
+      [](const CalcExpInfo& info) {
+        return Fields{{"m_um", Text(info.m_um)}, {"m_sel", Text(info.m_sel)}, {"m_numFormula", Text(info.m_numFormula)}};
+      },
+      "", {EntrySlot("m_um", &CalcExpInfo::m_um)});
 }
 
 TEST(CalcExpInfo, DefaultsAndArchiveForm) {
@@ -75,27 +80,12 @@ TEST(CalcExpInfo, DefaultsAndArchiveForm) {
     </px>)"));
 }
 
-TEST(CalcExpInfo, RoundTripCloneAndNewerVersion) {
-  const CalcExpInfo info = Filled();
-  const boost::shared_ptr<CalcExpInfo> loaded = RoundTrip(info);
-  ASSERT_TRUE(loaded);
-  ExpectSame(info, *loaded, -1);
-
-  const std::string newer =
-      WithClassVersion(SaveInfo(boost::shared_ptr<PartInfo>(new CalcExpInfo(info))), "px", 3);
-  const boost::shared_ptr<CalcExpInfo> read = boost::dynamic_pointer_cast<CalcExpInfo>(LoadInfo(newer));
-  ASSERT_TRUE(read);
-  ExpectSame(info, *read, -1);
-
-  const boost::shared_ptr<PartInfo> clone = info.Clone();
-  ASSERT_TRUE(clone);
-  ASSERT_EQ(typeid(CalcExpInfo), typeid(*clone));
-  CalcExpInfo& copy = dynamic_cast<CalcExpInfo&>(*clone);
-  ExpectSame(info, copy, 8);
-  copy.m_numFormula = "changed";
-  copy.m_um.m_value = "changed";
-  EXPECT_EQ("(speed*2)<3 &\r\nx", info.m_numFormula);
-  EXPECT_EQ("[0000012]Result", info.m_um.m_value);
+TEST(CalcExpInfo, RoundTripCloneNewerVersionAndDestinationRename) {
+  const std::vector<RecordClass> classes = {Expression()};
+  ExpectRoundTrips(classes);
+  ExpectClones(classes);
+  ExpectRenames(classes);
+  ExpectOlderArchives({{"version 3 reads the current elements", &classes[0], nullptr, {{"px", 3}}, {}, {}, nullptr}});
 }
 
 // Every occurrence of the old name that is delimited on both sides is renamed; the others stay.
@@ -131,7 +121,7 @@ TEST(CalcExpInfo, FormulaRenamesEveryDelimitedOccurrence) {
   for (const auto& c : cases) {
     CalcExpInfo info;
     info.m_numFormula = c.formula;
-    info.OnEditInput(Rename(c.old_name, c.new_name));
+    info.OnEditInput(FormulaRename(c.old_name, c.new_name));
     EXPECT_EQ(c.expected, info.m_numFormula)
         << '"' << c.formula << "\" " << c.old_name << " -> " << c.new_name;
   }
@@ -155,7 +145,7 @@ TEST(CalcExpInfo, DestinationAndFormulaAreRenamedIndependently) {
   for (const auto& c : cases) {
     CalcExpInfo info = Filled();
     info.m_numFormula = c.formula;
-    info.OnEditInput(Rename("speed", "velocity", c.key));
+    info.OnEditInput(FormulaRename("speed", "velocity", c.key));
     EXPECT_EQ(c.expected_formula, info.m_numFormula) << c.name;
     EXPECT_EQ(c.expected_um, info.m_um.m_value) << c.name;
     EXPECT_EQ("um00012Name", info.m_um.m_key) << c.name;
@@ -163,7 +153,7 @@ TEST(CalcExpInfo, DestinationAndFormulaAreRenamedIndependently) {
   }
   CalcExpInfo info = Filled();
   info.m_numFormula = "a+b";
-  info.OnEditInput(Rename("", "Total"));
+  info.OnEditInput(FormulaRename("", "Total"));
   EXPECT_EQ("a+b", info.m_numFormula);
   EXPECT_EQ("[0000012]Total", info.m_um.m_value);
 }

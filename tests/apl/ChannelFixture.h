@@ -29,18 +29,6 @@ using tavix::apl::PartType;
 using tavix::apl::ValueGetInfo;
 using tavix::apl::ValueInfo;
 
-inline void ExpectSameEntry(const IniValue& expected, const IniValue& actual, const char* what) {
-  EXPECT_EQ(expected.m_section, actual.m_section) << what;
-  EXPECT_EQ(expected.m_key, actual.m_key) << what;
-  EXPECT_EQ(expected.m_value, actual.m_value) << what;
-}
-
-inline void ExpectSameValue(const IUMValue& expected, const IUMValue& actual, const char* what) {
-  EXPECT_EQ(expected.m_is_um, actual.m_is_um) << what;
-  EXPECT_EQ(expected.m_input, actual.m_input) << what;
-  ExpectSameEntry(expected.m_um, actual.m_um, what);
-}
-
 // A value whose three fields all differ from the default literal "0".
 inline IUMValue MemoryValue(int n) {
   IUMValue value(Entry("UM", "um0000" + std::to_string(n) + "Name", "[000000" + std::to_string(n) + "]Cell"));

@@ -40,17 +40,17 @@ std::vector<RecordClass> CounterClasses() {
 
 TEST(CounterInfo, Defaults) {
   const ValueWriteInfo write;
-  ExpectSameEntry(IniValue(), write.m_ch, "m_ch");
-  ExpectSameValue(IUMValue(std::string("0")), write.m_value, "m_value");
+  EXPECT_EQ(Text(IniValue()), Text(write.m_ch)) << "m_ch";
+  EXPECT_EQ(Text(IUMValue(std::string("0"))), Text(write.m_value)) << "m_value";
   EXPECT_EQ(0, write.m_valueSel);
 
   const CounterValueInfo value;
   EXPECT_EQ(0, value.m_judge);
-  ExpectSameValue(IUMValue(std::string("0")), value.m_value, "m_value");
+  EXPECT_EQ(Text(IUMValue(std::string("0"))), Text(value.m_value)) << "m_value";
   EXPECT_EQ(0, value.m_valueSel);
 
   const CounterValueGetInfo get;
-  ExpectSameEntry(IniValue(), get.m_um, "m_um");
+  EXPECT_EQ(Text(IniValue()), Text(get.m_um)) << "m_um";
   EXPECT_EQ(0, get.m_sel);
 }
 

@@ -69,18 +69,18 @@ std::vector<RecordClass> DaClasses() {
 
 TEST(DaInfo, Defaults) {
   const SpecifiedOutputInfo specified;
-  ExpectSameEntry(IniValue(), specified.m_ch, "m_ch");
-  ExpectSameValue(IUMValue(std::string("0")), specified.m_value, "m_value");
+  EXPECT_EQ(Text(IniValue()), Text(specified.m_ch)) << "m_ch";
+  EXPECT_EQ(Text(IUMValue(std::string("0"))), Text(specified.m_value)) << "m_value";
   EXPECT_EQ(0, specified.m_valueSel);
 
   const SlopeOutputInfo slope;
-  ExpectSameValue(IUMValue(std::string("0")), slope.m_value, "m_value");
-  ExpectSameValue(IUMValue(std::string("0")), slope.m_time, "m_time");
+  EXPECT_EQ(Text(IUMValue(std::string("0"))), Text(slope.m_value)) << "m_value";
+  EXPECT_EQ(Text(IUMValue(std::string("0"))), Text(slope.m_time)) << "m_time";
   EXPECT_EQ(0, slope.m_valueSel);
   EXPECT_EQ(0, slope.m_timeSel);
 
   const SlopeStopInfo stop;
-  ExpectSameEntry(IniValue(), stop.m_ch, "m_ch");
+  EXPECT_EQ(Text(IniValue()), Text(stop.m_ch)) << "m_ch";
 
   const DAValueInfo value;
   EXPECT_EQ(0, value.m_judge);

@@ -278,9 +278,9 @@ void CheckDefaults() {
   EXPECT_EQ(PartType::PT_UNKNOWN, info.m_ptype) << what;
   const typename D::Single s;
   EXPECT_FALSE(s.m_is_valid) << what;
-  EXPECT_TRUE(SameEntry(IniValue(), s.m_axis)) << what;
+  EXPECT_EQ(Text(IniValue()), Text(s.m_axis)) << what;
   EXPECT_FALSE(s.m_accel_set_mode) << what;
-  EXPECT_TRUE(SameValue(IUMValue(std::string("0")), s.m_accel_rate)) << what;
+  EXPECT_EQ(Text(IUMValue(std::string("0"))), Text(s.m_accel_rate)) << what;
   EXPECT_EQ(0, s.m_accel_rateSel) << what;
 }
 
@@ -319,9 +319,9 @@ TEST(MultiAxisInfo, Defaults) {
   };
   for (const auto& c : cases) {
     const bool direction = std::string(c.name) == "jog" || std::string(c.name) == "org";
-    EXPECT_TRUE(SameValue(IUMValue(std::string(direction ? "1" : "0")), c.first)) << c.name;
-    EXPECT_TRUE(SameValue(IUMValue(std::string("0")), c.speed)) << c.name;
-    EXPECT_TRUE(SameValue(IUMValue(std::string("0")), c.init_speed)) << c.name;
+    EXPECT_EQ(Text(IUMValue(std::string(direction ? "1" : "0"))), Text(c.first)) << c.name;
+    EXPECT_EQ(Text(IUMValue(std::string("0"))), Text(c.speed)) << c.name;
+    EXPECT_EQ(Text(IUMValue(std::string("0"))), Text(c.init_speed)) << c.name;
     EXPECT_EQ(0, c.sels) << c.name;
     EXPECT_EQ(0, c.accel_mode) << c.name;
   }
@@ -461,7 +461,7 @@ TEST(MultiAxisInfo, AbortSelectorFollowsTheRateAfterLoadAndSave) {
       ASSERT_EQ(2u, loaded->m_singles.size()) << c.name;
       for (const AbortInfo::Single& s : loaded->m_singles) {
         EXPECT_EQ(c.after_load, s.m_accel_rateSel) << c.name << ", class version " << version;
-        EXPECT_TRUE(SameValue(c.memory ? MemoryValue(4) : LiteralValue(4), s.m_accel_rate)) << c.name;
+        EXPECT_EQ(Text(c.memory ? MemoryValue(4) : LiteralValue(4)), Text(s.m_accel_rate)) << c.name;
         EXPECT_TRUE(s.m_stop_kind) << c.name;
       }
     }
