@@ -275,6 +275,16 @@ inline const RecordClass& FindRecord(const std::vector<RecordClass>& classes, co
   return classes.front();
 }
 
+// The golden fragment of the named class of a table, to be set.
+inline std::string& GoldenOfClass(std::vector<RecordClass>& classes, const std::string& name) {
+  for (RecordClass& c : classes)
+    if (c.name == name)
+      return c.golden;
+  ADD_FAILURE() << "no class " << name;
+  static std::string s_none;
+  return s_none;
+}
+
 // The filled record, and a new one as the generator makes it, are stored as their golden fragments say.
 inline void ExpectGoldens(const std::vector<RecordClass>& classes) {
   for (const RecordClass& c : classes) {

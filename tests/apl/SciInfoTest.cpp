@@ -31,13 +31,6 @@ void IndirectSend(sci::SendInfo& info) {
   info.m_valueSel = 2;
 }
 
-std::string& Golden(std::vector<RecordClass>& classes, const std::string& name) {
-  for (RecordClass& c : classes)
-    if (c.name == name)
-      return c.golden;
-  throw std::logic_error("no class " + name);
-}
-
 // The classes, the entries each one's rename reaches, and the stored form of each filled from seed 1.
 std::vector<RecordClass> SciCases() {
   std::vector<RecordClass> classes = {
@@ -61,20 +54,20 @@ std::vector<RecordClass> SciCases() {
   const auto check_error = Filled<sci::CheckErrorInfo>(PartType::PT_SCI_CHECK_ERROR);
   const auto send_comp = Filled<sci::SendCompInfo>(PartType::PT_SCI_SEND_COMP);
   const auto error_clear = Filled<sci::ErrorClearInfo>(PartType::PT_SCI_ERROR_CLEAR);
-  Golden(classes, "SendInfo") = Px("tavix::apl::sci::SendInfo", 0,
+  GoldenOfClass(classes, "SendInfo") = Px("tavix::apl::sci::SendInfo", 0,
                                    ChInfoXml(send) + Xml("m_value", send.m_value) + Leaf("m_valueSel", send.m_valueSel));
-  Golden(classes, "GetDataInfo") =
+  GoldenOfClass(classes, "GetDataInfo") =
       Px("tavix::apl::sci::GetDataInfo", 0,
          Versioned("ValueGetMMInfo", 0, ChInfoXml(get_data) + Xml("m_mm", get_data.m_mm) + Leaf("m_sel", get_data.m_sel)) +
              Xml("m_um", get_data.m_um) + Leaf("m_umsel", get_data.m_umsel) + Leaf("m_len", get_data.m_len));
-  Golden(classes, "DataClearInfo") =
+  GoldenOfClass(classes, "DataClearInfo") =
       Px("tavix::apl::sci::DataClearInfo", 0, PartInfoXml(data_clear) + Xml("m_ch", data_clear.m_ch));
-  Golden(classes, "GetDataLenInfo") = Px("tavix::apl::sci::GetDataLenInfo", 0, ValueGetInfoXml(get_data_len));
-  Golden(classes, "GetErrorInfo") = Px("tavix::apl::sci::GetErrorInfo", 0, ValueGetInfoXml(get_error));
-  Golden(classes, "CheckDataLenInfo") = Px("tavix::apl::sci::CheckDataLenInfo", 0, ValueInfoXml(check_data_len));
-  Golden(classes, "CheckErrorInfo") = Px("tavix::apl::sci::CheckErrorInfo", 0, ValueInfoXml(check_error));
-  Golden(classes, "SendCompInfo") = Px("tavix::apl::sci::SendCompInfo", 0, ValueInfoXml(send_comp));
-  Golden(classes, "ErrorClearInfo") =
+  GoldenOfClass(classes, "GetDataLenInfo") = Px("tavix::apl::sci::GetDataLenInfo", 0, ValueGetInfoXml(get_data_len));
+  GoldenOfClass(classes, "GetErrorInfo") = Px("tavix::apl::sci::GetErrorInfo", 0, ValueGetInfoXml(get_error));
+  GoldenOfClass(classes, "CheckDataLenInfo") = Px("tavix::apl::sci::CheckDataLenInfo", 0, ValueInfoXml(check_data_len));
+  GoldenOfClass(classes, "CheckErrorInfo") = Px("tavix::apl::sci::CheckErrorInfo", 0, ValueInfoXml(check_error));
+  GoldenOfClass(classes, "SendCompInfo") = Px("tavix::apl::sci::SendCompInfo", 0, ValueInfoXml(send_comp));
+  GoldenOfClass(classes, "ErrorClearInfo") =
       Px("tavix::apl::sci::ErrorClearInfo", 0, PartInfoXml(error_clear) + Xml("m_ch", error_clear.m_ch));
   return classes;
 }
