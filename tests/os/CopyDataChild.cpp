@@ -74,8 +74,8 @@ int RawSocket(const std::string& path, sockaddr_un& address) {
 // Modes:
 //   peer <dir> <title> <other>  registers as title, prints "ready", then "got <sender> <text>" for every
 //                               message; a text "ask X" first sends "answer X" to other and prints
-//                               "nested <code> <result>"; answers the count of UTF-16 units; serves until
-//                               the end of input
+//                               "nested <code> <result>"; a text "hold N" keeps the handler N ms; answers
+//                               the count of UTF-16 units; serves until the end of input
 //   mute <dir> <title>          registers, prints "ready" and never serves until the end of input
 //   send <dir> <title> <text> <delay ms>  waits, sends the text, prints "sent <code> <result>"
 //   foreign-send <uid> <socket path>      as that user, writes one well-formed message to the socket and
@@ -94,6 +94,8 @@ int ChildMain(int argc, char** argv) {
     const int error = os::RegisterCopyDataEndpoint(title, [&](const os::CopyDataMessage& m) {
       const std::string text = os::CopyDataPayloadToUtf8(m.payload);
       Say("got " + m.sender + " " + text);
+      if (text.compare(0, 5, "hold ") == 0)
+        usleep(static_cast<useconds_t>(std::atoi(text.c_str() + 5)) * 1000);
       if (text.compare(0, 4, "ask ") == 0) {
         std::intptr_t result = 0;
         const int code = os::SendCopyData(other, Text("answer " + text.substr(4), title), &result);

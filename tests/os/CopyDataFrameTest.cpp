@@ -168,6 +168,7 @@ TEST_F(CopyDataFrameTest, MalformedMessagesAreDroppedAndTheNextIsServed) {
       {"stalled in the header", good.substr(0, 3), false},
       {"a byte after the message", good + "x", false},
       {"nothing at all", "", true},
+      {"a whole message whose sender hung up", good, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -108,6 +108,24 @@ TEST_F(CopyDataProcessTest, ASendToAPeerThatNeverAnswersTimesOutWhileServingOthe
   EXPECT_EQ(std::vector<std::string>{"third from the third"}, m_received);
 }
 
+TEST_F(CopyDataProcessTest, AHandlerThatOutlastsTheSendAnswersLateAndGoesOnServing) {
+  ChildProcess peer({"peer", m_dir.path(), "debugger", "editor"});
+  ASSERT_EQ("ready", peer.ReadLine());
+  os::SetCopyDataSendTimeout(400);
+  const Clock::time_point start = Clock::now();
+  EXPECT_EQ(ETIMEDOUT, os::SendCopyData("debugger", Text("hold 1500", "editor")));
+  EXPECT_LT(MillisecondsSince(start), 1200);
+  EXPECT_EQ("got editor hold 1500", peer.ReadLine());
+  // Busy, not gone.
+  EXPECT_EQ(0, os::FindCopyDataEndpoint("debugger"));
+  os::SetCopyDataSendTimeout(5000);
+  std::intptr_t result = 0;
+  EXPECT_EQ(0, os::SendCopyData("debugger", Text("after", "editor"), &result));
+  EXPECT_EQ(5, result);
+  EXPECT_EQ("got editor after", peer.ReadLine());
+  EXPECT_EQ(0, peer.Wait());
+}
+
 TEST_F(CopyDataProcessTest, AStaleSocketIsTakenOverAndALiveTitleIsRefused) {
   {
     ChildProcess peer({"peer", m_dir.path(), "debugger", "editor"});

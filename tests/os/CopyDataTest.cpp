@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -103,4 +105,31 @@ TEST_F(CopyDataTest, LookupAndUnregister) {
   EXPECT_FALSE(Exists(m_dir / name));
   EXPECT_EQ(ENOENT, os::UnregisterCopyDataEndpoint("debugger"));
   EXPECT_EQ(ENOENT, os::FindCopyDataEndpoint("debugger"));
+}
+
+TEST_F(CopyDataTest, NestingIsBoundedAndEndsInTime) {
+  os::SetCopyDataSendTimeout(300);
+  int depth = 0, deepest = 0;
+  std::vector<int> codes;
+  // Every handler sends to its own endpoint again: served while the send waits, up to eight deep.
+  ASSERT_EQ(0, Register("self", [&](const os::CopyDataMessage& m) {
+              ++depth;
+              deepest = std::max(deepest, depth);
+              if (os::CopyDataPayloadToUtf8(m.payload) != "plain")
+                codes.push_back(os::SendCopyData("self", Text("again")));
+              --depth;
+              return std::intptr_t(0);
+            }));
+  const auto start = std::chrono::steady_clock::now();
+  os::SendCopyData("self", Text("first"));
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - start);
+  EXPECT_EQ(8, deepest);
+  ASSERT_EQ(8u, codes.size());
+  EXPECT_EQ(ETIMEDOUT, codes.front());  // the innermost send, which could not be served
+  EXPECT_LT(elapsed.count(), 3000);
+  // The endpoint serves again once the nesting has unwound.
+  deepest = 0;
+  EXPECT_EQ(0, os::SendCopyData("self", Text("plain")));
+  EXPECT_EQ(1, deepest);
 }

@@ -178,6 +178,10 @@ int Read(const std::shared_ptr<Connection>& connection) {
       continue;
     if (status != FrameStatus::Complete || used != connection->buffer.size())
       break;
+    // A sender that has given up (its send timed out) gets nothing done on its behalf.
+    char probe;
+    if (recv(connection->fd, &probe, 1, MSG_PEEK | MSG_DONTWAIT) == 0)
+      break;
     // Out of the table before the handler runs, so that nested serving leaves it alone.
     Forget(connection);
     const int fd = connection->fd;

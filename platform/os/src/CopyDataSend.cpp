@@ -73,13 +73,18 @@ int WaitFor(int fd, short events, Clock::time_point deadline) {
   }
 }
 
-int Connect(int fd, const std::string& title, Clock::time_point deadline) {
+// The socket address of a title; 0 or the title's or the directory's code.
+int AddressOf(const std::string& title, sockaddr_un& address) {
   std::string path;
   if (const int error = detail::CopyDataSocketPath(title, path))
     return error;
+  return detail::SocketAddress(path, address) ? 0 : ENAMETOOLONG;
+}
+
+int Connect(int fd, const std::string& title, Clock::time_point deadline) {
   sockaddr_un address;
-  if (!detail::SocketAddress(path, address))
-    return ENAMETOOLONG;
+  if (const int error = AddressOf(title, address))
+    return error;
   for (;;) {
     const int error = ConnectOnce(fd, address);
     if (error != EAGAIN)
@@ -97,12 +102,9 @@ int FindCopyDataEndpoint(const std::string& title) {
   Socket socket;
   if (socket.Fd() < 0)
     return errno;
-  std::string path;
-  if (const int error = detail::CopyDataSocketPath(title, path))
-    return error;
   sockaddr_un address;
-  if (!detail::SocketAddress(path, address))
-    return ENAMETOOLONG;
+  if (const int error = AddressOf(title, address))
+    return error;
   const int error = ConnectOnce(socket.Fd(), address);
   if (error == EAGAIN)
     return ETIMEDOUT;

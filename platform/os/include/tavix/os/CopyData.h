@@ -82,6 +82,9 @@ int GetCopyDataSendTimeout();
 void SetCopyDataReceiveTimeout(int milliseconds);
 int GetCopyDataReceiveTimeout();
 
+// A message is dispatched only while its sender still waits for the result: one whose sender has closed
+// its connection (a send that timed out) is dropped.
+//
 // For the host's loop: the descriptors to wait on for reading (listening sockets and connections being
 // read), and the call that serves what arrived. ServeCopyData waits at most timeout_ms (0: does not wait,
 // negative: until something is served) and returns the number of messages dispatched. A loop that waits
