@@ -1,28 +1,21 @@
 // The copy-data link: 1,000 synchronous round trips of a 40-character text to an endpoint of this
 // process (a connection per message, accepted, read, dispatched and answered), against the same message
-// and reply bytes over one connected socket pair. Both run back to back in every iteration;
-// "median_ratio" is ours over the baseline: the price of a connection per message.
+// and reply bytes over one connected socket pair: the price of a connection per message.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "BackToBack.h"
+#include "BenchRatio.h"
 #include "tavix/os/CopyData.h"
 #include "tavix/os/CopyDataFrame.h"
 
 namespace {
 
-using tavix::bench::Clock;
-using tavix::bench::Median;
-using tavix::bench::Seconds;
 namespace os = tavix::os;
 
 constexpr int kRoundTrips = 1000;
@@ -82,30 +75,30 @@ void BM_CopyDataRoundTrips(benchmark::State& state) {
     return;
   }
   std::vector<char> buffer(frame.size());
-  std::vector<double> ratios;
+  tavix::bench::RatioTimer timer(state, __func__);
   for (auto _ : state) {
-    Clock::time_point start = Clock::now();
-    for (int i = 0; i < kRoundTrips; ++i) {
-      std::intptr_t result = 0;
-      if (os::SendCopyData("debugger", message, &result) != 0)
-        std::abort();
-      benchmark::DoNotOptimize(result);
-    }
-    const double own = Seconds(start);
-    start = Clock::now();
-    for (int i = 0; i < kRoundTrips; ++i)
-      RoundTripOverPair(pair[0], pair[1], frame, buffer);
-    ratios.push_back(own / Seconds(start));
-    state.SetIterationTime(own);
+    timer.Time(
+        [&] {
+          for (int i = 0; i < kRoundTrips; ++i) {
+            std::intptr_t result = 0;
+            if (os::SendCopyData("debugger", message, &result) != 0)
+              std::abort();
+            benchmark::DoNotOptimize(result);
+          }
+        },
+        [&] {
+          for (int i = 0; i < kRoundTrips; ++i)
+            RoundTripOverPair(pair[0], pair[1], frame, buffer);
+        });
   }
-  state.counters["median_ratio"] = Median(ratios);
+  timer.Report();
   close(pair[0]);
   close(pair[1]);
   os::UnregisterCopyDataEndpoint("debugger");
   rmdir(pattern);
 }
-BENCHMARK(BM_CopyDataRoundTrips)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyDataRoundTrips)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAVIX_BENCH_MAIN();
