@@ -400,6 +400,24 @@ const EdgeCase kEdgeCases[] = {
        document->Lock();  // the design handle is open: nothing happens
        EXPECT_FALSE(Locked(output));
      }},
+    {"AFailedOutputLockKeepsTheDesignLockAndASaveWritesBoth",
+     [](DocumentTest& test, DocumentFiles& files) {
+       boost::shared_ptr<Document> document;
+       {
+         tavix::test::WriteFile(files.Output("half"), "");
+         tavix::os::File other;
+         ASSERT_EQ(0, tavix::os::OpenFile(files.Output("half"), tavix::os::OpenMode::Read,
+                                          tavix::os::Share::DenyWrite, other));
+         EXPECT_EQ(Document::EC_UNKNOWN, test.OpenCode(files.Design("half"), &document));
+       }
+       EXPECT_EQ(files.Design("half"), document->GetPathName());
+       EXPECT_TRUE(Locked(files.Design("half")));
+       EXPECT_FALSE(Locked(files.Output("half")));
+       document->SetTaskInfo(Normal());
+       ASSERT_TRUE(document->Save());
+       EXPECT_EQ("taskID=" + document->GetTaskID(), ReadFile(files.Output("half")).substr(0, 43));
+       EXPECT_TRUE(Locked(files.Output("half")));
+     }},
     {"TheStoredFileNameIsWrittenButNeverUsed",
      [](DocumentTest& test, DocumentFiles& files) {
        boost::shared_ptr<Document> document = test.Saved("origin");

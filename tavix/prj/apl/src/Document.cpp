@@ -177,7 +177,10 @@ class DocumentImpl : public detail::LoadableDocument {
     return m_output_file.Lock(OutputPathOf(path)) || fail();
   }
 
-  bool Save() override { return SaveUnlocked(m_design_file.m_file_name, m_output_file.m_file_name); }
+  // The controller program is always the one beside the design file, also when its lock failed.
+  bool Save() override {
+    return SaveUnlocked(m_design_file.m_file_name, OutputPathOf(m_design_file.m_file_name));
+  }
 
   bool SaveAs(const std::string& path) override {
     const int count = m_modified_count;
