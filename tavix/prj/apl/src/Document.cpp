@@ -18,6 +18,7 @@
 
 #include "DocumentDetail.h"
 #include "tavix/apl/DocumentManager.h"
+#include "tavix/apl/TextMode.h"
 #include "tavix/base/ExceptionProc.h"
 #include "tavix/base/Utility.h"
 #include "tavix/base/ValueSerialization.h"
@@ -68,27 +69,6 @@ std::string OutputPathOf(const std::string& design_path) {
 boost::uuids::uuid NewTaskID() {
   boost::uuids::random_generator generate;
   return generate();
-}
-
-// Design files are text-mode streams: a line feed is stored as CR LF.
-std::string ToTextMode(const std::string& text) {
-  std::string stored;
-  stored.reserve(text.size() + text.size() / 16);
-  for (const char c : text) {
-    if (c == '\n')
-      stored += '\r';
-    stored += c;
-  }
-  return stored;
-}
-
-std::string FromTextMode(const std::string& stored) {
-  std::string text;
-  text.reserve(stored.size());
-  for (std::string::size_type i = 0; i < stored.size(); ++i)
-    if (!(stored[i] == '\r' && i + 1 < stored.size() && stored[i + 1] == '\n'))
-      text += stored[i];
-  return text;
 }
 
 // The header lines of the controller program. The part blocks come with the program writer.
