@@ -1,13 +1,11 @@
 // Off-screen task-image tiles: BitmapView (one shared window and context, resized per tile) against a
 // window and context made and destroyed for every tile, each rendering the same view and reading the
-// same rows. Both run back to back in every iteration; "median_ratio" is ours over the baseline.
+// same rows; timed as BenchRatio.h describes.
 //
 // The task-image index: saving and parsing an index of 200 programs with 4 tiles of 30 parts each,
 // against Boost's own XML archives over the same entries (no checks, no name conversion).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -16,7 +14,7 @@
 #include <boost/archive/xml_iarchive.hpp>
 #include <boost/archive/xml_oarchive.hpp>
 
-#include "BackToBack.h"
+#include "BenchRatio.h"
 #include "tavix/apl/BitmapView.h"
 #include "tavix/apl/TiiManager.h"
 #include "tavix/core/View.h"
@@ -26,9 +24,6 @@
 
 namespace {
 
-using tavix::bench::Clock;
-using tavix::bench::Median;
-using tavix::bench::Seconds;
 using tavix::apl::TaskImageInfo;
 
 constexpr int kTileWidth = 1000;
@@ -57,26 +52,24 @@ void RenderWithOwnContext(tavix::core::View* view, tavix::os::Bitmap& out) {
 
 void BM_BitmapTiles(benchmark::State& state) {
   boost::shared_ptr<tavix::core::View> ours = TileView(), baseline = TileView();
-  std::vector<double> ratios;
+  tavix::bench::RatioTimer timer(state, __func__);
   for (auto _ : state) {
-    Clock::time_point start = Clock::now();
-    {
-      tavix::apl::BitmapView bitmap(ours.get());
-      bitmap.Create(tavix::base::Size2<int>(kTileWidth, kTileHeight));
-      bitmap.Render();
-      benchmark::DoNotOptimize(bitmap.GetBits().data());
-    }
-    const double own = Seconds(start);
-    start = Clock::now();
-    tavix::os::Bitmap bitmap;
-    RenderWithOwnContext(baseline.get(), bitmap);
-    benchmark::DoNotOptimize(bitmap.bits.data());
-    ratios.push_back(own / Seconds(start));
-    state.SetIterationTime(own);
+    timer.Time(
+        [&] {
+          tavix::apl::BitmapView bitmap(ours.get());
+          bitmap.Create(tavix::base::Size2<int>(kTileWidth, kTileHeight));
+          bitmap.Render();
+          benchmark::DoNotOptimize(bitmap.GetBits().data());
+        },
+        [&] {
+          tavix::os::Bitmap bitmap;
+          RenderWithOwnContext(baseline.get(), bitmap);
+          benchmark::DoNotOptimize(bitmap.bits.data());
+        });
   }
-  state.counters["median_ratio"] = Median(ratios);
+  timer.Report();
 }
-BENCHMARK(BM_BitmapTiles)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BitmapTiles)->Unit(benchmark::kMillisecond);
 
 std::vector<TaskImageInfo> Entries() {
   std::vector<TaskImageInfo> infos(200);
@@ -125,24 +118,22 @@ void PlainLoad(const std::string& xml, std::vector<TaskImageInfo>& infos) {
 
 void BM_IndexSaveAndParse(benchmark::State& state) {
   std::vector<TaskImageInfo> infos = Entries();
-  std::vector<double> ratios;
+  tavix::bench::RatioTimer timer(state, __func__);
   for (auto _ : state) {
-    Clock::time_point start = Clock::now();
-    const std::vector<TaskImageInfo> loaded =
-        tavix::apl::TiiManager::Parse(tavix::apl::TiiManager::Serialize(infos));
-    const double own = Seconds(start);
-    start = Clock::now();
-    std::vector<TaskImageInfo> plain;
-    PlainLoad(PlainSave(infos), plain);
-    ratios.push_back(own / Seconds(start));
-    if (loaded.size() != plain.size())
+    std::size_t loaded = 0, plain = 0;
+    timer.Time([&] { loaded = tavix::apl::TiiManager::Parse(tavix::apl::TiiManager::Serialize(infos)).size(); },
+               [&] {
+                 std::vector<TaskImageInfo> parsed;
+                 PlainLoad(PlainSave(infos), parsed);
+                 plain = parsed.size();
+               });
+    if (loaded != plain)
       std::abort();
-    state.SetIterationTime(own);
   }
-  state.counters["median_ratio"] = Median(ratios);
+  timer.Report();
 }
-BENCHMARK(BM_IndexSaveAndParse)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexSaveAndParse)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAVIX_BENCH_MAIN();

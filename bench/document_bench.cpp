@@ -2,26 +2,22 @@
 // file replaced together, text-mode line ends, both files locked afterwards; opened through the checked
 // input archive into a fresh state), against Boost.Serialization writing the same repository into one
 // file through the plain output archive and std::ofstream, and reading it back with Boost's own input
-// archive from std::ifstream. Both run back to back in every iteration; "median_ratio" is ours over the
-// baseline.
+// archive from std::ifstream, timed as BenchRatio.h describes.
 #include "fixtures/ProbeEntity.h"
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <vector>
 
 #include <boost/archive/xml_iarchive.hpp>
 #include <boost/archive/xml_oarchive.hpp>
 #include <boost/make_shared.hpp>
 
-#include "BackToBack.h"
+#include "BenchRatio.h"
 #include "tavix/apl/Document.h"
 #include "tavix/base/TempDirectory.h"
 #include "tavix/base/XmlIArchive.h"
@@ -30,9 +26,6 @@ BOOST_CLASS_EXPORT_IMPLEMENT(tavix::test::ProbeEntity)
 
 namespace {
 
-using tavix::bench::Clock;
-using tavix::bench::Median;
-using tavix::bench::Seconds;
 using tavix::apl::Document;
 
 constexpr int kEntities = 5000;
@@ -78,21 +71,19 @@ void LoadPlain(const std::string& path) {
 void BM_SaveDocument(benchmark::State& state) {
   const boost::shared_ptr<Document> document = Program(Scratch() + "/saved.design");
   const std::string plain = Scratch() + "/plain.xml";
-  std::vector<double> ratios;
+  tavix::bench::RatioTimer timer(state, __func__);
   for (auto _ : state) {
-    Clock::time_point start = Clock::now();
-    document->SetModifiedCount(1);
-    if (!document->Save())
-      std::abort();
-    const double own = Seconds(start);
-    start = Clock::now();
-    SavePlain(document->GetRepository(), plain);
-    ratios.push_back(own / Seconds(start));
-    state.SetIterationTime(own);
+    timer.Time(
+        [&] {
+          document->SetModifiedCount(1);
+          if (!document->Save())
+            std::abort();
+        },
+        [&] { SavePlain(document->GetRepository(), plain); });
   }
-  state.counters["median_ratio"] = Median(ratios);
+  timer.Report();
 }
-BENCHMARK(BM_SaveDocument)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);
 
 void BM_OpenDocument(benchmark::State& state) {
   const std::string path = Scratch() + "/opened.design";
@@ -103,25 +94,21 @@ void BM_OpenDocument(benchmark::State& state) {
       std::abort();
     SavePlain(document->GetRepository(), plain);
   }
-  std::vector<double> ratios;
+  tavix::bench::RatioTimer timer(state, __func__);
   for (auto _ : state) {
-    Clock::time_point start = Clock::now();
-    {
-      const boost::shared_ptr<Document> document = Document::New();
-      if (!document->Open(path, nullptr))
-        std::abort();
-      benchmark::DoNotOptimize(document.get());
-    }
-    const double own = Seconds(start);
-    start = Clock::now();
-    LoadPlain(plain);
-    ratios.push_back(own / Seconds(start));
-    state.SetIterationTime(own);
+    timer.Time(
+        [&] {
+          const boost::shared_ptr<Document> document = Document::New();
+          if (!document->Open(path, nullptr))
+            std::abort();
+          benchmark::DoNotOptimize(document.get());
+        },
+        [&] { LoadPlain(plain); });
   }
-  state.counters["median_ratio"] = Median(ratios);
+  timer.Report();
 }
-BENCHMARK(BM_OpenDocument)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAVIX_BENCH_MAIN();
