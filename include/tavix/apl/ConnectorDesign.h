@@ -18,11 +18,7 @@ namespace apl {
 
 class ConnectorDesign {
  public:
-  struct TextBox {
-    std::string m_font_name;  // system code page
-    int m_font_size = -1;
-    tavix::glps::Color m_text_color;
-    tavix::glps::Fill m_bg;
+  struct TextBox : public DesignTextBox {
     std::string m_text;  // the caption
 
     template <class Archive>

@@ -1,7 +1,14 @@
 #pragma once
 
+// What the text boxes of part and connector designs share.
+
+#include <string>
+
 #include <boost/serialization/nvp.hpp>
 #include <boost/serialization/string.hpp>
+
+#include "tavix/zere/ValueSerialization.h"
+#include "tavix/zere/Values.h"
 
 namespace tavix {
 namespace apl {
@@ -10,10 +17,17 @@ namespace apl {
 // from an archive; the archive itself keeps the name the text box had before it was written.
 inline constexpr char kDesignFontName[] = "MS Gothic";
 
-// The elements that the text boxes of part and connector designs share, in their order, with the
-// font rule above.
-template <class Archive, class TextBox>
-void SerializeTextBox(Archive& ar, TextBox& box) {
+// The members both text boxes begin with.
+struct DesignTextBox {
+  std::string m_font_name;  // system code page
+  int m_font_size = -1;
+  tavix::glps::Color m_text_color;
+  tavix::glps::Fill m_bg;
+};
+
+// The shared elements, in their order, with the font rule above.
+template <class Archive>
+void SerializeTextBox(Archive& ar, DesignTextBox& box) {
   ar& boost::serialization::make_nvp("m_font_name", box.m_font_name);
   box.m_font_name = kDesignFontName;
   ar& boost::serialization::make_nvp("m_font_size", box.m_font_size);

@@ -20,12 +20,7 @@ namespace apl {
 
 class PartDesign {
  public:
-  struct TextBox {
-    std::string m_font_name;  // system code page
-    int m_font_size = -1;
-    tavix::glps::Color m_text_color;
-    tavix::glps::Fill m_bg;
-
+  struct TextBox : public DesignTextBox {
     template <class Archive>
     void serialize(Archive& ar, const unsigned int) {
       SerializeTextBox(ar, *this);

@@ -1,7 +1,7 @@
 #pragma once
 
-// Files that the editor stores as text-mode streams (the settings file): a line feed is stored as
-// CR LF, and CR LF reads as a line feed.
+// Files that the editor stores as text-mode streams (design files, the settings file): a line feed is stored
+// as CR LF, and CR LF reads as a line feed.
 
 #include <string>
 
