@@ -1,5 +1,7 @@
 // Controller-resource names from "input.txt": the lists by kind, the reverse lookups, touch-panel
 // memories, the merge of "input_diff.txt" before names are read, and UpdateInputCache.
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -301,11 +303,14 @@ TEST_F(InputCacheTest, RefusedFileIsLoggedAndTriedAgain) {
   // Sections and keys are case-sensitive: these are no duplicates.
   WriteFile(m_dir / "input.txt", "[IO_1_1]\nportName=a\nPortName=b\n[io_1_1]\nportName=c\n");
   EXPECT_EQ((std::vector<IniValue>{{"IO_1_1", "portName", "a"}}), List(InputType::IO_PORT));
-  // A missing file likewise.
+  // A missing file likewise, and a FIFO in its place (refused, never waited on).
   InputCache::Instance()->Clear();
   tavix::os::RemoveFile(m_dir / "input.txt");
   std::vector<IniValue> list;
   EXPECT_FALSE(GetInputString(InputType::IO_PORT, list));
+  ASSERT_EQ(0, ::mkfifo((m_dir / "input.txt").c_str(), 0600));
+  EXPECT_FALSE(GetInputString(InputType::IO_PORT, list));
+  EXPECT_TRUE(list.empty());
 }
 
 TEST_F(InputCacheTest, DiffIsMergedBeforeNamesAreRead) {

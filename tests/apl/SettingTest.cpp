@@ -1,5 +1,7 @@
 // The editor settings: defaults, "config.xml" in its class versions, refused files set aside, and the
 // accessors the views and the front end use.
+#include <sys/stat.h>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -487,6 +489,13 @@ TEST_F(SettingTest, MissingOrEmptyFileChangesNothingAndStays) {
   EXPECT_FALSE(S()->Load(m_path));
   EXPECT_TRUE(tavix::base::FileExists(m_path.c_str()));
   EXPECT_FALSE(tavix::base::FileExists((m_path + ".bad").c_str()));
+  // A FIFO is no settings file: refused at once (never waited on) and left where it is.
+  const std::string fifo = m_dir / "fifo.xml";
+  ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+  EXPECT_FALSE(S()->Load(fifo));
+  EXPECT_TRUE(tavix::base::FileExists(fifo.c_str()));
+  EXPECT_FALSE(tavix::base::FileExists((fifo + ".bad").c_str()));
+  S()->Load(m_path);
   // The path is kept for Save.
   ASSERT_TRUE(S()->Save());
   EXPECT_EQ(33.0, std::stod(ParseXml(ReadFile(m_path)).Path("SettingImpl/m_grid_pitch").text));
