@@ -7,7 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include <boost/archive/xml_oarchive.hpp>
 
@@ -20,17 +22,25 @@ BOOST_CLASS_EXPORT_IMPLEMENT(tavix::test::ProbeEntity)
 
 namespace {
 
-// A private scratch directory that also receives the error log.
+std::string s_scratch;
+
+void RemoveScratch() {
+  std::error_code error;
+  std::filesystem::remove_all(s_scratch, error);
+}
+
+// A private scratch directory that also receives the error log; removed when the process ends.
 const std::string& Scratch() {
-  static const std::string s_dir = [] {
+  if (s_scratch.empty()) {
     char pattern[] = "/tmp/fuzz_design_load.XXXXXX";
     const char* dir = mkdtemp(pattern);
     if (!dir)
       abort();
-    tavix::base::SetTempDirectory(dir);
-    return std::string(dir);
-  }();
-  return s_dir;
+    s_scratch = dir;
+    tavix::base::SetTempDirectory(s_scratch);
+    atexit(RemoveScratch);
+  }
+  return s_scratch;
 }
 
 void RemoveProgram(const std::string& stem) {
