@@ -1,7 +1,7 @@
 #pragma once
 
 // The table pieces of the axis part-info tests: axis entries and values off every default, the filled
-// PartInfo fields and the golden fragments of value records.
+// PartInfo fields and their golden fragment.
 
 #include <string>
 
@@ -56,16 +56,6 @@ inline std::string PartInfoGolden(int ptype, int itype) {
   return "<PartInfo version=\"0\"><m_ptype>" + std::to_string(ptype) +
          "</m_ptype><m_ctype>2</m_ctype><m_itype>" + std::to_string(itype) + "</m_itype><m_tag>tag &lt;" +
          std::to_string(ptype) + "&gt;</m_tag><m_comment>comment &amp; \"note\"</m_comment></PartInfo>";
-}
-
-inline std::string EntryGolden(const std::string& element, const IniValue& entry) {
-  return "<" + element + "><m_section>" + entry.m_section + "</m_section><m_key>" + entry.m_key +
-         "</m_key><m_value>" + entry.m_value + "</m_value></" + element + ">";
-}
-
-inline std::string ValueGolden(const std::string& element, const IUMValue& value) {
-  return "<" + element + "><m_is_um>" + (value.m_is_um ? "1" : "0") + "</m_is_um><m_input>" + value.m_input +
-         "</m_input>" + EntryGolden("m_um", value.m_um) + "</" + element + ">";
 }
 
 }  // namespace axis

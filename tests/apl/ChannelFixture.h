@@ -101,14 +101,6 @@ inline std::string GoldenCh(int ptype, int ctype, int itype) {
          "<m_ch><m_section>CH</m_section><m_key>ch03Name</m_key><m_value>Channel 3</m_value></m_ch></ChInfo>";
 }
 
-// The value MemoryValue(n) as stored.
-inline std::string GoldenMemoryValue(const std::string& element, int n) {
-  const std::string num = std::to_string(n);
-  return "<" + element + "><m_is_um>1</m_is_um><m_input>" + std::to_string(40 + n) +
-         "</m_input><m_um><m_section>UM</m_section><m_key>um0000" + num + "Name</m_key><m_value>[000000" +
-         num + "]Cell</m_value></m_um></" + element + ">";
-}
-
 // Classes with a channel, one value and its selector (the value is a memory reference when filled).
 template <class T>
 void FillValued(T& info, PartType::Value ptype, CategoryType::Value ctype) {
@@ -158,7 +150,7 @@ inline std::vector<OlderArchive> ValueGetInfoArchives(const RecordClass& c) {
 // Golden forms of the filled bases.
 inline std::string GoldenValueInfo(int ptype, int ctype) {
   return "<ValueInfo version=\"1\">" + GoldenCh(ptype, ctype, 3) + "<m_judge>5</m_judge>" +
-         GoldenMemoryValue("m_value", 1) + "<m_valueSel>2</m_valueSel></ValueInfo>";
+         Xml("m_value", MemoryValue(1)) + "<m_valueSel>2</m_valueSel></ValueInfo>";
 }
 
 inline std::string GoldenValueGetInfo(int ptype, int ctype) {
@@ -169,7 +161,7 @@ inline std::string GoldenValueGetInfo(int ptype, int ctype) {
 
 inline std::string GoldenValued(const std::string& class_name, int ptype, int ctype) {
   return "<px class_name=\"" + class_name + "\" version=\"1\">" + GoldenCh(ptype, ctype, 1) +
-         GoldenMemoryValue("m_value", 2) + "<m_valueSel>2</m_valueSel></px>";
+         Xml("m_value", MemoryValue(2)) + "<m_valueSel>2</m_valueSel></px>";
 }
 
 inline std::string GoldenOnly(const std::string& class_name, const std::string& base) {

@@ -43,8 +43,8 @@ std::vector<RecordClass> DaClasses() {
       // Both values come before both selectors.
       Channel<SlopeOutputInfo>("SlopeOutputInfo", &FillSlope, &SlopeFields,
                                "<px class_name=\"tavix::apl::da::SlopeOutputInfo\" version=\"1\">" +
-                                   GoldenCh(71, 4, 1) + GoldenMemoryValue("m_value", 5) +
-                                   GoldenMemoryValue("m_time", 6) +
+                                   GoldenCh(71, 4, 1) + Xml("m_value", MemoryValue(5)) +
+                                   Xml("m_time", MemoryValue(6)) +
                                    "<m_valueSel>2</m_valueSel><m_timeSel>1</m_timeSel></px>",
                                {ChSlot(), ValueSlot("m_value", &SlopeOutputInfo::m_value),
                                 ValueSlot("m_time", &SlopeOutputInfo::m_time)}),

@@ -85,7 +85,7 @@ std::vector<RecordClass> FlowClasses() {
                           {"m_state", Text(i.m_state)},
                           {"m_stateSel", Text(i.m_stateSel)}};
           },
-          "<m_task></m_task>" + LiteralXml("m_state", "1") + "<m_stateSel>0</m_stateSel>",
+          "<m_task></m_task>" + Xml("m_state", IUMValue(std::string("1"))) + "<m_stateSel>0</m_stateSel>",
           {ValueSlot("m_state", &FlowStateInfo::m_state)}),
       Class<EmergencyStopStateGetInfo>(
           "EmergencyStopStateGetInfo", 1, PartType::PT_OTHER_EMERGENCY_STOP_STATE_GET, ImageType::IT_PROCESS,
@@ -96,7 +96,7 @@ std::vector<RecordClass> FlowClasses() {
           [](const EmergencyStopStateGetInfo& i) {
             return Fields{{"m_um", Text(i.m_um)}, {"m_sel", Text(i.m_sel)}};
           },
-          IniXml("m_um") + "<m_sel>1</m_sel>", {EntrySlot("m_um", &EmergencyStopStateGetInfo::m_um)}),
+          Xml("m_um", IniValue()) + "<m_sel>1</m_sel>", {EntrySlot("m_um", &EmergencyStopStateGetInfo::m_um)}),
       Class<EmergencyStopStateInfo>(
           "EmergencyStopStateInfo", 1, PartType::PT_OTHER_EMERGENCY_STOP_STATE, ImageType::IT_DECISION,
           [](EmergencyStopStateInfo& i, int seed) {
@@ -106,7 +106,7 @@ std::vector<RecordClass> FlowClasses() {
           [](const EmergencyStopStateInfo& i) {
             return Fields{{"m_state", Text(i.m_state)}, {"m_stateSel", Text(i.m_stateSel)}};
           },
-          LiteralXml("m_state", "1") + "<m_stateSel>0</m_stateSel>",
+          Xml("m_state", IUMValue(std::string("1"))) + "<m_stateSel>0</m_stateSel>",
           {ValueSlot("m_state", &EmergencyStopStateInfo::m_state)}),
   };
 }

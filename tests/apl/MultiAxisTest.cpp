@@ -216,9 +216,9 @@ std::string RecordGolden(int n, bool first) {
   return "<item" + v + "><AccelSingleInMulti" + (first ? " version=\"1\"" : "") + "><SingleInMulti" +
          (first ? " version=\"0\"" : "") + "><m_is_valid>1</m_is_valid>" + AxisGolden(n) +
          "</SingleInMulti><m_accel_mode>1</m_accel_mode><m_accel_set_mode>1</m_accel_set_mode>" +
-         ValueGolden("m_accel_rate", s.m_accel_rate) +
-         "<m_accel_rateSel>6</m_accel_rateSel></AccelSingleInMulti>" + ValueGolden(FirstName(s), First(s)) +
-         ValueGolden("m_initSpeed", s.m_initSpeed) + ValueGolden("m_speed", s.m_speed) +
+         Xml("m_accel_rate", s.m_accel_rate) +
+         "<m_accel_rateSel>6</m_accel_rateSel></AccelSingleInMulti>" + Xml(FirstName(s), First(s)) +
+         Xml("m_initSpeed", s.m_initSpeed) + Xml("m_speed", s.m_speed) +
          "<m_dirSel>7</m_dirSel><m_speedSel>8</m_speedSel><m_initSpeedSel>9</m_initSpeedSel></item>";
 }
 
@@ -227,7 +227,7 @@ std::string RecordGolden<AbortInfo::Single>(int n, bool first) {
   return std::string("<item") + (first ? " version=\"0\"" : "") + "><SingleInMulti" +
          (first ? " version=\"0\"" : "") + "><m_is_valid>1</m_is_valid>" + AxisGolden(n) +
          "</SingleInMulti><m_stop_kind>1</m_stop_kind><m_accel_set_mode>1</m_accel_set_mode>" +
-         ValueGolden("m_accel_rate", MemoryValue(10 * n + 1)) + "</item>";
+         Xml("m_accel_rate", MemoryValue(10 * n + 1)) + "</item>";
 }
 
 template <class D>

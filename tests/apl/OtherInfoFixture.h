@@ -78,16 +78,6 @@ RecordClass Class(const std::string& name, int version, PartType::Value ptype, I
   return c;
 }
 
-// Stored form of value records, for golden fragments.
-inline std::string IniXml(const char* element, const IniValue& v = IniValue()) {
-  return std::string("<") + element + "><m_section>" + v.m_section + "</m_section><m_key>" + v.m_key +
-         "</m_key><m_value>" + v.m_value + "</m_value></" + element + ">";
-}
-inline std::string LiteralXml(const char* element, const std::string& literal) {
-  return std::string("<") + element + "><m_is_um>0</m_is_um><m_input>" + literal + "</m_input>" +
-         IniXml("m_um") + "</" + element + ">";
-}
-
 }  // namespace other
 }  // namespace test
 }  // namespace tavix

@@ -143,6 +143,26 @@ inline tavix::apl::PartInfo::EditInputArg Rename(const std::string& section, con
   return arg;
 }
 
+// Element fragments for golden archives: a leaf and the stored form of each value record (texts that
+// need no escaping).
+inline std::string Leaf(const std::string& name, const std::string& text) {
+  return "<" + name + ">" + text + "</" + name + ">";
+}
+inline std::string Leaf(const std::string& name, int value) {
+  return Leaf(name, std::to_string(value));
+}
+inline std::string Xml(const std::string& name, const tavix::apl::IniValue& v) {
+  return "<" + name + ">" + Leaf("m_section", v.m_section) + Leaf("m_key", v.m_key) +
+         Leaf("m_value", v.m_value) + "</" + name + ">";
+}
+inline std::string Xml(const std::string& name, const tavix::apl::IUMValue& v) {
+  return "<" + name + ">" + Leaf("m_is_um", v.m_is_um) + Leaf("m_input", v.m_input) + Xml("m_um", v.m_um) +
+         "</" + name + ">";
+}
+inline std::string Xml(const std::string& name, const tavix::apl::IMMValue& v) {
+  return "<" + name + ">" + Leaf("m_is_mm", v.m_is_mm) + Leaf("m_input", v.m_input) + Xml("m_mm", v.m_mm) +
+         "</" + name + ">";
+}
 // Members as text. Fields are the stored members of a record by name, in archive order.
 using Fields = std::vector<std::pair<std::string, std::string>>;
 

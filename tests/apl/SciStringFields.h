@@ -254,25 +254,7 @@ boost::shared_ptr<apl::PartInfo> Shared(const T& info) {
   return boost::shared_ptr<apl::PartInfo>(new T(info));
 }
 
-// Element fragments for golden archives; the texts of the test values need no escaping.
-inline std::string Leaf(const std::string& name, const std::string& text) {
-  return "<" + name + ">" + text + "</" + name + ">";
-}
-inline std::string Leaf(const std::string& name, int value) {
-  return Leaf(name, std::to_string(value));
-}
-inline std::string Xml(const std::string& name, const apl::IniValue& v) {
-  return "<" + name + ">" + Leaf("m_section", v.m_section) + Leaf("m_key", v.m_key) +
-         Leaf("m_value", v.m_value) + "</" + name + ">";
-}
-inline std::string Xml(const std::string& name, const apl::IUMValue& v) {
-  return "<" + name + ">" + Leaf("m_is_um", v.m_is_um) + Leaf("m_input", v.m_input) + Xml("m_um", v.m_um) +
-         "</" + name + ">";
-}
-inline std::string Xml(const std::string& name, const apl::IMMValue& v) {
-  return "<" + name + ">" + Leaf("m_is_mm", v.m_is_mm) + Leaf("m_input", v.m_input) + Xml("m_mm", v.m_mm) +
-         "</" + name + ">";
-}
+// Element fragments for golden archives.
 // An element with the class version that its first occurrence carries.
 inline std::string Versioned(const std::string& name, int version, const std::string& content) {
   return "<" + name + " version=\"" + std::to_string(version) + "\">" + content + "</" + name + ">";

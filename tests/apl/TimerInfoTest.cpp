@@ -39,7 +39,7 @@ IniValue PanelMemory(int seed) {
   { #m, Text(i.m) }
 
 std::vector<RecordClass> TimerClasses() {
-  const std::string empty_literal = LiteralXml("m_value", "");
+  const std::string empty_literal = Xml("m_value", IUMValue(std::string("")));
   return {
       Class<TimerOperationInfo>(
           "TimerOperationInfo", 0, PartType::PT_OTHER_TIMER_OPERATION, ImageType::IT_PROCESS,
@@ -50,7 +50,7 @@ std::vector<RecordClass> TimerClasses() {
           [](const TimerOperationInfo& i) {
             return Fields{FIELD(m_timer), FIELD(m_operation)};
           },
-          IniXml("m_timer") + "<m_operation>1</m_operation>",
+          Xml("m_timer", IniValue()) + "<m_operation>1</m_operation>",
           {EntrySlot("m_timer", &TimerOperationInfo::m_timer)}),
       Class<UMCopyInfo>(
           "UMCopyInfo", 1, PartType::PT_OTHER_UM_COPY, ImageType::IT_PROCESS,
@@ -66,8 +66,8 @@ std::vector<RecordClass> TimerClasses() {
             return Fields{FIELD(m_src),    FIELD(m_srcSel), FIELD(m_dst),
                           FIELD(m_dstSel), FIELD(m_num),    FIELD(m_numSel)};
           },
-          IniXml("m_src") + "<m_srcSel>0</m_srcSel>" + IniXml("m_dst") + "<m_dstSel>0</m_dstSel>" +
-              LiteralXml("m_num", "0") + "<m_numSel>0</m_numSel>",
+          Xml("m_src", IniValue()) + "<m_srcSel>0</m_srcSel>" + Xml("m_dst", IniValue()) + "<m_dstSel>0</m_dstSel>" +
+              Xml("m_num", IUMValue(std::string("0"))) + "<m_numSel>0</m_numSel>",
           {EntrySlot("m_src", &UMCopyInfo::m_src), EntrySlot("m_dst", &UMCopyInfo::m_dst),
            ValueSlot("m_num", &UMCopyInfo::m_num)}),
       Class<TPDataWriteInfo>(
@@ -81,7 +81,7 @@ std::vector<RecordClass> TimerClasses() {
           [](const TPDataWriteInfo& i) {
             return Fields{FIELD(m_tp), FIELD(m_memory), FIELD(m_value), FIELD(m_valueSel)};
           },
-          IniXml("m_tp") + IniXml("m_memory") + LiteralXml("m_value", "0") + "<m_valueSel>0</m_valueSel>",
+          Xml("m_tp", IniValue()) + Xml("m_memory", IniValue()) + Xml("m_value", IUMValue(std::string("0"))) + "<m_valueSel>0</m_valueSel>",
           {EntrySlot("m_tp", &TPDataWriteInfo::m_tp), EntrySlot("m_memory", &TPDataWriteInfo::m_memory),
            ValueSlot("m_value", &TPDataWriteInfo::m_value)}),
       Class<TPDataGetInfo>(
@@ -95,7 +95,7 @@ std::vector<RecordClass> TimerClasses() {
           [](const TPDataGetInfo& i) {
             return Fields{FIELD(m_tp), FIELD(m_sel), FIELD(m_um), FIELD(m_memory)};
           },
-          IniXml("m_tp") + IniXml("m_um") + IniXml("m_memory") + "<m_sel>0</m_sel>",
+          Xml("m_tp", IniValue()) + Xml("m_um", IniValue()) + Xml("m_memory", IniValue()) + "<m_sel>0</m_sel>",
           {EntrySlot("m_tp", &TPDataGetInfo::m_tp), EntrySlot("m_um", &TPDataGetInfo::m_um),
            EntrySlot("m_memory", &TPDataGetInfo::m_memory)}),
       Class<TimerInfo>(
@@ -109,7 +109,7 @@ std::vector<RecordClass> TimerClasses() {
           [](const TimerInfo& i) {
             return Fields{FIELD(m_timer), FIELD(m_value), FIELD(m_valueSel), FIELD(m_judge)};
           },
-          IniXml("m_timer") + LiteralXml("m_value", "0") + "<m_valueSel>0</m_valueSel><m_judge>0</m_judge>",
+          Xml("m_timer", IniValue()) + Xml("m_value", IUMValue(std::string("0"))) + "<m_valueSel>0</m_valueSel><m_judge>0</m_judge>",
           {EntrySlot("m_timer", &TimerInfo::m_timer), ValueSlot("m_value", &TimerInfo::m_value)}),
       Class<TPDataStateInfo>(
           "TPDataStateInfo", 2, PartType::PT_OTHER_TP_DATA_STATE, ImageType::IT_DECISION,
@@ -123,7 +123,7 @@ std::vector<RecordClass> TimerClasses() {
           [](const TPDataStateInfo& i) {
             return Fields{FIELD(m_tp), FIELD(m_memory), FIELD(m_value), FIELD(m_valueSel), FIELD(m_judge)};
           },
-          IniXml("m_tp") + IniXml("m_memory") + LiteralXml("m_value", "0") +
+          Xml("m_tp", IniValue()) + Xml("m_memory", IniValue()) + Xml("m_value", IUMValue(std::string("0"))) +
               "<m_valueSel>0</m_valueSel><m_judge>0</m_judge>",
           {EntrySlot("m_tp", &TPDataStateInfo::m_tp), EntrySlot("m_memory", &TPDataStateInfo::m_memory),
            ValueSlot("m_value", &TPDataStateInfo::m_value)}),
@@ -137,7 +137,7 @@ std::vector<RecordClass> TimerClasses() {
           [](const TimerDwellInfo& i) {
             return Fields{FIELD(m_timer), FIELD(m_value), FIELD(m_valueSel)};
           },
-          IniXml("m_timer") + empty_literal + "<m_valueSel>0</m_valueSel>",
+          Xml("m_timer", IniValue()) + empty_literal + "<m_valueSel>0</m_valueSel>",
           {EntrySlot("m_timer", &TimerDwellInfo::m_timer), ValueSlot("m_value", &TimerDwellInfo::m_value)}),
       Class<GetTimerValueInfo>(
           "GetTimerValueInfo", 0, PartType::PT_OTHER_GET_TIMER_VALUE, ImageType::IT_PROCESS,
@@ -149,7 +149,7 @@ std::vector<RecordClass> TimerClasses() {
           [](const GetTimerValueInfo& i) {
             return Fields{FIELD(m_timer), FIELD(m_sel), FIELD(m_um)};
           },
-          IniXml("m_timer") + "<m_sel>0</m_sel>" + IniXml("m_um"),
+          Xml("m_timer", IniValue()) + "<m_sel>0</m_sel>" + Xml("m_um", IniValue()),
           {EntrySlot("m_timer", &GetTimerValueInfo::m_timer), EntrySlot("m_um", &GetTimerValueInfo::m_um)}),
       Class<TPDataCWriteInfo>(
           "TPDataCWriteInfo", 1, PartType::PT_OTHER_TP_DATA_C_WRITE, ImageType::IT_PROCESS,
@@ -166,8 +166,8 @@ std::vector<RecordClass> TimerClasses() {
             return Fields{FIELD(m_tp),       FIELD(m_memory), FIELD(m_memorySel), FIELD(m_value),
                           FIELD(m_valueSel), FIELD(m_num),    FIELD(m_numSel)};
           },
-          IniXml("m_tp") + IniXml("m_memory") + "<m_memorySel>0</m_memorySel>" + IniXml("m_value") +
-              "<m_valueSel>0</m_valueSel>" + LiteralXml("m_num", "0") + "<m_numSel>0</m_numSel>",
+          Xml("m_tp", IniValue()) + Xml("m_memory", IniValue()) + "<m_memorySel>0</m_memorySel>" + Xml("m_value", IniValue()) +
+              "<m_valueSel>0</m_valueSel>" + Xml("m_num", IUMValue(std::string("0"))) + "<m_numSel>0</m_numSel>",
           {EntrySlot("m_tp", &TPDataCWriteInfo::m_tp), EntrySlot("m_memory", &TPDataCWriteInfo::m_memory),
            EntrySlot("m_value", &TPDataCWriteInfo::m_value), ValueSlot("m_num", &TPDataCWriteInfo::m_num)}),
       Class<TPDataCGetInfo>(
@@ -185,8 +185,8 @@ std::vector<RecordClass> TimerClasses() {
             return Fields{FIELD(m_tp),        FIELD(m_um),  FIELD(m_sel),   FIELD(m_memory),
                           FIELD(m_memorySel), FIELD(m_num), FIELD(m_numSel)};
           },
-          IniXml("m_tp") + IniXml("m_um") + "<m_sel>0</m_sel>" + IniXml("m_memory") +
-              "<m_memorySel>0</m_memorySel>" + LiteralXml("m_num", "0") + "<m_numSel>0</m_numSel>",
+          Xml("m_tp", IniValue()) + Xml("m_um", IniValue()) + "<m_sel>0</m_sel>" + Xml("m_memory", IniValue()) +
+              "<m_memorySel>0</m_memorySel>" + Xml("m_num", IUMValue(std::string("0"))) + "<m_numSel>0</m_numSel>",
           {EntrySlot("m_tp", &TPDataCGetInfo::m_tp), EntrySlot("m_um", &TPDataCGetInfo::m_um),
            EntrySlot("m_memory", &TPDataCGetInfo::m_memory), ValueSlot("m_num", &TPDataCGetInfo::m_num)}),
       Class<ReadCPUMemoryInfo>(
@@ -203,8 +203,8 @@ std::vector<RecordClass> TimerClasses() {
             return Fields{FIELD(m_um),        FIELD(m_umSel), FIELD(m_memory),
                           FIELD(m_memorySel), FIELD(m_num),   FIELD(m_numSel)};
           },
-          IniXml("m_um") + "<m_umSel>0</m_umSel>" + LiteralXml("m_memory", "") +
-              "<m_memorySel>0</m_memorySel>" + LiteralXml("m_num", "0") + "<m_numSel>0</m_numSel>",
+          Xml("m_um", IniValue()) + "<m_umSel>0</m_umSel>" + Xml("m_memory", IUMValue(std::string(""))) +
+              "<m_memorySel>0</m_memorySel>" + Xml("m_num", IUMValue(std::string("0"))) + "<m_numSel>0</m_numSel>",
           {EntrySlot("m_um", &ReadCPUMemoryInfo::m_um), ValueSlot("m_memory", &ReadCPUMemoryInfo::m_memory),
            ValueSlot("m_num", &ReadCPUMemoryInfo::m_num)}),
       Class<WriteCPUMemoryInfo>(
@@ -221,8 +221,8 @@ std::vector<RecordClass> TimerClasses() {
             return Fields{FIELD(m_memory), FIELD(m_memorySel), FIELD(m_um),
                           FIELD(m_umSel),  FIELD(m_num),       FIELD(m_numSel)};
           },
-          LiteralXml("m_memory", "") + "<m_memorySel>0</m_memorySel>" + IniXml("m_um") +
-              "<m_umSel>0</m_umSel>" + LiteralXml("m_num", "0") + "<m_numSel>0</m_numSel>",
+          Xml("m_memory", IUMValue(std::string(""))) + "<m_memorySel>0</m_memorySel>" + Xml("m_um", IniValue()) +
+              "<m_umSel>0</m_umSel>" + Xml("m_num", IUMValue(std::string("0"))) + "<m_numSel>0</m_numSel>",
           {ValueSlot("m_memory", &WriteCPUMemoryInfo::m_memory), EntrySlot("m_um", &WriteCPUMemoryInfo::m_um),
            ValueSlot("m_num", &WriteCPUMemoryInfo::m_num)}),
   };
