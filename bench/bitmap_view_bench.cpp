@@ -132,7 +132,7 @@ void BM_IndexSaveAndParse(benchmark::State& state) {
   }
   timer.Report();
 }
-BENCHMARK(BM_IndexSaveAndParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexSaveAndParse)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 

@@ -78,7 +78,7 @@ void BM_LoadDesign(benchmark::State& state) {
     state.SkipWithError("lost records");
   state.SetItemsProcessed(state.iterations() * kParts);
 }
-BENCHMARK(BM_LoadDesign)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDesign)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 

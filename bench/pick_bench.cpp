@@ -125,7 +125,7 @@ void BM_ColdPickArea(benchmark::State& state) {
   if (cold_hits != static_cast<std::size_t>(kScenes) || warm_hits != cold_hits)
     state.SkipWithError("PickArea missed scenes");
 }
-BENCHMARK(BM_ColdPickArea)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdPickArea)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // A pick of a few pixels, against rendering every scene.
 void BM_Pick(benchmark::State& state) {

@@ -119,8 +119,8 @@ void BM_LoadRepository(benchmark::State& state) {
     state.SkipWithError("the loads differ");
 }
 
-BENCHMARK(BM_SaveRepository)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadRepository)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveRepository)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoadRepository)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
