@@ -14,6 +14,7 @@
 #include "tavix/apl/Document.h"
 #include "tavix/apl/DocumentManager.h"
 #include "tavix/apl/FileStepFault.h"
+#include "tavix/apl/InputCache.h"
 #include "tavix/apl/PartInfoHooks.h"
 #include "tavix/apl/Setting.h"
 #include "tavix/apl/Terminate.h"
@@ -373,7 +374,9 @@ TEST_F(DocumentFileOperationsTest, GetTaskInfoNeedsAReadableDesignFile) {
   EXPECT_EQ(TaskInfo::TT_NORMAL, info.m_ttype);
 }
 
-TEST_F(DocumentFileOperationsTest, TerminateDropsTheManagersDocumentsAndTheSettings) {
+TEST_F(DocumentFileOperationsTest, TerminateDropsTheInputCacheTheManagersDocumentsAndTheSettings) {
+  tavix::apl::InputCache::Instance()->LoadText("[IO]\nin0Name=start\n");
+  ASSERT_FALSE(tavix::apl::InputCache::Instance()->IsEmpty());
   tavix::apl::SetDefaultFontname("DejaVu Sans");
   const double pitch = tavix::apl::Setting::Instance()->GetGridPitch();
   tavix::apl::Setting::Instance()->SetGridPitch(pitch + 7);
@@ -385,6 +388,7 @@ TEST_F(DocumentFileOperationsTest, TerminateDropsTheManagersDocumentsAndTheSetti
   ASSERT_TRUE(Exists(Design("new")));
   tavix::apl::Terminate();
   EXPECT_TRUE(Snapshot(m_dir).empty());
+  EXPECT_TRUE(tavix::apl::InputCache::Instance()->IsEmpty());
   EXPECT_EQ(pitch, tavix::apl::Setting::Instance()->GetGridPitch());
   tavix::apl::Setting::Destroy();
 }
