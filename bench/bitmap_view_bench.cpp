@@ -121,12 +121,13 @@ void BM_IndexSaveAndParse(benchmark::State& state) {
   tavix::bench::RatioTimer timer(state, __func__);
   for (auto _ : state) {
     std::size_t loaded = 0, plain = 0;
-    timer.Time([&] { loaded = tavix::apl::TiiManager::Parse(tavix::apl::TiiManager::Serialize(infos)).size(); },
-               [&] {
-                 std::vector<TaskImageInfo> parsed;
-                 PlainLoad(PlainSave(infos), parsed);
-                 plain = parsed.size();
-               });
+    timer.Time(
+        [&] { loaded = tavix::apl::TiiManager::Parse(tavix::apl::TiiManager::Serialize(infos)).size(); },
+        [&] {
+          std::vector<TaskImageInfo> parsed;
+          PlainLoad(PlainSave(infos), parsed);
+          plain = parsed.size();
+        });
     if (loaded != plain)
       std::abort();
   }

@@ -54,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using tavix::apl::Document;
   const std::string input = Scratch() + "/input";
   const std::string copy = Scratch() + "/copy";
-  if (tavix::os::SaveFilePairAtomically(input + ".output", "",
-                                        input + ".design", std::string(reinterpret_cast<const char*>(data), size)) != 0)
+  if (tavix::os::SaveFilePairAtomically(input + ".output", "", input + ".design",
+                                        std::string(reinterpret_cast<const char*>(data), size)) != 0)
     abort();
   {
     boost::shared_ptr<Document> document = Document::New();

@@ -57,7 +57,9 @@ struct FlagCommand : public tavix::core::Command {
 // An entity of the chart that the selection can hold; nothing to draw.
 struct SelectableProbe : public tavix::apl::SelectableEntity {
   boost::weak_ptr<EScene> GetScene() override { return boost::weak_ptr<EScene>(); }
-  boost::weak_ptr<tavix::core::Attribute> GetAttribute() override { return boost::weak_ptr<tavix::core::Attribute>(); }
+  boost::weak_ptr<tavix::core::Attribute> GetAttribute() override {
+    return boost::weak_ptr<tavix::core::Attribute>();
+  }
 };
 
 // Gives every test a new document manager and destroys it afterwards.

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <boost/make_shared.hpp>
@@ -264,12 +264,11 @@ TEST_P(DocumentManagerPathTest, PathsAreBuiltFromOneNormalForm) {
   EXPECT_EQ(expected + "/input_diff.txt", manager->GetInputDiffFilePath());
 }
 
-INSTANTIATE_TEST_SUITE_P(Directories, DocumentManagerPathTest,
-                         ::testing::Values(PathCase{"/project", "/project"}, PathCase{"/project/", "/project"},
-                                           PathCase{"/project//", "/project"},
-                                           PathCase{"/a/../project", "/project"},
-                                           PathCase{"/./a//b/./../../project/.", "/project"},
-                                           PathCase{"project", "/project"}, PathCase{"./a/../project/", "/project"},
-                                           PathCase{".", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Directories, DocumentManagerPathTest,
+    ::testing::Values(PathCase{"/project", "/project"}, PathCase{"/project/", "/project"},
+                      PathCase{"/project//", "/project"}, PathCase{"/a/../project", "/project"},
+                      PathCase{"/./a//b/./../../project/.", "/project"}, PathCase{"project", "/project"},
+                      PathCase{"./a/../project/", "/project"}, PathCase{".", ""}));
 
 }  // namespace

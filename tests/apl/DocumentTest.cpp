@@ -86,8 +86,9 @@ class DocumentTest : public ::testing::Test {
 
 TEST_F(DocumentTest, ANewDocument) {
   boost::shared_ptr<Document> document = Document::New();
-  EXPECT_TRUE(std::regex_match(document->GetTaskID(),
-                               std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
+  EXPECT_TRUE(
+      std::regex_match(document->GetTaskID(),
+                       std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
   EXPECT_NE(document->GetTaskID(), Document::New()->GetTaskID());
   EXPECT_FALSE(document->GetTaskInfo() != TaskInfo());
   EXPECT_EQ(TaskInfo::TT_UNKNOWN, document->GetTaskInfo().m_ttype);
@@ -206,12 +207,13 @@ TEST_F(DocumentTest, TheDesignFileHoldsItsElementsInOrder) {
   std::vector<std::string> names;
   for (const tavix::test::XmlNode& child : impl.children)
     names.push_back(child.name);
-  EXPECT_EQ((std::vector<std::string>{"m_uuid", "m_version.m_major", "m_version.m_minor", "m_version.m_build",
-                                      "m_version.m_revision", "m_file_name", "m_task_info",
-                                      "m_viewing_info.m_is_valid", "m_viewing_info.m_setting.screen_size",
-                                      "m_viewing_info.m_setting.viewing_pos", "m_viewing_info.m_setting.viewing_size",
-                                      "m_viewing_info.m_setting.std_viewing_size", "m_repository"}),
-            names);
+  EXPECT_EQ(
+      (std::vector<std::string>{
+          "m_uuid", "m_version.m_major", "m_version.m_minor", "m_version.m_build", "m_version.m_revision",
+          "m_file_name", "m_task_info", "m_viewing_info.m_is_valid", "m_viewing_info.m_setting.screen_size",
+          "m_viewing_info.m_setting.viewing_pos", "m_viewing_info.m_setting.viewing_size",
+          "m_viewing_info.m_setting.std_viewing_size", "m_repository"}),
+      names);
   EXPECT_EQ(document->GetTaskID(), impl.Child("m_uuid").text);
   EXPECT_EQ("1", impl.Child("m_version.m_major").text);
   EXPECT_EQ("0", impl.Path("m_task_info/m_ttype").text);
@@ -244,7 +246,8 @@ std::string WithClassVersion(const std::string& xml, const std::string& version)
   const std::string::size_type at = changed.find(key);
   if (at == std::string::npos)
     return "(no DocumentImpl element)";
-  changed.replace(at, key.size(), "<DocumentImpl class_id=\"0\" tracking_level=\"0\" version=\"" + version + "\">");
+  changed.replace(at, key.size(),
+                  "<DocumentImpl class_id=\"0\" tracking_level=\"0\" version=\"" + version + "\">");
   return changed;
 }
 
@@ -380,7 +383,8 @@ const EdgeCase kEdgeCases[] = {
        {
          // Someone else holds the design file while the document locks again: only the output is taken.
          tavix::os::File other;
-         ASSERT_EQ(0, tavix::os::OpenFile(design, tavix::os::OpenMode::Read, tavix::os::Share::DenyWrite, other));
+         ASSERT_EQ(
+             0, tavix::os::OpenFile(design, tavix::os::OpenMode::Read, tavix::os::Share::DenyWrite, other));
          document->Lock();
          EXPECT_TRUE(Locked(output));
        }
@@ -392,7 +396,8 @@ const EdgeCase kEdgeCases[] = {
        document->Unlock();
        {
          tavix::os::File other;
-         ASSERT_EQ(0, tavix::os::OpenFile(output, tavix::os::OpenMode::Read, tavix::os::Share::DenyWrite, other));
+         ASSERT_EQ(
+             0, tavix::os::OpenFile(output, tavix::os::OpenMode::Read, tavix::os::Share::DenyWrite, other));
          document->Lock();
          EXPECT_TRUE(Locked(design));
        }
@@ -469,7 +474,9 @@ const EdgeCase kEdgeCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, DocumentEdgeTest, ::testing::ValuesIn(kEdgeCases),
-                         [](const ::testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<EdgeCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // A failure forced at one step of the save, for one of the two files.
 struct FaultCase {

@@ -56,7 +56,8 @@ TEST(SaveFilePair, ARefusedFileLeavesBothUntouched) {
     WriteFile(second, "old second");
     {
       tavix::os::File held;
-      ASSERT_EQ(0, tavix::os::OpenFile(refused, tavix::os::OpenMode::Read, tavix::os::Share::DenyWrite, held));
+      ASSERT_EQ(0,
+                tavix::os::OpenFile(refused, tavix::os::OpenMode::Read, tavix::os::Share::DenyWrite, held));
       EXPECT_EQ(EBUSY, SaveFilePairAtomically(first, "new", second, "new"));
     }
     {

@@ -53,7 +53,8 @@ int WriteTemporary(Target& target) {
   if (error == 0 && fsync(fd) != 0)
     error = errno;
   struct stat written;
-  if (error == 0 && (fstat(fd, &written) != 0 || written.st_size != static_cast<off_t>(target.content.size())))
+  if (error == 0 &&
+      (fstat(fd, &written) != 0 || written.st_size != static_cast<off_t>(target.content.size())))
     error = EIO;
   if (close(fd) != 0 && error == 0 && errno != EINTR)
     error = errno;

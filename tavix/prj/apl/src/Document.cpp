@@ -80,8 +80,9 @@ std::string OutputText(const std::string& task_id, const TaskInfo& info) {
 
 // Every field unset or one of its values.
 bool IsStoredTaskInfo(const TaskInfo& info) {
-  return TaskInfo::TT_UNKNOWN <= info.m_ttype && info.m_ttype <= TaskInfo::TT_SUBROUTINE && -1 <= info.m_sstate &&
-         info.m_sstate <= TaskInfo::SU_START && -1 <= info.m_estate && info.m_estate <= TaskInfo::EY_CONTINUE;
+  return TaskInfo::TT_UNKNOWN <= info.m_ttype && info.m_ttype <= TaskInfo::TT_SUBROUTINE &&
+         -1 <= info.m_sstate && info.m_sstate <= TaskInfo::SU_START && -1 <= info.m_estate &&
+         info.m_estate <= TaskInfo::EY_CONTINUE;
 }
 
 // One of the two files a document keeps locked: opened for appending, deny-write.
@@ -114,7 +115,10 @@ class LockedFile {
 class DocumentImpl : public detail::LoadableDocument {
  public:
   DocumentImpl() : m_uuid(NewTaskID()), m_command_flag(CF_NONE), m_modified_count(0) {
+    // The condition as written is the assertion's text.
+    // clang-format off
     TAVIX_GENERAL_CHECK(GetVersion( m_version ));
+    // clang-format on
     m_repository = tavix::core::Repository::New();
   }
 
@@ -232,7 +236,9 @@ class DocumentImpl : public detail::LoadableDocument {
         *ec = EC_VERSION;
       return false;
     }
+    // clang-format off
     TAVIX_CATCH(if (ec) *ec = EC_UNKNOWN; return false)
+    // clang-format on
   }
 
   // Writes the controller program and the design file to the two paths, both or neither, and locks
@@ -397,4 +403,3 @@ std::string OutputPathName(const std::string& design_path) {
 
 }  // namespace apl
 }  // namespace tavix
-

@@ -65,8 +65,9 @@ class DocumentManagerImpl : public DocumentManager {
   void AddDocument(boost::shared_ptr<Document> document) override { m_documents.push_back(document); }
 
   void RemoveDocument(Document* document) override {
-    const auto it = std::find_if(m_documents.begin(), m_documents.end(),
-                                 [&](const boost::shared_ptr<Document>& held) { return held.get() == document; });
+    const auto it =
+        std::find_if(m_documents.begin(), m_documents.end(),
+                     [&](const boost::shared_ptr<Document>& held) { return held.get() == document; });
     if (it != m_documents.end())
       m_documents.erase(it);
   }
@@ -170,7 +171,8 @@ class DocumentManagerImpl : public DocumentManager {
   typedef std::pair<WinView*, Document*> View;
 
   std::vector<View>::iterator Find(WinView* view) {
-    return std::find_if(m_views.begin(), m_views.end(), [&](const View& entry) { return entry.first == view; });
+    return std::find_if(m_views.begin(), m_views.end(),
+                        [&](const View& entry) { return entry.first == view; });
   }
 
   // The document of the first view, in registration order, whose command flag is set; null when none.
