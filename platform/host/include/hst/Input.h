@@ -13,6 +13,7 @@ namespace hst {
 class ComboBox;
 class Control;
 class Form;
+class DataGridView;
 class ListBox;
 class ListView;
 class ScrollBar;
@@ -68,6 +69,14 @@ class Input {
   static bool CancelDrag();
   static bool IsDragging();
   static bool Tick(Timer& timer);
+  // Grid cells: an edit of a text or number cell ending in CellEndEdit, a choice in a combo cell, a
+  // toggle of a check cell, a step of an up-down cell, a click on a cell, a selection of a row.
+  static bool EditCell(DataGridView& grid, int row, int column, const std::string& text);
+  static bool ChooseCellItem(DataGridView& grid, int row, int column, int item);
+  static bool ToggleCell(DataGridView& grid, int row, int column);
+  static bool StepCell(DataGridView& grid, int row, int column, int delta);
+  static bool ClickCell(DataGridView& grid, int row, int column);
+  static bool SelectRow(DataGridView& grid, int row);
   // The user resizes a form (it keeps its minimum size).
   static bool Resize(Form& form, const Size& size);
   // The user closes a form.

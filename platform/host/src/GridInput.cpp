@@ -1,0 +1,46 @@
+#include "hst/DataGridView.h"
+#include "hst/Input.h"
+
+namespace hst {
+
+namespace {
+
+// A user action on a grid that accepts input, guarded like every other input (true also when a
+// handler threw).
+template <class F>
+bool ToGrid(DataGridView& grid, F f) {
+  if (grid.IsDisposed() || !grid.Visible() || !grid.Enabled())
+    return false;
+  boost::shared_ptr<Component> keep = grid.shared_from_this();
+  bool taken = true;
+  Input::Deliver([&] { taken = f(); });
+  return taken;
+}
+
+}  // namespace
+
+bool Input::EditCell(DataGridView& grid, int row, int column, const std::string& text) {
+  return ToGrid(grid, [&] { return grid.UserEdit(row, column, text); });
+}
+
+bool Input::ChooseCellItem(DataGridView& grid, int row, int column, int item) {
+  return ToGrid(grid, [&] { return grid.UserChoose(row, column, item); });
+}
+
+bool Input::ToggleCell(DataGridView& grid, int row, int column) {
+  return ToGrid(grid, [&] { return grid.UserToggle(row, column); });
+}
+
+bool Input::StepCell(DataGridView& grid, int row, int column, int delta) {
+  return ToGrid(grid, [&] { return grid.UserStep(row, column, delta); });
+}
+
+bool Input::ClickCell(DataGridView& grid, int row, int column) {
+  return ToGrid(grid, [&] { return grid.UserClick(row, column); });
+}
+
+bool Input::SelectRow(DataGridView& grid, int row) {
+  return ToGrid(grid, [&] { return grid.UserSelectRow(row); });
+}
+
+}  // namespace hst
