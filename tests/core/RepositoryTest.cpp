@@ -1,9 +1,6 @@
 #include "tavix/core/RepositorySerialization.h"
 
 #include <gtest/gtest.h>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include <climits>
 #include <map>
@@ -488,13 +485,6 @@ TEST(RepositoryArchive, Version0CountsOwnNothing) {
   EXPECT_TRUE(second.expired());
 }
 
-// Objects allocated in this scope are not reported as leaks.
-struct ForgottenObjectsScope {
-#if defined(__SANITIZE_ADDRESS__)
-  __lsan::ScopedDisabler disabler;
-#endif
-};
-
 // Forged counts of the older layout, in place of the second entity's own count.
 TEST(RepositoryArchive, ForgedVersion0CountsAreRefused) {
   const std::string count = R"(<pi class_id_reference="8" object_id="_6">
@@ -508,6 +498,8 @@ TEST(RepositoryArchive, ForgedVersion0CountsAreRefused) {
       {"the entity object itself", R"(<pi class_id_reference="10" object_id_reference="_4"></pi>)"},
       {"the first entity's count, its element cut short",
        R"(<pi class_id_reference="8" object_id_reference="_3"></px>)"},
+      {"a new count whose entity reference is malformed",
+       R"(<pi class_id_reference="8" object_id="_6"><ptr class_id_reference="10" object_id_reference=x_4"></ptr></pi>)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -515,11 +507,8 @@ TEST(RepositoryArchive, ForgedVersion0CountsAreRefused) {
     ASSERT_NE(xml, bad);
     boost::shared_ptr<Repository> target = Repository::New();
     target->Add(Probe(1));
-    {
-      // The library forgets the entity it had just read for that shared pointer.
-      ForgottenObjectsScope forgotten;
-      EXPECT_THROW(LoadInto(bad, target), boost::archive::archive_exception);
-    }
+    // Nothing read before the failure is left behind (the leak check at exit shows it).
+    EXPECT_THROW(LoadInto(bad, target), boost::archive::archive_exception);
     EXPECT_EQ((std::map<int, int>{{0, 1}}), Contents(*target));
   }
 }

@@ -11,9 +11,9 @@
 // - a pointer that refers to an object loaded before must name that object's class, and the object
 //   must have been loaded through a pointer;
 // - a pointer whose load fails keeps its earlier value, and the half-made object is destroyed instead
-//   of leaking, as is an object loaded through a shared pointer whose closing tag is malformed; the
-//   count of the older shared-pointer layout must be a count, and such counts own nothing (see load
-//   below);
+//   of leaking, as is an object loaded through a shared pointer whose closing tag is malformed or that
+//   is of another class than the pointer's; the count of the older shared-pointer layout must be a
+//   count that refers to an object loaded before, and such counts own nothing (see load below);
 // - a collection's element count must fit in the input that is left (every element takes at least a few
 //   bytes), since the library reserves room for that many elements before reading one;
 // - a malformed trailer after the content does not end the process (the library's destructor would).
@@ -49,6 +49,23 @@ class XmlIArchive : public boost::archive::xml_iarchive_impl<XmlIArchive> {
       const boost::archive::detail::basic_pointer_iserializer* (*finder)(
           const boost::serialization::extended_type_info&));
   void register_basic_serializer(const boost::archive::detail::basic_iserializer& bis);
+
+  // Loads the pointer element name into t, as an element of it would be loaded; loaded becomes true
+  // once t holds an object of T (before the closing tag is read), so a caller can own what a failure
+  // after that would otherwise lose.
+  template <class T>
+  void LoadPointerElement(const char* name, T*& t, bool& loaded) {
+    load_start(name);
+    try {
+      boost::archive::load(*this, t);
+    } catch (...) {
+      // The library refuses an object of a class that is no T only after making it.
+      DestroyIfMadeAt(t);
+      throw;
+    }
+    loaded = true;
+    load_end(name);
+  }
 
   // Takes the count object out of a count of the older shared-pointer layout; the archive deletes it
   // when it ends. The count never owns the object it counts.
@@ -90,8 +107,14 @@ class XmlIArchive : public boost::archive::xml_iarchive_impl<XmlIArchive> {
     void* body;
     const boost::archive::detail::basic_iserializer* bis;
     std::size_t object;
+    const char* element;  // the pointer's element name
   };
 
+  // Destroys the object that the last pointer load made, when it is the one at address (and not yet
+  // handed out); later references to it are refused.
+  void DestroyIfMadeAt(const void* address);
+  // Destroys a new object of a pointer load; later references to it are refused.
+  void Destroy(const PendingPointer& made);
   void ReadHeader();
   int Register(const boost::serialization::extended_type_info& type);
   [[noreturn]] static void Refuse(boost::archive::archive_exception::exception_code code);
@@ -103,6 +126,7 @@ class XmlIArchive : public boost::archive::xml_iarchive_impl<XmlIArchive> {
   std::map<const boost::serialization::extended_type_info*, int, TypeLess> m_class_ids;
   std::vector<Object> m_objects;
   std::vector<PendingPointer> m_pointers;
+  PendingPointer m_made{nullptr, nullptr, 0, nullptr};  // the new object of the last pointer load that succeeded
   bool m_end_known = false;  // m_end is the input's size, measured once when a collection is read
   std::istream::pos_type m_end = std::istream::pos_type(-1);
   Expect m_expect;
@@ -124,12 +148,13 @@ template <class T>
 void load(tavix::base::XmlIArchive& ar, boost::shared_ptr<T>& t, const unsigned int file_version) {
   BOOST_STATIC_ASSERT((tracking_level<T>::value != track_never));
   T* r = nullptr;
+  bool loaded = false;  // r holds an object of T
   shared_ptr_helper<boost::shared_ptr>& h =
       ar.template get_helper<shared_ptr_helper<boost::shared_ptr> >(shared_ptr_helper_id);
   try {
     if (file_version < 1) {
       ar.register_type(static_cast<boost_132::detail::sp_counted_base_impl<T*, null_deleter>*>(nullptr));
-      ar >> make_nvp("px", r);
+      ar.LoadPointerElement("px", r, loaded);
       boost_132::detail::shared_count count;
       try {
         ar >> make_nvp("pn", count);
@@ -139,13 +164,13 @@ void load(tavix::base::XmlIArchive& ar, boost::shared_ptr<T>& t, const unsigned 
       }
       ar.KeepOldCount(count);
     } else {
-      ar >> make_nvp("px", r);
+      ar.LoadPointerElement("px", r, loaded);
     }
   } catch (...) {
     // The object was loaded completely and then a closing tag (or the older layout's count) failed:
     // nothing would own it. The helper takes it as it takes every object it hands out, so it is
     // destroyed with the archive (once, also when an earlier pointer shares it); t keeps its value.
-    if (r) {
+    if (loaded && r) {
       try {
         boost::shared_ptr<T> unowned;
         h.reset(unowned, r);

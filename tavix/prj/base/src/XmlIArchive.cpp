@@ -176,7 +176,8 @@ const basic_pointer_iserializer* XmlIArchive::load_pointer(
   m_expect = expect;
   void* const before = t;
   const char* const element = m_element;
-  m_pointers.push_back(PendingPointer{nullptr, nullptr, m_objects.size()});
+  m_pointers.push_back(PendingPointer{nullptr, nullptr, m_objects.size(), element});
+  m_made = PendingPointer{nullptr, nullptr, 0, nullptr};
   try {
     const basic_pointer_iserializer* result;
     try {
@@ -185,17 +186,33 @@ const basic_pointer_iserializer* XmlIArchive::load_pointer(
       // The library makes the new object on the heap and forgets it when its load throws. Once its
       // body began to load it is constructed, and nothing else refers to it yet: it is destroyed, and
       // a later reference to its object id is refused.
+      // Before that (its construction read something that failed, as the older shared-pointer
+      // layout's count does) it is raw memory from the global operator new, which no class of ours
+      // replaces: it is freed.
       const PendingPointer pending = m_pointers.back();
       m_pointers.pop_back();
-      if (pending.body && pending.body == t && t != before) {
-        if (pending.object < m_objects.size())
-          m_objects[pending.object].through_pointer = false;
-        pending.bis->destroy(t);
+      if (t && t != before) {
+        if (!pending.body) {
+          if (pending.object < m_objects.size())
+            m_objects[pending.object].through_pointer = false;
+          ::operator delete(t);
+        } else if (pending.body == t) {
+          Destroy(pending);
+        }
       }
       throw;
     }
+    const PendingPointer loaded = m_pointers.back();
     m_pointers.pop_back();
     m_expect = Expect();
+    // The count of the older shared-pointer layout ("pi") refers to the object loaded just before it
+    // ("ptr"); a new object there would be owned by nothing.
+    if (loaded.body && element && 0 == std::strcmp(element, "ptr") && !m_pointers.empty() &&
+        m_pointers.back().element && 0 == std::strcmp(m_pointers.back().element, "pi")) {
+      Destroy(loaded);
+      t = before;
+      Refuse(archive_exception::pointer_conflict);
+    }
     // The caller turns an object of another class into its static type and throws when it cannot; the
     // count of the older shared-pointer layout ("pi") keeps the unconverted address in a member whose
     // destructor uses it. Its static type is known, so the conversion is tried here first.
@@ -204,10 +221,14 @@ const basic_pointer_iserializer* XmlIArchive::load_pointer(
           Counted;
       if (!boost::serialization::void_upcast(
               result->get_eti(), boost::serialization::singleton<Counted>::get_const_instance(), t)) {
+        if (loaded.body && loaded.body == t)  // made here: nothing else refers to it yet
+          Destroy(loaded);
         t = before;
         Refuse(archive_exception::unregistered_cast);
       }
     }
+    if (loaded.body && loaded.body == t)
+      m_made = loaded;
     return result;
   } catch (...) {
     // The library may already have stored a half-made object in the caller's pointer, which the
@@ -216,6 +237,28 @@ const basic_pointer_iserializer* XmlIArchive::load_pointer(
     m_expect = Expect();
     throw;
   }
+}
+
+void XmlIArchive::DestroyIfMadeAt(const void* address) {
+  const PendingPointer made = m_made;
+  m_made = PendingPointer{nullptr, nullptr, 0, nullptr};
+  if (made.body && made.body == address)
+    Destroy(made);
+}
+
+void XmlIArchive::Destroy(const PendingPointer& made) {
+  if (made.object < m_objects.size())
+    m_objects[made.object].through_pointer = false;
+  // The library constructs a count of the older shared-pointer layout as another class than the one
+  // registered for it (with a null deleter of its own); it is deleted through its base, whose
+  // destructor is virtual.
+  typedef boost::serialization::type_info_implementation<boost_132::detail::sp_counted_base>::type Counted;
+  if (void* const count = const_cast<void*>(boost::serialization::void_upcast(
+          made.bis->get_eti(), boost::serialization::singleton<Counted>::get_const_instance(), made.body))) {
+    delete static_cast<boost_132::detail::sp_counted_base*>(count);
+    return;
+  }
+  made.bis->destroy(made.body);
 }
 
 void XmlIArchive::register_basic_serializer(const basic_iserializer& bis) {
