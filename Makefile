@@ -27,8 +27,8 @@ bench: deps
 
 # Every fuzz target runs FUZZ_SECONDS on a scratch copy of its seed corpus (fuzz/corpus/<target>);
 # what it finds goes to build/fuzz/artifacts.
-# Leak detection is off: Boost.Serialization forgets an object loaded through a shared pointer when the
-# pointer's closing tag is malformed, which no loader of ours can reach.
+# Leak detection is on and suppresses nothing: no target loads a driver, so every leak reported is one
+# of our loaders (or of the archive below them) and a finding.
 fuzz:
 	scripts/install-deps --fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
@@ -37,7 +37,7 @@ fuzz:
 	@set -e; for f in $(FUZZ_DIR)/bin/fuzz_*; do \
 	  name=$$(basename $$f); corpus=$(FUZZ_DIR)/corpus/$$name; mkdir -p $$corpus $(FUZZ_DIR)/artifacts; \
 	  if [ -d fuzz/corpus/$$name ]; then cp -n fuzz/corpus/$$name/* $$corpus/ 2>/dev/null || true; fi; \
-	  echo "== $$name"; ASAN_OPTIONS=detect_leaks=0 $$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -detect_leaks=0 -artifact_prefix=$(FUZZ_DIR)/artifacts/ $$corpus; done
+	  echo "== $$name"; ASAN_OPTIONS=detect_leaks=1 $$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -detect_leaks=1 -artifact_prefix=$(FUZZ_DIR)/artifacts/ $$corpus; done
 
 clean:
 	rm -rf build
