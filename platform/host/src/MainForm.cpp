@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hst/ParameterForms.h"
 #include "hst/HostEventHook.h"
 #include "hst/Input.h"
 #include "hst/Resources.h"
@@ -67,6 +68,10 @@ MainForm::MainForm() {
 
 void MainForm::Initialize() {
   MakeMdiContainer();
+  parameter_form = ParameterForm::New();
+  parameter_form_Axis = ParameterForm_Axis::New();
+  parameter_form_calcexp = ParameterForm_CalcExp::New();
+  parameter_form_list = ParameterForm_List::New();
   const boost::weak_ptr<MainForm> self = boost::static_pointer_cast<MainForm>(shared_from_this());
   auto tool_changed = [self](Component& sender, EventArgs& e) {
     boost::shared_ptr<HostEventHook> hook = GetHostEventHook();
@@ -307,6 +312,10 @@ void MainForm::DisposeCore() {
     timer1->Dispose();
   if (context_menu)
     context_menu->Dispose();
+  for (const boost::shared_ptr<Form>& f : std::vector<boost::shared_ptr<Form>>{
+           parameter_form, parameter_form_Axis, parameter_form_calcexp, parameter_form_list})
+    if (f)
+      f->Dispose();
   Form::DisposeCore();
 }
 

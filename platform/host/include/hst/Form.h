@@ -18,6 +18,11 @@ class Form : public Control {
   static std::vector<boost::shared_ptr<Form>> OpenForms();
 
   void Show();
+  // Shows the form owned by owner.
+  void Show(const boost::shared_ptr<Form>& owner) {
+    SetOwner(owner);
+    Show();
+  }
   // Shows the form modally; the result is also the form's DialogResult. Throws hst::Exception for a
   // visible or disposed form.
   hst::DialogResult ShowDialog();

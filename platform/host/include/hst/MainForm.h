@@ -12,6 +12,11 @@
 
 namespace hst {
 
+class ParameterForm;
+class ParameterForm_Axis;
+class ParameterForm_CalcExp;
+class ParameterForm_List;
+
 // The host's main form: an MDI container for the task windows with a menu strip, a tool strip with the
 // zoom box, a status strip, the context menu of the views, the nine part lists and a timer. Every menu
 // and tool item is named after its resource ("toolStripMenuItem_" or "toolStripButton_" and a command
@@ -85,6 +90,11 @@ class MainForm : public Form {
   boost::shared_ptr<ListView> listView_sci;
   boost::shared_ptr<ListView> listView_string;
   boost::shared_ptr<Timer> timer1;
+  // The four parameter forms (hidden until shown; a user's closing hides them).
+  boost::shared_ptr<ParameterForm> parameter_form;
+  boost::shared_ptr<ParameterForm_Axis> parameter_form_Axis;
+  boost::shared_ptr<ParameterForm_CalcExp> parameter_form_calcexp;
+  boost::shared_ptr<ParameterForm_List> parameter_form_list;
 
  protected:
   MainForm();

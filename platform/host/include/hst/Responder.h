@@ -109,4 +109,13 @@ class FileDialog : public Component {
   bool m_save;
 };
 
+// The open-file dialog.
+class OpenFileDialog : public FileDialog {
+ public:
+  static boost::shared_ptr<OpenFileDialog> New();
+
+ protected:
+  OpenFileDialog() : FileDialog(false) {}
+};
+
 }  // namespace hst
