@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "fixtures/CatchException.h"
 #include "tavix/base/ValueSerialization.h"
 #include "tavix/base/XmlIArchive.h"
 
@@ -234,13 +235,9 @@ TEST(ValueArchive, FieldsBeyondTheirTypeAreRefusedWithCode100) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);
     ASSERT_NE(std::string::npos, xml.find(c.from));
-    try {
-      Load(ReplaceFirst(xml, c.from, c.to));
-      ADD_FAILURE() << "loaded";
-    } catch (const Exception& e) {
-      EXPECT_EQ(100, e.code);
-      EXPECT_EQ(std::string("invalid value in archive: ") + c.message, e.message);
-    }
+    const Exception e = tavix::test::CatchException([&] { Load(ReplaceFirst(xml, c.from, c.to)); });
+    EXPECT_EQ(100, e.code);
+    EXPECT_EQ(std::string("invalid value in archive: ") + c.message, e.message);
   }
   EXPECT_EQ(254, Load(ReplaceFirst(xml, "<red>255</red>", "<red>254</red>")).color.r());
   EXPECT_EQ(-2147483647 - 1, Load(ReplaceFirst(xml, "<y>-4</y>", "<y>-2147483648</y>")).point.y);

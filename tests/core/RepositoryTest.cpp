@@ -16,6 +16,7 @@
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 
+#include "fixtures/CatchException.h"
 #include "fixtures/ProbeEntity.h"
 #include "tavix/base/Exception.h"
 #include "tavix/base/XmlIArchive.h"
@@ -575,13 +576,9 @@ TEST(RepositoryArchive, AddRefusesAnIdThatLeavesNoIdToFollowIt) {
   EXPECT_EQ(2147483646, loaded->Add(Probe(1)));
   const std::map<int, int> full = {{0, 0}, {2147483645, 2147483645}, {2147483646, 1}};
   for (int attempt = 0; attempt < 2; ++attempt) {
-    try {
-      loaded->Add(Probe(2));
-      ADD_FAILURE() << "added";
-    } catch (const Exception& e) {
-      EXPECT_EQ(100, e.code);
-      EXPECT_EQ(0u, e.message.find("TAVIX GENERAL ERROR")) << e.message;
-    }
+    const Exception e = tavix::test::CatchException([&] { loaded->Add(Probe(2)); });
+    EXPECT_EQ(100, e.code);
+    EXPECT_EQ(0u, e.message.find("TAVIX GENERAL ERROR")) << e.message;
     EXPECT_EQ(full, Contents(*loaded));
   }
   // What was saved loads again, and a freed id is still handed out.
