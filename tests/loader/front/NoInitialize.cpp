@@ -1,0 +1,2 @@
+// A front end without the "Initialize" export, for the loader's tests.
+extern "C" void Terminate() {}
