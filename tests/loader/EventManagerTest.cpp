@@ -5,12 +5,15 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "hst/Control.h"
 #include "hst/EventArgs.h"
+#include "hst/HostEventHook.h"
 #include "hst/Message.h"
 #include "ldr/EventManager.h"
+#include "ldr/HostEventForwarder.h"
 
 namespace {
 
@@ -35,10 +38,21 @@ struct EventRow {
   std::function<void(int)> unsubscribe;
   std::function<const void*(hst::Control&)> raise;
   bool has_sender;
+  // For the host's form events: the same raise through the host's event hook (empty for the others).
+  std::function<const void*(hst::HostEventHook&, hst::Control&)> forward;
 };
 
-template <class Args, class Ev, class Raiser>
-EventRow SenderRow(const char* name, Ev EventManager::*ev, Raiser raiser, std::function<Args()> make) {
+// Arguments kept alive for the addresses that the subscribers record.
+template <class Args>
+Args& Keep(Args&& args) {
+  static thread_local std::vector<std::shared_ptr<Args>> s_kept;
+  s_kept.push_back(std::make_shared<Args>(std::move(args)));
+  return *s_kept.back();
+}
+
+template <class Args, class Ev, class Raiser, class Hook = std::nullptr_t>
+EventRow SenderRow(const char* name, Ev EventManager::*ev, Raiser raiser, std::function<Args()> make,
+                   Hook hook = nullptr) {
   EventRow row;
   row.name = name;
   row.has_sender = true;
@@ -49,11 +63,17 @@ EventRow SenderRow(const char* name, Ev EventManager::*ev, Raiser raiser, std::f
   };
   row.unsubscribe = [ev](int token) { (EventManager::Instance().*ev).Remove(token); };
   row.raise = [raiser, make](hst::Control& sender) -> const void* {
-    static thread_local std::vector<std::shared_ptr<Args>> s_kept;
-    s_kept.push_back(std::make_shared<Args>(make()));
-    (EventManager::Instance().*raiser)(sender, *s_kept.back());
-    return s_kept.back().get();
+    Args& e = Keep(make());
+    (EventManager::Instance().*raiser)(sender, e);
+    return &e;
   };
+  if constexpr (!std::is_same<Hook, std::nullptr_t>::value) {
+    row.forward = [hook, make](hst::HostEventHook& h, hst::Control& sender) -> const void* {
+      Args& e = Keep(make());
+      (h.*hook)(sender, e);
+      return &e;
+    };
+  }
   return row;
 }
 
@@ -90,7 +110,7 @@ std::function<hst::DragEventArgs()> Drag() {
 }
 
 #define LDR_SENDER_ROW(Name, Args, make) \
-  SenderRow<Args>(#Name, &EventManager::On##Name, &EventManager::Name, make)
+  SenderRow<Args>(#Name, &EventManager::On##Name, &EventManager::Name, make, &hst::HostEventHook::Name)
 
 std::vector<EventRow> Rows() {
   using M = EventManager;
@@ -131,10 +151,14 @@ std::vector<EventRow> Rows() {
   };
   wnd.unsubscribe = [](int token) { M::Instance().OnMainWndProc.Remove(token); };
   wnd.raise = [](hst::Control&) -> const void* {
-    static thread_local std::vector<std::shared_ptr<hst::Message>> s_kept;
-    s_kept.push_back(std::make_shared<hst::Message>());
-    M::Instance().MainWndProc(*s_kept.back());
-    return s_kept.back().get();
+    hst::Message& m = Keep(hst::Message());
+    M::Instance().MainWndProc(m);
+    return &m;
+  };
+  wnd.forward = [](hst::HostEventHook& h, hst::Control& sender) -> const void* {
+    hst::Message& m = Keep(hst::Message());
+    h.MainWndProc(sender, m);
+    return &m;
   };
   rows.push_back(wnd);
   rows.push_back(PlainRow("SetInquireStartupSetting", &M::OnSetInquireStartup,
@@ -188,6 +212,39 @@ TEST(EventHubTest, EachRaiserReachesItsOwnSubscribersWithSenderAndArgumentsUncha
     rows[i].raise(*sender);
     EXPECT_TRUE(recorders[i].calls.empty()) << rows[i].name << " after unsubscribing";
   }
+}
+
+TEST(HostEventForwarderTest, TheHostsFormEventsReachTheirOwnHubEvents) {
+  std::vector<EventRow> rows = Rows();
+  hst::SetHostEventHook(ldr::HostEventForwarder::New());
+  boost::shared_ptr<hst::HostEventHook> hook = hst::GetHostEventHook();
+  boost::shared_ptr<hst::Control> sender = hst::Control::New();
+  std::vector<Recorder> recorders(rows.size());
+  std::vector<int> tokens;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    tokens.push_back(rows[i].subscribe(recorders[i]));
+  int forwarded = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (!rows[i].forward)
+      continue;
+    SCOPED_TRACE(rows[i].name);
+    ++forwarded;
+    for (Recorder& r : recorders)
+      r.calls.clear();
+    const void* args = rows[i].forward(*hook, *sender);
+    for (std::size_t j = 0; j < rows.size(); ++j)
+      EXPECT_EQ(i == j ? 1u : 0u, recorders[j].calls.size()) << "subscriber of " << rows[j].name;
+    ASSERT_EQ(1u, recorders[i].calls.size());
+    if (rows[i].has_sender) {
+      EXPECT_EQ(static_cast<const void*>(static_cast<hst::Component*>(sender.get())),
+                recorders[i].calls[0].sender);
+    }
+    EXPECT_EQ(args, recorders[i].calls[0].args);
+  }
+  EXPECT_EQ(21, forwarded);
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    rows[i].unsubscribe(tokens[i]);
+  hst::SetHostEventHook(boost::shared_ptr<hst::HostEventHook>());
 }
 
 TEST(EventHubTest, RaisesWithoutSubscribersDoNothingAndQueriesAnswerFalse) {
