@@ -68,6 +68,10 @@ std::vector<StartCase> Cases() {
   };
 }
 
+void PrintTo(const StartCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class StartTest : public testing::TestWithParam<StartCase> {};
 
 TEST_P(StartTest, OneProcessPerCase) {
