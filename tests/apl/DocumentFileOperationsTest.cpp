@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <functional>
 #include <map>
 #include <string>
@@ -10,6 +7,7 @@
 
 #include "DocumentFixture.h"
 #include "TiiFixture.h"
+#include "fixtures/HeldElsewhere.h"
 #include "fixtures/XmlTree.h"
 #include "tavix/apl/Document.h"
 #include "tavix/apl/DocumentManager.h"
@@ -306,33 +304,14 @@ TEST_F(DocumentFileOperationsTest, AProgramHeldByAnotherDocumentIsLeftAlone) {
 TEST_F(DocumentFileOperationsTest, AProgramHeldByAnotherProcessIsLeftAlone) {
   SaveProgramsWithImages();
   const Files before = Snapshot(m_dir);
-  int ready[2], finish[2];
-  ASSERT_EQ(0, ::pipe(ready));
-  ASSERT_EQ(0, ::pipe(finish));
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    tavix::os::File held;
-    char c =
-        tavix::os::OpenFile(Output("a"), tavix::os::OpenMode::Append, tavix::os::Share::DenyWrite, held) == 0
-            ? 'y'
-            : 'n';
-    (void)!::write(ready[1], &c, 1);
-    ::close(finish[1]);
-    (void)!::read(finish[0], &c, 1);
-    ::_exit(0);
+  {
+    tavix::test::HeldElsewhere held(Output("a"));
+    ASSERT_TRUE(held.ok());
+    EXPECT_FALSE(tavix::os::IsHeldDenyWrite(Output("a")));  // not by this process
+    EXPECT_FALSE(Document::Remove(Design("a")));
+    EXPECT_FALSE(Document::Rename(Design("a"), Design("c")));
+    EXPECT_FALSE(Document::Copy(Design("a"), Other("a.design")));
   }
-  ::close(finish[0]);
-  char c = 0;
-  ASSERT_EQ(1, ::read(ready[0], &c, 1));
-  ASSERT_EQ('y', c);
-  EXPECT_FALSE(tavix::os::IsHeldDenyWrite(Output("a")));  // not by this process
-  EXPECT_FALSE(Document::Remove(Design("a")));
-  EXPECT_FALSE(Document::Rename(Design("a"), Design("c")));
-  EXPECT_FALSE(Document::Copy(Design("a"), Other("a.design")));
-  ::close(finish[1]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
   EXPECT_EQ(before, Snapshot(m_dir));
   EXPECT_TRUE(Snapshot(m_other).empty());
 }
