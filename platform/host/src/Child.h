@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "hst/ComboBox.h"
 #include "hst/Control.h"
+#include "hst/ToolStrip.h"
 
 namespace hst {
 namespace detail {
@@ -14,6 +17,26 @@ boost::shared_ptr<T> AddChild(Control& parent, const std::string& name) {
   c->SetName(name);
   parent.AddControl(c);
   return c;
+}
+
+// A list box that selects several items and has a context menu of its own.
+inline boost::shared_ptr<ListBox> AddProgramList(Control& parent, const std::string& name) {
+  boost::shared_ptr<ListBox> list = AddChild<ListBox>(parent, name);
+  list->SetSelectionMode(SelectionMode::MultiExtended);
+  boost::shared_ptr<ContextMenuStrip> menu = ContextMenuStrip::New();
+  menu->SetName(name + "_menu");
+  list->SetContextMenuStrip(menu);
+  list->Disposed.Add([menu](Component&, EventArgs&) { menu->Dispose(); });
+  return list;
+}
+
+// The selected texts of the lists, list by list.
+inline std::vector<std::string> SelectedOf(const std::vector<boost::shared_ptr<ListBox>>& lists) {
+  std::vector<std::string> names;
+  for (const auto& list : lists)
+    for (const std::string& s : list->SelectedItems())
+      names.push_back(s);
+  return names;
 }
 
 }  // namespace detail

@@ -1,5 +1,6 @@
 #include "hst/DataGridView.h"
 #include "hst/Input.h"
+#include "hst/ToolStrip.h"
 
 namespace hst {
 
@@ -41,6 +42,15 @@ bool Input::ClickCell(DataGridView& grid, int row, int column) {
 
 bool Input::SelectRow(DataGridView& grid, int row) {
   return ToGrid(grid, [&] { return grid.UserSelectRow(row); });
+}
+
+bool Input::OpenContextMenu(Control& c, const Point& p) {
+  if (c.IsDisposed() || !c.Visible() || !c.Enabled() || !c.GetContextMenuStrip())
+    return false;
+  boost::shared_ptr<Component> keep = c.shared_from_this();
+  const boost::shared_ptr<ContextMenuStrip> menu = c.GetContextMenuStrip();
+  Input::Deliver([&] { menu->Show(boost::static_pointer_cast<Control>(keep), p); });
+  return true;
 }
 
 }  // namespace hst

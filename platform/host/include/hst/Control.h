@@ -12,6 +12,7 @@
 
 namespace hst {
 
+class ContextMenuStrip;
 class Form;
 
 // A control: text, name, visibility, enabled state, parent and ordered children, location and size,
@@ -80,6 +81,9 @@ class Control : public Component {
   void SetCursor(const hst::Cursor& cursor) { m_cursor = cursor; }
   hst::Color BackColor() const { return m_back_color; }
   void SetBackColor(const hst::Color& c) { m_back_color = c; }
+  // The menu a right click on the control opens (hst::Input::OpenContextMenu); null: none.
+  const boost::shared_ptr<hst::ContextMenuStrip>& GetContextMenuStrip() const { return m_context_menu; }
+  void SetContextMenuStrip(const boost::shared_ptr<hst::ContextMenuStrip>& m) { m_context_menu = m; }
   bool AllowDrop() const { return m_allow_drop; }
   void SetAllowDrop(bool allow) { m_allow_drop = allow; }
 
@@ -173,6 +177,7 @@ class Control : public Component {
   hst::Size m_size;
   hst::Cursor m_cursor;
   hst::Color m_back_color = hst::Color::White();
+  boost::shared_ptr<hst::ContextMenuStrip> m_context_menu;
 };
 
 }  // namespace hst

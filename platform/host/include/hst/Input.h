@@ -77,6 +77,8 @@ class Input {
   static bool StepCell(DataGridView& grid, int row, int column, int delta);
   static bool ClickCell(DataGridView& grid, int row, int column);
   static bool SelectRow(DataGridView& grid, int row);
+  // A right click that opens the control's context menu at p; false without a menu.
+  static bool OpenContextMenu(Control& c, const Point& p);
   // The user resizes a form (it keeps its minimum size).
   static bool Resize(Form& form, const Size& size);
   // The user closes a form.
