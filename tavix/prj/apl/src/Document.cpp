@@ -18,6 +18,7 @@
 
 #include "DocumentDetail.h"
 #include "tavix/apl/DocumentManager.h"
+#include "tavix/apl/OutputBlock.h"
 #include "tavix/apl/TextMode.h"
 #include "tavix/base/ExceptionProc.h"
 #include "tavix/base/Utility.h"
@@ -73,9 +74,9 @@ boost::uuids::uuid NewTaskID() {
 
 // The header lines of the controller program. The part blocks come with the program writer.
 std::string OutputText(const std::string& task_id, const TaskInfo& info) {
-  return "taskID=" + task_id + "\ntaskKind=" + std::to_string(static_cast<int>(info.m_ttype)) +
-         "\nstartState=" + std::to_string(static_cast<int>(info.m_sstate)) +
-         "\nemgState=" + std::to_string(static_cast<int>(info.m_estate)) + "\n";
+  std::string text;
+  AppendOutputHeader(task_id, info, text);
+  return text;
 }
 
 // Every field unset or one of its values.
@@ -253,7 +254,7 @@ class DocumentImpl : public detail::LoadableDocument {
       const boost::uuids::uuid task_id = m_modified_count != 0 ? NewTaskID() : m_uuid;
       const std::string output = OutputText(boost::uuids::to_string(task_id), m_task_info);
       const std::string design = DesignText(task_id);
-      TAVIX_RC_CHECK(tavix::os::SaveFilePairAtomically(output_path, ToTextMode(output), design_path,
+      TAVIX_RC_CHECK(tavix::os::SaveFilePairAtomically(output_path, output, design_path,
                                                        ToTextMode(design)));
       m_uuid = task_id;
       if (!m_design_file.Lock(design_path) || !m_output_file.Lock(output_path))
