@@ -287,27 +287,26 @@ TEST_F(DocumentFileOperationsTest, AFailureAtAnyStepOfRenameOrCopyLeavesEverythi
   }
 }
 
-TEST_F(DocumentFileOperationsTest, AProgramHeldByAnotherDocumentIsLeftAlone) {
+// A holder is an open document of this process, or another process holding the controller program.
+TEST_F(DocumentFileOperationsTest, AProgramHeldByAnotherDocumentOrProcessIsLeftAlone) {
   SaveProgramsWithImages();
   const Files before = Snapshot(m_dir);
-  {
-    const boost::shared_ptr<Document> holder = Document::New();
-    ASSERT_TRUE(holder->Open(Design("a"), nullptr));
-    EXPECT_FALSE(Document::Remove(Design("a")));
-    EXPECT_FALSE(Document::Rename(Design("a"), Design("c")));
-    EXPECT_FALSE(Document::Copy(Design("a"), Other("a.design")));
-  }
-  EXPECT_EQ(before, Snapshot(m_dir));
-  EXPECT_TRUE(Snapshot(m_other).empty());
-}
-
-TEST_F(DocumentFileOperationsTest, AProgramHeldByAnotherProcessIsLeftAlone) {
-  SaveProgramsWithImages();
-  const Files before = Snapshot(m_dir);
-  {
-    tavix::test::HeldElsewhere held(Output("a"));
-    ASSERT_TRUE(held.ok());
-    EXPECT_FALSE(tavix::os::IsHeldDenyWrite(Output("a")));  // not by this process
+  const std::vector<std::function<boost::shared_ptr<void>()> > holders = {
+      [&] {
+        const boost::shared_ptr<Document> doc = Document::New();
+        EXPECT_TRUE(doc->Open(Design("a"), nullptr));
+        return boost::shared_ptr<void>(doc);
+      },
+      [&] {
+        const boost::shared_ptr<tavix::test::HeldElsewhere> held(new tavix::test::HeldElsewhere(Output("a")));
+        EXPECT_TRUE(held->ok());
+        EXPECT_FALSE(tavix::os::IsHeldDenyWrite(Output("a")));  // not by this process
+        return boost::shared_ptr<void>(held);
+      },
+  };
+  for (std::size_t i = 0; i < holders.size(); ++i) {
+    SCOPED_TRACE(i);
+    const boost::shared_ptr<void> holder = holders[i]();
     EXPECT_FALSE(Document::Remove(Design("a")));
     EXPECT_FALSE(Document::Rename(Design("a"), Design("c")));
     EXPECT_FALSE(Document::Copy(Design("a"), Other("a.design")));
