@@ -14,8 +14,19 @@ class WinView : public tavix::base::Interface {
   // Draws the view's scenes.
   virtual void Render() = 0;
 
+  // The process-wide grid switch (initially off) and snap-line switch (initially on), shared by all
+  // views.
+  static void EnableGrid(bool enable);
+  static bool IsGridEnabled();
+  static void EnableSnapLines(bool enable);
+  static bool IsSnapLinesEnabled();
+
  protected:
   WinView() = default;
+
+ private:
+  static bool s_grid_enabled;
+  static bool s_snap_lines_enabled;
 };
 
 }  // namespace apl
