@@ -76,6 +76,9 @@ TEST_F(GridTest, RowsHoldEveryCellKindAndTheirValues) {
   EXPECT_EQ(hst::Size(120, 30), image->GetSize());
   // A cell of another row cannot be placed twice; a bad index throws.
   EXPECT_THROW(g.grid->Row(0)->SetCell(2, check), hst::Exception);
+  EXPECT_THROW(g.grid->Row(2)->SetCell(0, check), hst::Exception);
+  g.grid->Row(2)->SetCell(2, check);
+  EXPECT_EQ(check, g.grid->Cell(2, 2));
   EXPECT_THROW(g.grid->Cell(7, 0), hst::Exception);
   EXPECT_THROW(g.grid->Cell(0, 3), hst::Exception);
   // A drop-down never gets narrower than one pixel.
@@ -182,6 +185,7 @@ TEST_F(GridTest, AComboChoiceComesFromTheEditingComboWithTheChosenText) {
     hst::ComboBox* combo = dynamic_cast<hst::ComboBox*>(&sender);
     ASSERT_NE(nullptr, combo);
     EXPECT_EQ(g.grid->EditingComboBox().get(), combo);
+    EXPECT_EQ(g.grid, combo->Parent());
     // The current cell is the edited one, and it shows the choice already.
     EXPECT_EQ(g.Combo(), g.grid->CurrentCell());
     seen.push_back(combo->Text() + "|" + g.Combo()->FormattedValue());

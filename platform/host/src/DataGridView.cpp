@@ -19,12 +19,7 @@ void DataGridView::Initialize() {
   m_editing_combo = DataGridViewComboBoxEditingControl::New();
   m_editing_combo->SetName("DataGridViewComboBoxEditingControl");
   m_editing_combo->Hide();
-}
-
-void DataGridView::DisposeCore() {
-  if (m_editing_combo)
-    m_editing_combo->Dispose();
-  Control::DisposeCore();
+  AddControl(m_editing_combo);
 }
 
 int DataGridView::AddColumn(const std::string& name, const std::string& header_text) {

@@ -27,11 +27,10 @@ void DataGridViewRow::SetCell(int column, const boost::shared_ptr<DataGridViewCe
     throw Exception("ArgumentOutOfRange: the column index is out of range.");
   if (!cell)
     throw Exception("ArgumentNull: the cell is null.");
-  boost::shared_ptr<DataGridViewRow> other = cell->m_row.lock();
-  if (other && other.get() != this)
-    throw Exception("InvalidOperation: the cell already belongs to a row.");
   if (m_cells[column] == cell)
     return;
+  if (cell->m_row.lock())
+    throw Exception("InvalidOperation: the cell already belongs to a row.");
   m_cells[column]->m_row.reset();
   m_cells[column]->m_column = -1;
   cell->m_row = shared_from_this();

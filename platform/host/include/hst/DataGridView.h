@@ -220,7 +220,7 @@ class DataGridView : public Control {
 
   bool ReadOnly() const { return m_read_only; }
   void SetReadOnly(bool r) { m_read_only = r; }
-  // The editing combo of the last combo edit (always the same control).
+  // The editing combo of combo edits: a hidden child of the grid, always the same control.
   boost::shared_ptr<DataGridViewComboBoxEditingControl> EditingComboBox() const { return m_editing_combo; }
 
   Event<EventArgs> SelectionChanged;
@@ -241,7 +241,6 @@ class DataGridView : public Control {
  protected:
   DataGridView();
   void Initialize() override;
-  void DisposeCore() override;
 
  private:
   bool Editable(int row, int column) const;
