@@ -1,5 +1,8 @@
 #include "tavix/apl/OutputBlock.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "tavix/apl/CodePage.h"
 #include "tavix/apl/ad/AdInfos.h"
 #include "tavix/apl/axis/AxisInfos.h"
@@ -55,9 +58,16 @@ class Lines {
   std::string& m_out;
 };
 
+// The run-time type test of a table row. A save tests thousands of records against rows that mostly do
+// not match, so each thread remembers the answer for every dynamic type it has seen.
 template <class T>
 const T* As(const PartInfo& info) {
-  return dynamic_cast<const T*>(&info);
+  thread_local std::unordered_map<const std::type_info*, bool> s_is_a;
+  const std::type_info* type = &typeid(info);
+  auto found = s_is_a.find(type);
+  if (found == s_is_a.end())
+    found = s_is_a.emplace(type, dynamic_cast<const T*>(&info) != nullptr).first;
+  return found->second ? static_cast<const T*>(&info) : nullptr;
 }
 
 // The controller's radix of a conversion: 10 for 0, 16 for 1, else 0.
@@ -414,6 +424,8 @@ void WriteParameters(const PartInfo& info, Lines& l) {
 }  // namespace
 
 std::string OutputTextValue(const std::string& text) {
+  if (text.find_first_of("\r\n") == std::string::npos)
+    return ConvertSjisToUtf8(text);
   std::string escaped;
   escaped.reserve(text.size());
   for (std::string::size_type i = 0; i < text.size(); ++i) {
