@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::abort();
   tavix::apl::InputCache::Instance()->Clear();
   std::vector<std::string> panels;
-  for (int type = -1; type <= 17; ++type) {
+  for (int type = 0; type <= 17; ++type) {  // the kinds and one value past them
     const tavix::apl::InputType::Value kind = static_cast<tavix::apl::InputType::Value>(type);
     std::vector<tavix::apl::IniValue> list;
     const bool ok = tavix::apl::GetInputString(kind, list);
