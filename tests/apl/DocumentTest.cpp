@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <locale>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,21 @@
 #include "tavix/os/SaveFiles.h"
 
 namespace {
+
+// "xxxxxxxx-xxxx-4xxx-Yxxx-xxxxxxxxxxxx" in lower-case hexadecimal, Y one of 8, 9, a, b.
+bool IsRandomUuidText(const std::string& text) {
+  const std::string pattern = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
+  if (text.size() != pattern.size())
+    return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+    if (pattern[i] == 'x' ? !hex : pattern[i] == 'y' ? std::string("89ab").find(c) == std::string::npos
+                                                      : c != pattern[i])
+      return false;
+  }
+  return true;
+}
 
 using tavix::apl::Document;
 using tavix::apl::TaskInfo;
@@ -86,9 +100,7 @@ class DocumentTest : public ::testing::Test {
 
 TEST_F(DocumentTest, ANewDocument) {
   boost::shared_ptr<Document> document = Document::New();
-  EXPECT_TRUE(
-      std::regex_match(document->GetTaskID(),
-                       std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
+  EXPECT_TRUE(IsRandomUuidText(document->GetTaskID())) << document->GetTaskID();
   EXPECT_NE(document->GetTaskID(), Document::New()->GetTaskID());
   EXPECT_FALSE(document->GetTaskInfo() != TaskInfo());
   EXPECT_EQ(TaskInfo::TT_UNKNOWN, document->GetTaskInfo().m_ttype);
