@@ -1,6 +1,5 @@
 // Parts without drawing: the label rule, info and design changes, the box, clones, pre-conditions and
 // the archive form.
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,13 +7,11 @@
 #include "tavix/core/RepositorySerialization.h"
 #include "tavix/apl/PartImpl.h"
 
-#include <boost/archive/xml_oarchive.hpp>
-
+#include "fixtures/ArchiveText.h"
 #include "fixtures/CatchException.h"
 #include "fixtures/PartSamples.h"
 #include "fixtures/SheetFixture.h"
 #include "tavix/apl/SketchPlane.h"
-#include "tavix/base/XmlIArchive.h"
 #include "tavix/core/Repository.h"
 
 namespace {
@@ -39,20 +36,11 @@ class PartTest : public tavix::test::SheetFixture {
 };
 
 std::string SaveRepository(const boost::shared_ptr<tavix::core::Repository>& repository) {
-  std::ostringstream out;
-  {
-    boost::archive::xml_oarchive ar(out);
-    ar << boost::serialization::make_nvp("repository", repository);
-  }
-  return out.str();
+  return tavix::test::SaveArchive("repository", repository);
 }
 
 boost::shared_ptr<tavix::core::Repository> LoadRepository(const std::string& xml) {
-  std::istringstream in(xml);
-  tavix::base::XmlIArchive ar(in);
-  boost::shared_ptr<tavix::core::Repository> repository;
-  ar >> boost::serialization::make_nvp("repository", repository);
-  return repository;
+  return tavix::test::LoadArchive<tavix::core::Repository>("repository", xml);
 }
 
 }  // namespace

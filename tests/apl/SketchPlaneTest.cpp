@@ -1,5 +1,4 @@
 // The sketch plane without drawing: page sizes, snapping, the frame and its archive form.
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -7,12 +6,9 @@
 #include "tavix/core/RepositorySerialization.h"
 #include "tavix/apl/SketchPlaneImpl.h"
 
-#include <boost/archive/xml_oarchive.hpp>
-
-#include "fixtures/CatchException.h"
+#include "fixtures/ArchiveText.h"
 #include "fixtures/SheetFixture.h"
 #include "tavix/apl/WinView.h"
-#include "tavix/base/XmlIArchive.h"
 
 namespace {
 
@@ -27,20 +23,11 @@ using tavix::base::Vector2;
 typedef tavix::test::SheetFixture SketchPlaneTest;
 
 std::string SaveEntity(const boost::shared_ptr<tavix::core::Entity>& entity) {
-  std::ostringstream out;
-  {
-    boost::archive::xml_oarchive ar(out);
-    ar << boost::serialization::make_nvp("entity", entity);
-  }
-  return out.str();
+  return tavix::test::SaveArchive("entity", entity);
 }
 
 boost::shared_ptr<tavix::core::Entity> LoadEntity(const std::string& xml) {
-  std::istringstream in(xml);
-  tavix::base::XmlIArchive ar(in);
-  boost::shared_ptr<tavix::core::Entity> entity;
-  ar >> boost::serialization::make_nvp("entity", entity);
-  return entity;
+  return tavix::test::LoadArchive<tavix::core::Entity>("entity", xml);
 }
 
 // A saved plane of the given class version with the given elements after the entity base.

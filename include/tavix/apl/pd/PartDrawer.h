@@ -66,6 +66,11 @@ class PartDrawer : public tavix::base::Interface {
   void UpdateMarks(bool debugging);
   // Makes the label and appends it last; the concrete constructors call it after adding their shape.
   void AddTextBox(const std::string& label);
+  // Gives the shape the panel size and the design's outline and fill, and appends it.
+  void AddPartShape(const boost::shared_ptr<tavix::glps::RegionShape>& shape);
+  // Marks, the shape's outline for the selection state, then the canvas.
+  void DrawWithOutline(tavix::core::Scene::Context& context, tavix::glps::RegionShape& shape, bool selected,
+                       bool debugging);
   // Appends (0, 0), (0, H), (W, H), (W, 0) of the panel size W x H.
   void AppendPanelRectangle(std::vector<tavix::base::Point2<double> >& vertices) const;
   tavix::glps::Panel& GetPanel() { return m_canvas->GetPanel(); }

@@ -111,6 +111,21 @@ void PartDrawer::AddTextBox(const std::string& label) {
   m_canvas->GetPanel().Add(m_text_box);
 }
 
+void PartDrawer::AddPartShape(const boost::shared_ptr<tavix::glps::RegionShape>& shape) {
+  shape->SetWidth(m_design.m_panel_size.width());
+  shape->SetHeight(m_design.m_panel_size.height());
+  shape->SetStroke(m_design.m_stroke);
+  shape->SetFill(m_design.m_fill);
+  m_canvas->GetPanel().Add(shape);
+}
+
+void PartDrawer::DrawWithOutline(tavix::core::Scene::Context& context, tavix::glps::RegionShape& shape, bool selected,
+                                 bool debugging) {
+  UpdateMarks(debugging);
+  shape.SetStroke(selected ? GetSelectionStroke() : m_design.m_stroke);
+  m_canvas->Draw(context);
+}
+
 void PartDrawer::CenterInPart(tavix::glps::RegionShape& shape) const {
   const double w = m_design.m_panel_size.width(), h = m_design.m_panel_size.height();
   shape.SetPosition(Point2<int>(detail::TruncateToInt((w - shape.GetWidth()) * 0.5),

@@ -10,11 +10,7 @@ namespace pd {
 
 PredProcessDrawer::PredProcessDrawer(const std::string& label, const PartDesign& design) : PartDrawer(design) {
   m_shape = tavix::glps::Rectangle::New();
-  m_shape->SetWidth(design.m_panel_size.width());
-  m_shape->SetHeight(design.m_panel_size.height());
-  m_shape->SetStroke(design.m_stroke);
-  m_shape->SetFill(design.m_fill);
-  GetPanel().Add(m_shape);
+  AddPartShape(m_shape);
   m_left_bar = tavix::glps::Rectangle::New();
   m_right_bar = tavix::glps::Rectangle::New();
   for (const boost::shared_ptr<tavix::glps::Rectangle>& bar : {m_left_bar, m_right_bar}) {

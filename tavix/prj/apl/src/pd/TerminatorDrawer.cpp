@@ -8,21 +8,15 @@ namespace pd {
 
 TerminatorDrawer::TerminatorDrawer(const std::string& label, const PartDesign& design) : PartDrawer(design) {
   m_shape = tavix::glps::Rectangle::New();
-  m_shape->SetWidth(design.m_panel_size.width());
-  m_shape->SetHeight(design.m_panel_size.height());
   m_shape->SetRadius(design.m_panel_size.height() * 0.5);
-  m_shape->SetStroke(design.m_stroke);
-  m_shape->SetFill(design.m_fill);
-  GetPanel().Add(m_shape);
+  AddPartShape(m_shape);
   AddTextBox(label);
 }
 
 TerminatorDrawer::~TerminatorDrawer() = default;
 
 void TerminatorDrawer::Draw(tavix::core::Scene::Context& context, bool selected, bool debugging) {
-  UpdateMarks(debugging);
-  m_shape->SetStroke(selected ? GetSelectionStroke() : GetDesign().m_stroke);
-  GetCanvas().Draw(context);
+  DrawWithOutline(context, *m_shape, selected, debugging);
 }
 
 void TerminatorDrawer::GetOutline(std::vector<tavix::base::Point2<double> >& vertices) const {
