@@ -8,6 +8,7 @@
 
 #include "tavix/core/Command.h"
 #include "tavix/core/CommandManager.h"
+#include "tavix/core/View.h"
 
 namespace tavix {
 namespace apl {
@@ -84,6 +85,9 @@ class DocumentManager : private boost::noncopyable {
  protected:
   DocumentManager();
 };
+
+// The registered task view whose core view is view (the first in registration order); null when none.
+WinView* FindWinView(const tavix::core::View* view);
 
 }  // namespace apl
 }  // namespace tavix

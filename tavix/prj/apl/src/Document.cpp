@@ -20,6 +20,7 @@
 #include "tavix/apl/DocumentManager.h"
 #include "tavix/apl/OutputBlock.h"
 #include "tavix/apl/TextMode.h"
+#include "tavix/apl/WinView.h"
 #include "tavix/base/ExceptionProc.h"
 #include "tavix/base/Utility.h"
 #include "tavix/base/ValueSerialization.h"
@@ -248,8 +249,12 @@ class DocumentImpl : public detail::LoadableDocument {
     TAVIX_TRY {
       TAVIX_GENERAL_CHECK(TaskInfo::TT_UNKNOWN != m_task_info.m_ttype);
       TAVIX_PRE_CONDITION(!design_path.empty());
-      if (DocumentManager::Instance()->GetWinView(this)) {
-        // The viewing state and the task images of the view come with the task view.
+      if (WinView* view = DocumentManager::Instance()->GetWinView(this)) {
+        ViewingInfo viewing;
+        viewing.m_is_valid = true;
+        view->GetCore()->GetSetting(viewing.m_setting);
+        SetViewingInfo(viewing);
+        // The task images of the view come with the task-image writer.
       }
       const boost::uuids::uuid task_id = m_modified_count != 0 ? NewTaskID() : m_uuid;
       const std::string output = OutputText(boost::uuids::to_string(task_id), m_task_info);

@@ -7,6 +7,7 @@
 
 #include "tavix/apl/Document.h"
 #include "tavix/apl/Selector.h"
+#include "tavix/apl/WinView.h"
 
 namespace tavix {
 namespace apl {
@@ -227,6 +228,15 @@ void DocumentManager::Destroy() {
   DocumentManager* const instance = s_instance;
   s_instance = nullptr;
   delete instance;
+}
+
+WinView* FindWinView(const tavix::core::View* view) {
+  std::vector<WinView*> views;
+  DocumentManager::Instance()->GetWinViews(views);
+  for (WinView* candidate : views)
+    if (candidate && candidate->GetCore() == view)
+      return candidate;
+  return nullptr;
 }
 
 }  // namespace apl
