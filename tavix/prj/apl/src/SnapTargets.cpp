@@ -30,7 +30,7 @@ bool IsVertical(const PointI& p, const PointI& q) {
   return Distance(q.x, p.x) < Distance(q.y, p.y);
 }
 
-// The first and last positions of sorted whose key (the value at member) lies in [low, high].
+// The range of sorted (ascending by key) whose keys lie in [low, high].
 template <class T, class Key>
 std::pair<typename std::vector<T>::const_iterator, typename std::vector<T>::const_iterator> Band(
     const std::vector<T>& sorted, Key key, double low, double high) {
