@@ -18,6 +18,7 @@
 #include "DocumentFixture.h"
 #include "tavix/apl/PartInfoHooks.h"
 #include "tavix/apl/Setting.h"
+#include "tavix/apl/other/StartInfo.h"
 #include "tavix/apl/WinView.h"
 #include "tavix/core/Attribute.h"
 #include "tavix/core/VisibleEntity.h"
@@ -102,13 +103,27 @@ inline std::array<int, 3> FrontPixel(tavix::os::HWND hwnd, int x, int y) {
   return {{p[0], p[1], p[2]}};
 }
 
+// A generator that makes only the start part.
+inline boost::shared_ptr<tavix::apl::PartInfo> StartOnly(tavix::apl::PartType::Value type) {
+  if (type != tavix::apl::PartType::PT_OTHER_START)
+    return boost::shared_ptr<tavix::apl::PartInfo>();
+  boost::shared_ptr<tavix::apl::other::StartInfo> info(new tavix::apl::other::StartInfo);
+  info->m_ptype = type;
+  info->m_itype = tavix::apl::ImageType::IT_TERMINATOR;
+  return info;
+}
+
 // Windows of 200 x 100 pixels with task views on programs of a scratch project; everything goes at
 // the end of the test, views before windows.
 class WinViewFixture : public ::testing::Test {
  protected:
-  WinViewFixture() { tavix::apl::SetDefaultFontname("DejaVu Sans"); }
+  WinViewFixture() {
+    tavix::apl::SetDefaultFontname("DejaVu Sans");
+    tavix::apl::SetGeneratePartInfoFunction(&StartOnly);
+  }
   ~WinViewFixture() override {
     m_views.clear();
+    tavix::apl::SetGeneratePartInfoFunction(nullptr);
     for (tavix::os::HWND hwnd : m_windows)
       tavix::os::DestroyWindow(hwnd);
     tavix::apl::Setting::Destroy();

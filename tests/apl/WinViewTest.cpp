@@ -218,11 +218,22 @@ TEST_F(WinViewTest, ZoomStepsStopAtTheirLimitsAndKeepTheChartPointUnderThePixel)
 TEST_F(WinViewTest, FitTakesTheBoxesOfTheEntities) {
   boost::shared_ptr<TestView> view = OpenView("fit");
   tavix::core::View& core = *view->GetCore();
+  boost::shared_ptr<tavix::core::Repository> repository = view->GetDocument()->GetRepository();
+  // Only the sheet and the layer stay: neither has a box.
+  std::vector<boost::shared_ptr<tavix::core::Entity> > entities;
+  repository->GetAll(entities);
+  for (const boost::shared_ptr<tavix::core::Entity>& entity : entities)
+    if (!entity->BoundingBox().is_null())
+      repository->Remove(entity.get());
+  ASSERT_EQ(2u, [&] {
+    std::vector<boost::shared_ptr<tavix::core::Entity> > left;
+    repository->GetAll(left);
+    return left.size();
+  }());
   core.SetScale(333.0);
-  view->Fit();  // nothing with a box
+  view->Fit();
   EXPECT_DOUBLE_EQ(333.0, core.GetScale());
 
-  boost::shared_ptr<tavix::core::Repository> repository = view->GetDocument()->GetRepository();
   repository->Add(boost::shared_ptr<FillEntity>(new FillEntity("small", nullptr, 4, 6, 8, 10)));
   view->Fit();
   EXPECT_DOUBLE_EQ(10.0, core.GetScale());  // half the diagonal is below 10
@@ -431,6 +442,118 @@ TEST_F(SceneListTest, AddTakesOnlyEntitiesWithASceneAndAnAttribute) {
   m_log.clear();
   EXPECT_EQ(twice->m_scene.get(), PickAt(*view));
   EXPECT_EQ((std::vector<std::string>{"p:twice", "p:twice"}), m_log);
+}
+
+}  // namespace
+
+#include "tavix/apl/ForegroundLayer.h"
+#include "tavix/apl/Part.h"
+#include "tavix/apl/PartInfoHooks.h"
+#include "tavix/apl/SketchPlane.h"
+#include "tavix/apl/other/StartInfo.h"
+#include "tavix/zere/Rectangle.h"
+
+namespace {
+
+using tavix::apl::ForegroundLayer;
+using tavix::apl::Part;
+using tavix::apl::SketchPlane;
+
+// The entities of the view's repository by kind.
+struct Kinds {
+  explicit Kinds(TestView& view) {
+    std::vector<boost::shared_ptr<tavix::core::Entity> > entities;
+    view.GetDocument()->GetRepository()->GetAll(entities);
+    for (const boost::shared_ptr<tavix::core::Entity>& entity : entities) {
+      if (auto p = boost::dynamic_pointer_cast<SketchPlane>(entity))
+        planes.push_back(p);
+      if (auto p = boost::dynamic_pointer_cast<Part>(entity))
+        parts.push_back(p);
+      if (auto p = boost::dynamic_pointer_cast<ForegroundLayer>(entity))
+        layers.push_back(p);
+    }
+  }
+  std::vector<boost::shared_ptr<SketchPlane> > planes;
+  std::vector<boost::shared_ptr<Part> > parts;
+  std::vector<boost::shared_ptr<ForegroundLayer> > layers;
+};
+
+class ChartViewTest : public tavix::test::WinViewFixture {
+ protected:
+  void SaveAndClose(boost::shared_ptr<TestView>& view) {
+    tavix::apl::TaskInfo info;
+    info.m_ttype = tavix::apl::TaskInfo::TT_NORMAL;
+    view->GetDocument()->SetTaskInfo(info);
+    ASSERT_TRUE(view->GetDocument()->Save());
+    m_views.clear();
+    view.reset();
+  }
+};
+
+TEST_F(ChartViewTest, ANewFileGetsASheetALayerAndAStartPartAtTheTopOfTheFrame) {
+  boost::shared_ptr<TestView> view = OpenView("new");
+  Kinds kinds(*view);
+  ASSERT_EQ(1u, kinds.planes.size());
+  ASSERT_EQ(1u, kinds.layers.size());
+  ASSERT_EQ(1u, kinds.parts.size());
+  EXPECT_EQ(kinds.planes[0].get(), view->GetSketchPlane());
+  EXPECT_EQ(kinds.layers[0].get(), view->GetForegroundLayer());
+  EXPECT_EQ(view->GetCore(), kinds.planes[0]->GetView());
+  Part& start = *kinds.parts[0];
+  EXPECT_EQ(tavix::apl::PartType::PT_OTHER_START, start.GetPartInfo()->m_ptype);
+  EXPECT_EQ(view->GetDocument()->GetRepository()->Find(&start), start.GetZOrder());
+  const tavix::base::Box2<int> frame = kinds.planes[0]->GetFrame();
+  const tavix::base::Box2<int> box = start.GetBox();
+  const int width = box.m_upper.x - box.m_lower.x, height = box.m_upper.y - box.m_lower.y;
+  ASSERT_GT(width, 0);
+  EXPECT_EQ((frame.m_lower.x + frame.m_upper.x) / 2 - width / 2, start.GetOrigin().x);
+  EXPECT_EQ(frame.m_lower.y + height / 2, start.GetOrigin().y);
+  view->Render();  // sheet, part and layer draw without a GL error
+}
+
+TEST_F(ChartViewTest, ALoadedChartIsAttachedAndKeepsItsOneStartPart) {
+  boost::shared_ptr<TestView> view = OpenView("kept");
+  boost::shared_ptr<tavix::glps::Rectangle> mark = tavix::glps::Rectangle::New();
+  mark->SetWidth(10);
+  mark->SetHeight(10);
+  view->GetForegroundLayer()->GetPanel().Add(mark);
+  SaveAndClose(view);
+
+  view = OpenView("kept");
+  Kinds kinds(*view);
+  ASSERT_EQ(1u, kinds.planes.size());
+  ASSERT_EQ(1u, kinds.layers.size());
+  ASSERT_EQ(1u, kinds.parts.size());
+  EXPECT_EQ(kinds.planes[0].get(), view->GetSketchPlane());
+  EXPECT_EQ(view->GetCore(), kinds.planes[0]->GetView());
+  EXPECT_EQ(kinds.layers[0].get(), view->GetForegroundLayer());
+  EXPECT_EQ(kinds.planes[0].get(), kinds.parts[0]->GetSketchPlane());
+  std::vector<boost::shared_ptr<tavix::glps::Shape> > shapes;
+  view->GetForegroundLayer()->GetPanel().GetChildren(shapes);
+  EXPECT_TRUE(shapes.empty());  // the layer's shapes are not saved
+  view->Render();
+}
+
+TEST_F(ChartViewTest, ALoadedChartWithoutAStartPartGetsOne) {
+  boost::shared_ptr<TestView> view = OpenView("nostart");
+  Kinds before(*view);
+  ASSERT_EQ(1u, before.parts.size());
+  view->GetDocument()->GetRepository()->Remove(before.parts[0].get());
+  view->GetVEScenes()->Remove(before.parts[0].get());
+  SaveAndClose(view);
+  view = OpenView("nostart");
+  Kinds kinds(*view);
+  ASSERT_EQ(1u, kinds.parts.size());
+  EXPECT_EQ(tavix::apl::PartType::PT_OTHER_START, kinds.parts[0]->GetPartInfo()->m_ptype);
+  EXPECT_EQ(1u, kinds.planes.size());
+}
+
+TEST_F(ChartViewTest, WithoutAGeneratorOpeningFailsCleanly) {
+  tavix::apl::SetGeneratePartInfoFunction(nullptr);
+  Size2<int> stored(-1, -1);
+  WinView::ErrorCode ec = WinView::EC_VERSION;
+  EXPECT_FALSE(NewView("nogenerator")->Initialize(Size2<int>(kWidth, kHeight), stored, &ec));
+  EXPECT_EQ(WinView::EC_OPEN_ERROR, ec);
 }
 
 }  // namespace

@@ -19,7 +19,11 @@
 #include "DocumentDetail.h"
 #include "tavix/apl/DocumentManager.h"
 #include "tavix/apl/OutputBlock.h"
+#include "tavix/apl/ForegroundLayer.h"
+#include "tavix/apl/Part.h"
+#include "tavix/apl/SketchPlane.h"
 #include "tavix/apl/TextMode.h"
+#include "tavix/apl/VEScenes.h"
 #include "tavix/apl/WinView.h"
 #include "tavix/base/ExceptionProc.h"
 #include "tavix/base/Utility.h"
@@ -227,9 +231,10 @@ class DocumentImpl : public detail::LoadableDocument {
 
       std::vector<boost::shared_ptr<tavix::core::Entity> > entities;
       m_repository->GetAll(entities);
-      if (!DocumentManager::Instance()->GetWinView(this))
+      WinView* view = DocumentManager::Instance()->GetWinView(this);
+      if (!view)
         return true;
-      // The loaded sheet, parts, connectors and foreground layer join the view with the task view.
+      AttachToView(entities, *view);
       return true;
     }
     catch (VersionException& e) {
@@ -305,6 +310,27 @@ class DocumentImpl : public detail::LoadableDocument {
     m_uuid = kept;
     TAVIX_GENERAL_CHECK(out.good());
     return out.str();
+  }
+
+  // The loaded sheet, parts and foreground layer join the view, each kind in id order.
+  static void AttachToView(const std::vector<boost::shared_ptr<tavix::core::Entity> >& entities, WinView& view) {
+    for (const boost::shared_ptr<tavix::core::Entity>& entity : entities)
+      if (boost::shared_ptr<SketchPlane> plane = boost::dynamic_pointer_cast<SketchPlane>(entity)) {
+        plane->SetView(view.GetCore());
+        view.SetSketchPlane(plane);
+        view.GetVEScenes()->Add(plane);
+      }
+    for (const boost::shared_ptr<tavix::core::Entity>& entity : entities)
+      if (boost::shared_ptr<Part> part = boost::dynamic_pointer_cast<Part>(entity)) {
+        part->AttachSketchPlane(view.GetSketchPlane());
+        view.GetVEScenes()->Add(part);
+      }
+    for (const boost::shared_ptr<tavix::core::Entity>& entity : entities)
+      if (boost::shared_ptr<ForegroundLayer> layer = boost::dynamic_pointer_cast<ForegroundLayer>(entity)) {
+        layer->SetSketchPlane(view.GetSketchPlane());
+        view.SetForegroundLayer(layer);
+        view.GetVEScenes()->Add(layer);
+      }
   }
 
   // The stored state of a loaded document.

@@ -1,12 +1,16 @@
 #include "tavix/apl/VEScenes.h"
 
+#include <algorithm>
 #include <climits>
 #include <map>
 #include <vector>
 
+#include "tavix/apl/Part.h"
+#include "tavix/apl/SketchPlane.h"
 #include "tavix/base/Exception.h"
 #include "tavix/core/View.h"
 #include "tavix/os/GlApi.h"
+#include "tavix/zere/Zere.h"
 
 namespace tavix {
 namespace apl {
@@ -17,8 +21,14 @@ using tavix::core::VisibleEntity;
 
 const int kTopPriority = INT_MAX;
 
+const int kSelectedPartOffset = 1000;
+
 // Smaller is drawn earlier.
-int Priority(const VisibleEntity&) {
+int Priority(const VisibleEntity& entity) {
+  if (dynamic_cast<const SketchPlane*>(&entity))
+    return -1;
+  if (const Part* part = dynamic_cast<const Part*>(&entity))
+    return part->GetZOrder() + (part->IsSelected() ? kSelectedPartOffset : 0);
   return kTopPriority;
 }
 
@@ -95,7 +105,26 @@ class VEScenesImpl : public VEScenes {
 
   // Widens the canvases' viewport so that parts reaching out of the window on the left or the bottom
   // are drawn whole.
-  void UpdateViewPortMargin(Context&) {}
+  void UpdateViewPortMargin(Context& context) {
+    const tavix::base::Size2<int> size = context.m_view->GetViewportSize();
+    int min_x = INT_MAX;
+    int max_y = 0;
+    for (const boost::weak_ptr<VisibleEntity>& entry : m_entities) {
+      boost::shared_ptr<VisibleEntity> entity = entry.lock();
+      const Part* part = dynamic_cast<const Part*>(entity.get());
+      if (!part || !part->GetSketchPlane())
+        continue;
+      const tavix::base::Box2<int> box = part->GetBox();
+      const tavix::base::Point2<int> lo = part->GetSketchPlane()->ToScreen(box.m_lower);
+      const tavix::base::Point2<int> up = part->GetSketchPlane()->ToScreen(box.m_upper);
+      if (up.y >= 0 && up.x >= 0 && lo.y <= size.y && lo.x <= size.x) {
+        min_x = std::min(min_x, lo.x);
+        max_y = std::max(max_y, up.y);
+      }
+    }
+    if (min_x < INT_MAX && max_y > 0)
+      tavix::glps::SetViewPortMargin(min_x < 0 ? -min_x : 1, max_y > size.y ? max_y - size.y : 1);
+  }
 
   std::vector<boost::weak_ptr<VisibleEntity> > m_entities;
 };

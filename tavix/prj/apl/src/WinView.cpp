@@ -4,6 +4,11 @@
 
 #include "tavix/apl/Document.h"
 #include "tavix/apl/DocumentManager.h"
+#include "tavix/apl/ForegroundLayer.h"
+#include "tavix/apl/Part.h"
+#include "tavix/apl/PartInfoHooks.h"
+#include "tavix/apl/PartType.h"
+#include "tavix/apl/SketchPlane.h"
 #include "tavix/apl/Setting.h"
 #include "tavix/apl/VEScenes.h"
 #include "tavix/base/Exception.h"
@@ -42,6 +47,34 @@ void ZoomAbout(tavix::core::View& view, const Point2<int>* pixel, double factor)
   view.Pan(delta);
   view.Zoom(factor);
   view.Pan(Vector2<int>(-delta.x, -delta.y));
+}
+
+bool HasStartPart(tavix::core::Repository& repository) {
+  std::vector<boost::shared_ptr<tavix::core::Entity> > entities;
+  repository.GetAll(entities);
+  for (const boost::shared_ptr<tavix::core::Entity>& entity : entities)
+    if (Part* part = dynamic_cast<Part*>(entity.get()))
+      if (boost::shared_ptr<PartInfo> info = part->GetPartInfo())
+        if (info->m_ptype == PartType::PT_OTHER_START)
+          return true;
+  return false;
+}
+
+// A start part centred horizontally on the frame, half its height below the frame's top edge.
+void AddStartPart(tavix::core::Repository& repository, const SketchPlane& plane, VEScenes& scenes) {
+  boost::shared_ptr<PartInfo> info = GeneratePartInfo(PartType::PT_OTHER_START);
+  // Without a generator there is no start part to make.
+  TAVIX_GENERAL_CHECK(info);
+  boost::shared_ptr<PartDesign> design = Setting::Instance()->GetPartDesign(PartType::PT_OTHER_START);
+  TAVIX_GENERAL_CHECK(design);
+  boost::shared_ptr<Part> part = Part::New(info, design, &plane);
+  const tavix::base::Box2<int> frame = plane.GetFrame();
+  const tavix::base::Box2<int> box = part->GetBox();
+  const int cx = static_cast<int>((static_cast<double>(frame.m_lower.x) + frame.m_upper.x) * 0.5);
+  part->SetOrigin(Point2<int>(cx - (box.m_upper.x - box.m_lower.x) / 2,
+                              frame.m_lower.y + (box.m_upper.y - box.m_lower.y) / 2));
+  part->SetZOrder(repository.Add(part));
+  scenes.Add(part);
 }
 
 }  // namespace
@@ -105,6 +138,18 @@ bool WinView::Initialize(const Size2<int>& size, Size2<int>& stored_size, ErrorC
       return false;
     }
 
+    boost::shared_ptr<tavix::core::Repository> repository = document->GetRepository();
+    if (!m_sketch_plane) {
+      m_sketch_plane = SketchPlane::New(Point3<double>(0, 0, 0), m_core.get());
+      repository->Add(m_sketch_plane);
+      m_vescenes->Add(m_sketch_plane);
+    }
+    if (!m_foreground_layer) {
+      m_foreground_layer = ForegroundLayer::New(m_sketch_plane.get());
+      repository->Add(m_foreground_layer);
+      m_vescenes->Add(m_foreground_layer);
+    }
+
     const Document::ViewingInfo viewing = document->GetViewingInfo();
     if (viewing.m_is_valid) {
       m_core->SetSetting(viewing.m_setting);
@@ -112,6 +157,8 @@ bool WinView::Initialize(const Size2<int>& size, Size2<int>& stored_size, ErrorC
     } else {
       m_core->SetSetting(tavix::core::View::Setting(size, kDefaultScale));
     }
+    if (!HasStartPart(*repository))
+      AddStartPart(*repository, *m_sketch_plane, *m_vescenes);
     return true;
   }
   // clang-format off
