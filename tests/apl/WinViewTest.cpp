@@ -364,6 +364,21 @@ struct PickHandler : public WinView::Handler {
   tavix::core::Scene* m_picked = nullptr;
 };
 
+}  // namespace
+
+// The scene picked at a pixel from inside the view's input.
+tavix::core::Scene* PickAt(TestView& view, const Point2<int>& pixel) {
+  PickHandler handler;
+  WinView::PushHandler(&handler);
+  WinView::MouseEventArg arg;
+  arg.m_point = pixel;
+  view.WindowProc(tavix::os::WM_LBUTTONDOWN, arg);
+  WinView::PopHandler();
+  return handler.m_picked;
+}
+
+namespace {
+
 class SceneListTest : public tavix::test::WinViewFixture {
  protected:
   boost::shared_ptr<FillEntity> Fill(const std::string& name, unsigned char red) {
@@ -371,16 +386,7 @@ class SceneListTest : public tavix::test::WinViewFixture {
     entity->m_rgb = {{red, 20, 30}};
     return entity;
   }
-  // The scene picked at (5, 5), with the log of that pick.
-  tavix::core::Scene* PickAt(TestView& view) {
-    PickHandler handler;
-    WinView::PushHandler(&handler);
-    WinView::MouseEventArg arg;
-    arg.m_point = Point2<int>(5, 5);
-    view.WindowProc(tavix::os::WM_LBUTTONDOWN, arg);
-    WinView::PopHandler();
-    return handler.m_picked;
-  }
+  tavix::core::Scene* PickAt(TestView& view) { return ::PickAt(view, Point2<int>(5, 5)); }
 
   std::vector<std::string> m_log;
 };
@@ -554,6 +560,39 @@ TEST_F(ChartViewTest, WithoutAGeneratorOpeningFailsCleanly) {
   WinView::ErrorCode ec = WinView::EC_VERSION;
   EXPECT_FALSE(NewView("nogenerator")->Initialize(Size2<int>(kWidth, kHeight), stored, &ec));
   EXPECT_EQ(WinView::EC_OPEN_ERROR, ec);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChartViewTest, ALayerShapeIsDrawnAtItsSheetPointAtEveryZoomAndNeverPicked) {
+  boost::shared_ptr<TestView> view = OpenView("layer");
+  // The start part away from the mark.
+  Kinds kinds(*view);
+  ASSERT_EQ(1u, kinds.parts.size());
+  view->GetVEScenes()->Remove(kinds.parts[0].get());
+  boost::shared_ptr<tavix::glps::Rectangle> mark = tavix::glps::Rectangle::New();
+  mark->SetPosition(Point2<int>(10, 20));
+  mark->SetWidth(10);
+  mark->SetHeight(10);
+  mark->SetFill(tavix::glps::Fill(tavix::glps::Color(tavix::base::Color4<unsigned char>(20, 200, 40, 255))));
+  view->GetForegroundLayer()->GetPanel().Add(mark);
+  const SketchPlane& plane = *view->GetSketchPlane();
+  for (int step = 0; step < 2; ++step) {
+    view->Render();
+    const Point2<int> at = plane.ToScreen(Point2<int>(15, 25));
+    ASSERT_TRUE(at.x >= 0 && at.x < kWidth && at.y >= 0 && at.y < kHeight) << at.x << "," << at.y;
+    EXPECT_EQ((Rgb{{20, 200, 40}}), FrontPixel(view->GetHWnd(), at.x, at.y)) << step;
+    const Point2<int> outside = plane.ToScreen(Point2<int>(5, 25));
+    EXPECT_NE((Rgb{{20, 200, 40}}), FrontPixel(view->GetHWnd(), outside.x, outside.y)) << step;
+
+    tavix::core::Scene* picked = PickAt(*view, at);
+    EXPECT_TRUE(picked == nullptr ||
+                picked != view->GetForegroundLayer()->GetScene().lock().get());
+    view->ZoomIn(nullptr);
+    view->ZoomIn(nullptr);
+  }
 }
 
 }  // namespace
