@@ -596,3 +596,49 @@ TEST_F(ChartViewTest, ALayerShapeIsDrawnAtItsSheetPointAtEveryZoomAndNeverPicked
 }
 
 }  // namespace
+
+#include "tavix/zere/Zere.h"
+
+namespace {
+
+// Moves the part so that its box's lower corner lies at the window pixel (one plane unit a pixel).
+void PlaceAt(Part& part, const SketchPlane& plane, const Point2<int>& pixel, bool upper_corner) {
+  const tavix::base::Box2<int> box = part.GetBox();
+  const Point2<int> corner = upper_corner ? box.m_upper : box.m_lower;
+  const Point2<int> target = plane.ToPlane(pixel);
+  const Point2<int> origin = part.GetOrigin();
+  part.SetOrigin(Point2<int>(origin.x + target.x - corner.x, origin.y + target.y - corner.y));
+}
+
+TEST_F(ChartViewTest, TheMarginCoversPartsReachingOutOfTheWindow) {
+  boost::shared_ptr<TestView> view = OpenView("margin");
+  view->GetCore()->SetScale(kHeight / 2.0);  // one plane unit a pixel
+  const SketchPlane& plane = *view->GetSketchPlane();
+  ASSERT_DOUBLE_EQ(1.0, plane.PixelsPerUnit());
+  Kinds kinds(*view);
+  ASSERT_EQ(1u, kinds.parts.size());
+  Part& left = *kinds.parts[0];
+  boost::shared_ptr<Part> low = Part::New(left.GetPartInfo()->Clone(), left.GetPartDesign(), &plane);
+  low->SetZOrder(view->GetDocument()->GetRepository()->Add(low));
+  view->GetVEScenes()->Add(low);
+
+  PlaceAt(left, plane, Point2<int>(-40, 20), false);
+  PlaceAt(*low, plane, Point2<int>(150, kHeight + 30), true);
+  ASSERT_EQ(-40, plane.ToScreen(left.GetBox().m_lower).x);
+  ASSERT_EQ(kHeight + 30, plane.ToScreen(low->GetBox().m_upper).y);
+  view->Render();
+  int x = 0, y = 0;
+  tavix::glps::GetViewPortMargin(x, y);
+  EXPECT_EQ(40, x);
+  EXPECT_EQ(30, y);
+
+  PlaceAt(left, plane, Point2<int>(10, 10), false);
+  PlaceAt(*low, plane, Point2<int>(150, kHeight - 10), true);
+  tavix::glps::SetViewPortMargin(7, 7);
+  view->Render();
+  tavix::glps::GetViewPortMargin(x, y);
+  EXPECT_EQ(1, x);
+  EXPECT_EQ(1, y);
+}
+
+}  // namespace
