@@ -9,6 +9,8 @@
 namespace tavix {
 namespace apl {
 
+class Part;
+
 // Distance of p from the closed segment a-b.
 double DistanceToSegment(const tavix::base::Point2<int>& a, const tavix::base::Point2<int>& b,
                          const tavix::base::Point2<int>& p);
@@ -27,6 +29,11 @@ bool IntersectSegments(const tavix::base::Point2<double>& p1, const tavix::base:
 bool IntersectPolygon(const tavix::base::Point2<int>& a, const tavix::base::Point2<int>& b,
                       const std::vector<tavix::base::Point2<double> >& polygon,
                       tavix::base::Point2<double>* out);
+
+// The crossing of segment a-b with the outline of part's shape nearest to a; false for a part without
+// a drawer. Code 100 "[ impl ]" for a part that is not the model's part implementation.
+bool GetIntersection(const tavix::base::Point2<int>& a, const tavix::base::Point2<int>& b, const Part* part,
+                     tavix::base::Point2<double>* out);
 
 }  // namespace apl
 }  // namespace tavix
