@@ -642,3 +642,26 @@ TEST_F(ChartViewTest, TheMarginCoversPartsReachingOutOfTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+tavix::os::Image Picture(TestView& view) {
+  view.Render();
+  tavix::os::Image image;
+  tavix::os::GetFrontImage(view.GetHWnd(), image);
+  return image;
+}
+
+TEST_F(ChartViewTest, TheGridSwitchOfOneViewShowsTheGridInEveryView) {
+  boost::shared_ptr<TestView> a = OpenView("a");
+  boost::shared_ptr<TestView> b = OpenView("b");
+  const tavix::os::Image plain_a = Picture(*a), plain_b = Picture(*b);
+  a->EnableGrid(true);
+  EXPECT_NE(plain_a.pixels, Picture(*a).pixels);
+  EXPECT_NE(plain_b.pixels, Picture(*b).pixels);
+  b->EnableGrid(false);
+  EXPECT_EQ(plain_a.pixels, Picture(*a).pixels);
+  EXPECT_EQ(plain_b.pixels, Picture(*b).pixels);
+}
+
+}  // namespace
