@@ -665,3 +665,56 @@ TEST_F(ChartViewTest, TheGridSwitchOfOneViewShowsTheGridInEveryView) {
 }
 
 }  // namespace
+
+#include "tavix/apl/Connector.h"
+#include "tavix/apl/ConnectorTerminal.h"
+
+namespace {
+
+using tavix::apl::Connector;
+using tavix::apl::ConnectorTerminal;
+
+// A destination on the first segment of the target.
+ConnectorTerminal OnConnector(const boost::shared_ptr<Connector>& target) {
+  ConnectorTerminal::ConnectorData data;
+  data.m_vertex_id = 0;
+  data.m_param = 0.5;
+  data.m_ptr = target;
+  return ConnectorTerminal(data);
+}
+
+TEST_F(ChartViewTest, AChartWithAChainAndACycleOfConnectorEndsOpensAttached) {
+  boost::shared_ptr<TestView> view = OpenView("chart");
+  const SketchPlane* plane = view->GetSketchPlane();
+  boost::shared_ptr<tavix::core::Repository> repository = view->GetDocument()->GetRepository();
+  boost::shared_ptr<tavix::apl::ConnectorDesign> design = tavix::apl::Setting::Instance()->GetConnectorDesign0();
+  Kinds before(*view);
+  ASSERT_EQ(1u, before.parts.size());
+  boost::shared_ptr<Connector> base = Connector::New(
+      Connector::TYPE_NORMAL, ConnectorTerminal(ConnectorTerminal::JOINT_CENTER_BOTTOM, before.parts[0]),
+      ConnectorTerminal(Point2<int>(0, 400)), design, plane);
+  boost::shared_ptr<Connector> chained = Connector::New(Connector::TYPE_TRUE, ConnectorTerminal(Point2<int>(300, 200)),
+                                                        OnConnector(base), design, plane);
+  boost::shared_ptr<Connector> first = Connector::New(Connector::TYPE_NORMAL, ConnectorTerminal(Point2<int>(-300, 100)),
+                                                      ConnectorTerminal(Point2<int>(-300, 300)), design, plane);
+  boost::shared_ptr<Connector> second = Connector::New(Connector::TYPE_NORMAL, ConnectorTerminal(Point2<int>(-200, 100)),
+                                                       OnConnector(first), design, plane);
+  first->SetDstTerminal(OnConnector(second));  // the two ends lie on each other
+  for (const boost::shared_ptr<Connector>& c : {chained, base, second, first})
+    repository->Add(c);
+  SaveAndClose(view);
+
+  view = OpenView("chart");
+  std::vector<boost::shared_ptr<tavix::core::Entity> > entities;
+  view->GetDocument()->GetRepository()->GetAll(entities);
+  int connectors = 0;
+  for (const boost::shared_ptr<tavix::core::Entity>& entity : entities)
+    if (Connector* c = dynamic_cast<Connector*>(entity.get())) {
+      ++connectors;
+      EXPECT_EQ(view->GetSketchPlane(), c->GetSketchPlane());
+    }
+  EXPECT_EQ(4, connectors);
+  view->Render();
+}
+
+}  // namespace

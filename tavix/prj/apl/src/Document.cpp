@@ -19,6 +19,8 @@
 #include "DocumentDetail.h"
 #include "tavix/apl/DocumentManager.h"
 #include "tavix/apl/OutputBlock.h"
+#include "tavix/apl/Connector.h"
+#include "tavix/apl/ConnectorTerminal.h"
 #include "tavix/apl/ForegroundLayer.h"
 #include "tavix/apl/Part.h"
 #include "tavix/apl/SketchPlane.h"
@@ -326,11 +328,33 @@ class DocumentImpl : public detail::LoadableDocument {
         view.GetVEScenes()->Add(part);
       }
     for (const boost::shared_ptr<tavix::core::Entity>& entity : entities)
+      if (boost::shared_ptr<Connector> connector = boost::dynamic_pointer_cast<Connector>(entity)) {
+        connector->Attach(view.GetSketchPlane());
+        view.GetVEScenes()->Add(connector);
+      }
+    // Each route after the route of the connector its end lies on; a chain of ends that loops is
+    // left as attached.
+    for (const boost::shared_ptr<tavix::core::Entity>& entity : entities)
+      if (Connector* connector = dynamic_cast<Connector*>(entity.get()))
+        RefreshChain(*connector, static_cast<int>(entities.size()), 0);
+    for (const boost::shared_ptr<tavix::core::Entity>& entity : entities)
       if (boost::shared_ptr<ForegroundLayer> layer = boost::dynamic_pointer_cast<ForegroundLayer>(entity)) {
         layer->SetSketchPlane(view.GetSketchPlane());
         view.SetForegroundLayer(layer);
         view.GetVEScenes()->Add(layer);
       }
+  }
+
+  static bool RefreshChain(Connector& connector, int limit, int depth) {
+    if (depth > limit)
+      return false;
+    const ConnectorTerminal dst = connector.GetDstTerminal();
+    if (dst.m_type == ConnectorTerminal::TYPE_CONNECTOR)
+      if (boost::shared_ptr<Connector> target = dst.m_connector_data.m_ptr.lock())
+        if (!RefreshChain(*target, limit, depth + 1))
+          return false;
+    connector.Update();
+    return true;
   }
 
   // The stored state of a loaded document.

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "tavix/apl/Connector.h"
 #include "tavix/apl/Part.h"
 #include "tavix/apl/SketchPlane.h"
 #include "tavix/base/Exception.h"
@@ -22,6 +23,8 @@ using tavix::core::VisibleEntity;
 const int kTopPriority = INT_MAX;
 
 const int kSelectedPartOffset = 1000;
+const int kConnectorPriority = 2000;
+const int kSelectedConnectorPriority = 3000;
 
 // Smaller is drawn earlier.
 int Priority(const VisibleEntity& entity) {
@@ -29,6 +32,8 @@ int Priority(const VisibleEntity& entity) {
     return -1;
   if (const Part* part = dynamic_cast<const Part*>(&entity))
     return part->GetZOrder() + (part->IsSelected() ? kSelectedPartOffset : 0);
+  if (const Connector* connector = dynamic_cast<const Connector*>(&entity))
+    return connector->IsSelected() ? kSelectedConnectorPriority : kConnectorPriority;
   return kTopPriority;
 }
 
