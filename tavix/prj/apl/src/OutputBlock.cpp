@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <cstring>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -100,11 +101,18 @@ class Lines {
   }
 
  private:
+  // One growth of the text per line.
   void Line(const char* key, const char* value, std::size_t size) {
-    m_out += key;
-    m_out += '=';
-    m_out.append(value, size);
-    m_out.append("\r\n", 2);
+    const std::size_t key_size = std::strlen(key), at = m_out.size();
+    m_out.resize(at + key_size + 1 + size + 2);
+    char* to = &m_out[at];
+    std::memcpy(to, key, key_size);
+    to += key_size;
+    *to++ = '=';
+    std::memcpy(to, value, size);
+    to += size;
+    to[0] = '\r';
+    to[1] = '\n';
   }
 
   std::string& m_out;
