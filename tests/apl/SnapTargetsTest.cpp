@@ -11,6 +11,18 @@
 #include "tavix/apl/Geometry.h"
 #include "tavix/apl/SnapTargets.h"
 
+namespace tavix {
+namespace apl {
+
+// Found by the test framework when it prints two lines that differ.
+inline std::ostream& operator<<(std::ostream& os, const SnapLine& line) {
+  return os << "(" << line.m_start.x << "," << line.m_start.y << ")->(" << line.m_end.x << "," << line.m_end.y
+            << ")";
+}
+
+}  // namespace apl
+}  // namespace tavix
+
 namespace {
 
 using tavix::apl::SnapLine;
@@ -19,10 +31,6 @@ typedef tavix::base::Point2<int> P;
 typedef tavix::base::Point2<double> PD;
 typedef tavix::base::Box2<int> B;
 typedef tavix::base::Vector2<int> V;
-
-std::ostream& operator<<(std::ostream& os, const SnapLine& line) {
-  return os << "(" << line.m_start.x << "," << line.m_start.y << ")->(" << line.m_end.x << "," << line.m_end.y << ")";
-}
 
 // The searches written out as one scan over every candidate and every rectangle.
 struct DirectScan {
