@@ -17,16 +17,10 @@
 namespace tavix {
 namespace test {
 
-class ConnectorFixture : public ::testing::Test {
- protected:
+// The samples alone, for fixtures that stand on another base.
+struct ConnectorSamples {
   typedef tavix::base::Point2<int> P;
   typedef tavix::apl::ConnectorTerminal Terminal;
-
-  ConnectorFixture() {
-    tavix::apl::Setting::Destroy();
-    tavix::apl::SetDefaultFontname("DejaVu Sans");
-  }
-  ~ConnectorFixture() override { tavix::apl::Setting::Destroy(); }
 
   // A process part with an empty label at origin, of size (width, height); without a plane.
   static boost::shared_ptr<tavix::apl::Part> MakePart(const P& origin, int width = 100, int height = 40) {
@@ -76,6 +70,15 @@ class ConnectorFixture : public ::testing::Test {
     data.m_ptr = target;
     return Terminal(data);
   }
+};
+
+class ConnectorFixture : public ::testing::Test, public ConnectorSamples {
+ protected:
+  ConnectorFixture() {
+    tavix::apl::Setting::Destroy();
+    tavix::apl::SetDefaultFontname("DejaVu Sans");
+  }
+  ~ConnectorFixture() override { tavix::apl::Setting::Destroy(); }
 };
 
 }  // namespace test

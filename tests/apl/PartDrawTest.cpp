@@ -5,6 +5,7 @@
 
 #include "fixtures/PartSamples.h"
 #include "fixtures/SheetView.h"
+#include "fixtures/ViewScenes.h"
 #include "tavix/apl/DocumentManager.h"
 #include "tavix/apl/PartImpl.h"
 #include "tavix/apl/Setting.h"
@@ -16,24 +17,11 @@ using tavix::apl::ImageType;
 using tavix::apl::Part;
 using tavix::apl::PartImpl;
 using tavix::base::Point2;
+using tavix::test::NamedScene;
 using tavix::test::Near;
 using tavix::test::ReadPixel;
 using tavix::test::SampleDesign;
 using tavix::test::SampleInfo;
-
-// Loads the pick name of the part's scene before picking it, as the view's scene list does.
-class NamedScene : public tavix::core::Scene {
- public:
-  explicit NamedScene(boost::shared_ptr<tavix::core::Scene> scene) : m_scene(scene) {}
-  void Draw(Context& context) override { m_scene->Draw(context); }
-  void Pick(Context& context) override {
-    tavix::core::LoadPickName(context, m_scene.get());
-    m_scene->Pick(context);
-  }
-
- private:
-  boost::shared_ptr<tavix::core::Scene> m_scene;
-};
 
 // A part at (60, 80) with an 80 x 40 panel: the panel covers pixels 60..139 and 80..119, the breakmark
 // 50..59 and 110..119.
