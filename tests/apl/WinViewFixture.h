@@ -16,13 +16,20 @@
 
 #include "DocumentFiles.h"
 #include "DocumentFixture.h"
+#include "tavix/apl/Connector.h"
+#include "tavix/apl/Document.h"
+#include "tavix/apl/ForegroundLayer.h"
+#include "tavix/apl/Part.h"
 #include "tavix/apl/PartInfoHooks.h"
 #include "tavix/apl/Setting.h"
+#include "tavix/apl/SketchPlane.h"
 #include "tavix/apl/other/StartInfo.h"
 #include "tavix/apl/WinView.h"
 #include "tavix/core/Attribute.h"
+#include "tavix/core/Repository.h"
 #include "tavix/core/VisibleEntity.h"
 #include "tavix/os/GlApi.h"
+#include "tavix/os/Message.h"
 #include "tavix/os/Window.h"
 
 namespace tavix {
@@ -102,6 +109,43 @@ inline std::array<int, 3> FrontPixel(tavix::os::HWND hwnd, int x, int y) {
   const unsigned char* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
   return {{p[0], p[1], p[2]}};
 }
+
+// Runs f from inside the view's input, where its context is current.
+inline void InInput(tavix::apl::WinView& view, std::function<void(tavix::apl::WinView&)> f) {
+  struct Call : public tavix::apl::WinView::Handler {
+    bool OnLButtonDown(tavix::apl::WinView* v, const tavix::apl::WinView::MouseEventArg&) override {
+      m_f(*v);
+      return true;
+    }
+    std::function<void(tavix::apl::WinView&)> m_f;
+  } call;
+  call.m_f = std::move(f);
+  tavix::apl::WinView::PushHandler(&call);
+  view.WindowProc(tavix::os::WM_LBUTTONDOWN, tavix::apl::WinView::MouseEventArg());
+  tavix::apl::WinView::PopHandler();
+}
+
+// The entities of the view's repository by kind.
+struct Kinds {
+  explicit Kinds(tavix::apl::WinView& view) {
+    std::vector<boost::shared_ptr<tavix::core::Entity> > entities;
+    view.GetDocument()->GetRepository()->GetAll(entities);
+    for (const boost::shared_ptr<tavix::core::Entity>& entity : entities) {
+      if (auto p = boost::dynamic_pointer_cast<tavix::apl::SketchPlane>(entity))
+        planes.push_back(p);
+      if (auto p = boost::dynamic_pointer_cast<tavix::apl::Part>(entity))
+        parts.push_back(p);
+      if (auto p = boost::dynamic_pointer_cast<tavix::apl::Connector>(entity))
+        connectors.push_back(p);
+      if (auto p = boost::dynamic_pointer_cast<tavix::apl::ForegroundLayer>(entity))
+        layers.push_back(p);
+    }
+  }
+  std::vector<boost::shared_ptr<tavix::apl::SketchPlane> > planes;
+  std::vector<boost::shared_ptr<tavix::apl::Part> > parts;
+  std::vector<boost::shared_ptr<tavix::apl::Connector> > connectors;
+  std::vector<boost::shared_ptr<tavix::apl::ForegroundLayer> > layers;
+};
 
 // A generator that makes only the start part.
 inline boost::shared_ptr<tavix::apl::PartInfo> StartOnly(tavix::apl::PartType::Value type) {

@@ -465,24 +465,7 @@ using tavix::apl::ForegroundLayer;
 using tavix::apl::Part;
 using tavix::apl::SketchPlane;
 
-// The entities of the view's repository by kind.
-struct Kinds {
-  explicit Kinds(TestView& view) {
-    std::vector<boost::shared_ptr<tavix::core::Entity> > entities;
-    view.GetDocument()->GetRepository()->GetAll(entities);
-    for (const boost::shared_ptr<tavix::core::Entity>& entity : entities) {
-      if (auto p = boost::dynamic_pointer_cast<SketchPlane>(entity))
-        planes.push_back(p);
-      if (auto p = boost::dynamic_pointer_cast<Part>(entity))
-        parts.push_back(p);
-      if (auto p = boost::dynamic_pointer_cast<ForegroundLayer>(entity))
-        layers.push_back(p);
-    }
-  }
-  std::vector<boost::shared_ptr<SketchPlane> > planes;
-  std::vector<boost::shared_ptr<Part> > parts;
-  std::vector<boost::shared_ptr<ForegroundLayer> > layers;
-};
+using tavix::test::Kinds;
 
 class ChartViewTest : public tavix::test::WinViewFixture {
  protected:
