@@ -1,0 +1,162 @@
+// One step of a drag as the task view runs it: the snap-line box search of 500 selected parts against
+// the other 500 parts of a chart of 1,000 parts in rows and columns (its guide lines put into the
+// foreground layer), the 500 moved by the result, and one render of the view; against one render of the
+// same chart alone. Timed as BenchRatio.h describes.
+//
+// The chart has 25 rows of 40 parts of 80 x 40 units, 120 units apart across and 80 down; the selected
+// parts are those of every other row, dragged 3 units right and 2 down from their places, so that each
+// of them finds its column's target straight above or below within the range of 5. The view shows the
+// whole chart in a window of 800 x 600 pixels.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "BenchRatio.h"
+#include "fixtures/PartSamples.h"
+#include "tavix/apl/Document.h"
+#include "tavix/apl/DocumentManager.h"
+#include "tavix/apl/Navigator.h"
+#include "tavix/apl/Part.h"
+#include "tavix/apl/PartInfoHooks.h"
+#include "tavix/apl/Setting.h"
+#include "tavix/apl/SketchPlane.h"
+#include "tavix/apl/VEScenes.h"
+#include "tavix/apl/WinView.h"
+#include "tavix/base/TempDirectory.h"
+#include "tavix/os/Window.h"
+
+namespace {
+
+using tavix::apl::Part;
+using tavix::base::Box2;
+using tavix::base::Point2;
+using tavix::base::Size2;
+using tavix::base::Vector2;
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+constexpr int kColumns = 40;
+constexpr int kRows = 25;
+constexpr int kPitchX = 120;
+constexpr int kPitchY = 80;
+constexpr int kTop = 200;  // below the start part
+constexpr double kRange = 5.0;
+const Vector2<int> kDragged(3, 2);
+
+boost::shared_ptr<tavix::apl::PartInfo> StartOnly(tavix::apl::PartType::Value type) {
+  return type == tavix::apl::PartType::PT_OTHER_START ? tavix::test::StartPartInfo()
+                                                      : boost::shared_ptr<tavix::apl::PartInfo>();
+}
+
+// A task view of a new program in a scratch project, with the chart; everything goes at the end.
+struct Chart {
+  Chart() {
+    char pattern[] = "/tmp/tavix-navigator-bench-XXXXXX";
+    if (!mkdtemp(pattern))
+      std::abort();
+    m_dir = pattern;
+    tavix::base::SetTempDirectory(m_dir);
+    tavix::apl::SetDefaultFontname("MS Gothic");
+    tavix::apl::SetGeneratePartInfoFunction(&StartOnly);
+    m_hwnd = tavix::os::CreateWindow(kWidth, kHeight, "navigator bench");
+    m_view = tavix::apl::WinView::New(m_hwnd, m_dir + "/drag.design");
+    Size2<int> stored(-1, -1);
+    if (!m_view->Initialize(Size2<int>(kWidth, kHeight), stored, nullptr))
+      std::abort();
+    m_view->OnSize(kWidth, kHeight);
+
+    tavix::core::Repository& repository = *m_view->GetDocument()->GetRepository();
+    for (int row = 0; row < kRows; ++row) {
+      for (int column = 0; column < kColumns; ++column) {
+        boost::shared_ptr<Part> part =
+            Part::New(tavix::test::SampleInfo(tavix::apl::ImageType::IT_PROCESS, "Part " + std::to_string(column)),
+                      tavix::test::SampleDesign(80, 40, 2), m_view->GetSketchPlane());
+        Point2<int> origin(column * kPitchX, kTop + row * kPitchY);
+        if (row % 2)
+          origin = origin + kDragged;
+        part->SetOrigin(origin);
+        part->SetZOrder(repository.Add(part));
+        m_view->GetVEScenes()->Add(part);
+        (row % 2 ? m_selected : m_others).push_back(part);
+      }
+    }
+    // The whole chart in the window: fitted (the fit's radius is bounded), then zoomed out further.
+    m_view->Fit();
+    const tavix::apl::SketchPlane& plane = *m_view->GetSketchPlane();
+    const Point2<int> corners[2] = {Point2<int>(0, kTop), Point2<int>(kColumns * kPitchX, kTop + kRows * kPitchY)};
+    auto inside = [&](const Point2<int>& point) {
+      const Point2<int> pixel = plane.ToScreen(point);
+      return pixel.x >= 0 && pixel.x < kWidth && pixel.y >= 0 && pixel.y < kHeight;
+    };
+    for (int step = 0; step < 50 && !(inside(corners[0]) && inside(corners[1])); ++step)
+      m_view->GetCore()->Zoom(0.8);
+    if (!inside(corners[0]) || !inside(corners[1]))
+      std::abort();
+  }
+
+  ~Chart() {
+    m_selected.clear();
+    m_others.clear();
+    m_view.reset();
+    tavix::os::DestroyWindow(m_hwnd);
+    tavix::apl::SetGeneratePartInfoFunction(nullptr);
+    tavix::apl::DocumentManager::Destroy();
+    tavix::apl::Setting::Destroy();
+    std::error_code ec;
+    std::filesystem::remove_all(m_dir, ec);
+  }
+
+  void Move(const Vector2<int>& v) {
+    for (const boost::shared_ptr<Part>& part : m_selected)
+      part->SetOrigin(part->GetOrigin() + v);
+  }
+
+  std::string m_dir;
+  tavix::os::HWND m_hwnd = 0;
+  boost::shared_ptr<tavix::apl::WinView> m_view;
+  std::vector<boost::shared_ptr<Part> > m_selected;
+  std::vector<boost::shared_ptr<Part> > m_others;
+};
+
+void BM_DragStep(benchmark::State& state) {
+  Chart chart;
+  // The drag's navigator, with the targets registered when the drag starts.
+  boost::shared_ptr<tavix::apl::Navigator> navigator = tavix::apl::Navigator::New();
+  navigator->Attach(chart.m_view.get());
+  for (const boost::shared_ptr<Part>& part : chart.m_others)
+    navigator->AddRectangle(part->GetBox());
+  std::vector<Box2<int> > boxes;
+  Vector2<int> moved(0, 0);
+  bool found = false;
+  tavix::bench::RatioTimer timer(state, __func__);
+  for (auto _ : state) {
+    timer.Time(
+        [&] {
+          boxes.clear();
+          for (const boost::shared_ptr<Part>& part : chart.m_selected)
+            boxes.push_back(part->GetBox());
+          moved = navigator->SnapToLines(kRange, boxes, &found);
+          if (found)
+            chart.Move(moved);
+          chart.m_view->Render();
+        },
+        [&] { chart.m_view->Render(); });
+    if (!found || moved.x == 0) {
+      state.SkipWithError("the dragged parts found no alignment");
+      break;
+    }
+    // Back to the dragged position for the next step.
+    chart.Move(Vector2<int>(-moved.x, -moved.y));
+  }
+  timer.Report();
+  navigator->Reset();
+}
+BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+TAVIX_BENCH_MAIN()
