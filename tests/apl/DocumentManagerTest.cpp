@@ -9,6 +9,7 @@
 
 #include "DocumentFixture.h"
 #include "fixtures/TempDir.h"
+#include "tavix/apl/Cloner.h"
 #include "tavix/apl/Selector.h"
 #include "tavix/base/Exception.h"
 #include "tavix/base/Utility.h"
@@ -51,7 +52,9 @@ TEST_F(DocumentManagerTest, InstanceIsOneManagerWithAnOpenSession) {
   EXPECT_TRUE(m_manager->GetCommandManager()->IsInSession());
   EXPECT_EQ(0, m_manager->GetSessionCommandCount());
   EXPECT_NE(nullptr, m_manager->GetSelector());
-  EXPECT_EQ(nullptr, m_manager->GetCloner());
+  ASSERT_NE(nullptr, m_manager->GetCloner());
+  EXPECT_FALSE(m_manager->GetCloner()->HasObjects());
+  EXPECT_EQ(-1, m_manager->GetCloner()->GetPasteCount());
   EXPECT_FALSE(m_manager->IsDebugging());
   m_manager->SetDebugging(true);
   EXPECT_TRUE(m_manager->IsDebugging());

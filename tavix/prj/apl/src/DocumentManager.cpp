@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "tavix/apl/Cloner.h"
 #include "tavix/apl/Document.h"
 #include "tavix/apl/Selector.h"
 #include "tavix/apl/WinView.h"
@@ -59,6 +60,7 @@ class DocumentManagerImpl : public DocumentManager {
  public:
   DocumentManagerImpl() : m_debugging(false), m_operation(OP_NONE) {
     m_selector = Selector::New();
+    m_cloner = Cloner::New();
     m_command_manager = tavix::core::CommandManager::New(kHistorySize);
     m_command_manager->BeginSession();
   }
