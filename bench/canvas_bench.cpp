@@ -2,14 +2,11 @@
 // same primitives and glyphs with plain GL and the glyph-font library at one fixed size, its outlines
 // computed once and each part's stroke quads in one batch. Sub-benchmarks split the time between shapes
 // and labels. Goals: the whole canvas at most 1.1 times the plain program, shapes alone at most 1.15.
-#include <FTGL/ftgl.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,12 +16,11 @@
 #include "tavix/os/Window.h"
 #include "tavix/zere/Shapes.h"
 
-#include "../tavix/prj/zere/src/fg/FontManager.h"
 #include "BenchRatio.h"
+#include "PlainParts.h"
 
 namespace {
 
-using tavix::base::Color4;
 using tavix::base::Point2;
 using tavix::base::Point3;
 using tavix::base::Size2;
@@ -32,22 +28,11 @@ namespace zere = tavix::zere;
 
 constexpr int kWidth = 1600;
 constexpr int kHeight = 1000;
-constexpr int kColumns = 40;
-constexpr int kRows = 25;  // 1,000 parts
-constexpr int kCell = 40;
-constexpr int kPartWidth = 36;
-constexpr int kPartHeight = 24;
-constexpr double kRadius = 4;
-constexpr int kStrokeWidth = 1;
-constexpr int kFontSize = 10;
-const char kFont[] = "DejaVu Sans";
 
-const Color4<unsigned char> kFill(230, 240, 255, 255);
-const Color4<unsigned char> kStroke(40, 40, 120, 255);
-const Color4<unsigned char> kText(0, 0, 0, 255);
-
-std::string Label(int i) {
-  return "P" + std::to_string(i);
+// 1,000 parts of 36 x 24 with corners of radius 4 in cells of 40.
+const tavix::bench::PartGrid& Grid() {
+  static const tavix::bench::PartGrid s_grid;
+  return s_grid;
 }
 
 // One window, context and view; the view's camera shows world (x, -y) at pixel (x, y).
@@ -82,25 +67,25 @@ Stage& GetStage() {
 // The canvas: per part a rounded rectangle with a stroke and, optionally, a text box label.
 boost::shared_ptr<zere::Canvas> MakeCanvas(bool shapes, bool labels) {
   boost::shared_ptr<zere::Canvas> canvas = zere::Canvas::New(Point2<int>(0, 0));
-  for (int i = 0; i < kColumns * kRows; ++i) {
-    const int x = (i % kColumns) * kCell + 2, y = (i / kColumns) * kCell + 8;
+  const tavix::bench::PartGrid& grid = Grid();
+  for (int i = 0; i < grid.Count(); ++i) {
     const boost::shared_ptr<zere::Panel> part = zere::Panel::New();
-    part->SetPosition(Point2<int>(x, y));
+    part->SetPosition(grid.Origin(i));
     if (shapes) {
       const boost::shared_ptr<zere::Rectangle> body = zere::Rectangle::New();
-      body->SetWidth(kPartWidth);
-      body->SetHeight(kPartHeight);
-      body->SetRadius(kRadius);
-      body->SetFill(zere::Fill(zere::Color(kFill)));
-      body->SetStroke(zere::Stroke(zere::Color(kStroke), kStrokeWidth));
+      body->SetWidth(grid.part_width);
+      body->SetHeight(grid.part_height);
+      body->SetRadius(grid.radius);
+      body->SetFill(zere::Fill(zere::Color(grid.fill)));
+      body->SetStroke(zere::Stroke(zere::Color(grid.stroke), grid.stroke_width));
       part->Add(body);
     }
     if (labels) {
-      const boost::shared_ptr<zere::TextBox> label = zere::TextBox::New(kFont);
-      label->SetFontSize(kFontSize);
+      const boost::shared_ptr<zere::TextBox> label = zere::TextBox::New(grid.font);
+      label->SetFontSize(grid.font_size);
       label->SetStroke(zere::Stroke(zere::Color(), 0));
-      label->SetTextColor(zere::Color(kText));
-      label->SetText(Label(i));
+      label->SetTextColor(zere::Color(grid.text));
+      label->SetText(tavix::bench::PartLabel(i));
       label->SetPosition(Point2<int>(3, 5));
       part->Add(label);
     }
@@ -109,75 +94,13 @@ boost::shared_ptr<zere::Canvas> MakeCanvas(bool shapes, bool labels) {
   return canvas;
 }
 
-// The minimal program: pixel projection, the part outlines computed once, immediate-mode GL and one
-// pixmap font at one size.
-struct Plain {
-  std::vector<Point2<double> > outer, inner;  // of a part at (0, 0)
-  std::unique_ptr<FTPixmapFont> font;
-  std::vector<std::wstring> labels;
-
-  Plain() {
-    zere::GenerateRectangleRVertices(
-        kRadius, tavix::base::Box2<int>(Point2<int>(0, 0), Point2<int>(kPartWidth, kPartHeight)), outer);
-    zere::GenerateRectangleRVertices(
-        kRadius - kStrokeWidth,
-        tavix::base::Box2<int>(Point2<int>(kStrokeWidth, kStrokeWidth),
-                               Point2<int>(kPartWidth - kStrokeWidth, kPartHeight - kStrokeWidth)),
-        inner);
-    // The file that the canvas draws the family with.
-    tavix::glps::fg::FontRef ref;
-    if (tavix::glps::fg::FontManager::Instance()->Find(kFont, &ref))
-      font.reset(new FTPixmapFont(ref.m_path.c_str()));
-    if (!font || font->Error()) {
-      std::fprintf(stderr, "no font file for %s\n", kFont);
-      std::exit(1);
-    }
-    font->FaceSize(kFontSize, 72);
-    for (int i = 0; i < kColumns * kRows; ++i) {
-      const std::string l = Label(i);
-      labels.push_back(std::wstring(l.begin(), l.end()));
-    }
-  }
-
-  void Draw(bool shapes, bool labels_on) {
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, kWidth, kHeight, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    const float ascender = font->Ascender();
-    for (int i = 0; i < kColumns * kRows; ++i) {
-      const double x = (i % kColumns) * kCell + 2, y = (i / kColumns) * kCell + 8;
-      if (shapes) {
-        glColor4ubv(kFill.ptr());
-        glBegin(GL_POLYGON);
-        for (const auto& p : inner)
-          glVertex2d(x + p.x, y + p.y);
-        glEnd();
-        glColor4ubv(kStroke.ptr());
-        glBegin(GL_QUADS);
-        for (std::size_t k = 0; k < outer.size(); ++k) {
-          const std::size_t n = (k + 1) % outer.size();
-          glVertex2d(x + inner[k].x, y + inner[k].y);
-          glVertex2d(x + inner[n].x, y + inner[n].y);
-          glVertex2d(x + outer[n].x, y + outer[n].y);
-          glVertex2d(x + outer[k].x, y + outer[k].y);
-        }
-        glEnd();
-      }
-      if (labels_on) {
-        glColor4ubv(kText.ptr());
-        glRasterPos2f(static_cast<float>(x + 3), static_cast<float>(y + 5 + static_cast<int>(ascender)));
-        font->Render(labels[i].c_str());
-      }
-    }
-  }
-};
-
-Plain& GetPlain() {
-  static Plain s_plain;
+// The minimal program, its labels' text boxes at (3, 5) without a frame.
+tavix::bench::PlainParts& GetPlain() {
+  static tavix::bench::PlainParts s_plain = [] {
+    tavix::bench::PlainParts plain(Grid(), kWidth, kHeight);
+    plain.PlaceLabelsAt(Point2<int>(3, 5));
+    return plain;
+  }();
   return s_plain;
 }
 
@@ -191,7 +114,7 @@ std::vector<unsigned char> ReadFrame() {
 // counter "differing_pixels" tells whether both draw the same picture.
 void CanvasAgainstPlain(benchmark::State& state, const char* name, bool shapes, bool labels) {
   Stage& stage = GetStage();
-  Plain& plain = GetPlain();
+  tavix::bench::PlainParts& plain = GetPlain();
   stage.view->GetScenes()->clear();
   stage.view->GetScenes()->push_back(MakeCanvas(shapes, labels));
   stage.view->Render(stage.dc);
