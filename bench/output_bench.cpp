@@ -2,6 +2,10 @@
 // written to a file: ours builds each part's block through the category tables and writes the text, the
 // baseline writes the same lines, already split into keys and values, through a plain file stream. Both
 // run back to back in every iteration (BenchRatio.h).
+//
+// BM_WriteChart does the same for a whole chart of 5,000 such parts joined by normal, true and false
+// connectors: ours is the writer's whole Write (numbering the parts, following the connectors, the header
+// and the blocks) and a file stream writing its text.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,12 +15,18 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <boost/make_shared.hpp>
 
 #include "BenchRatio.h"
 #include "apl/EveryPartInfo.h"
+#include "tavix/apl/Connector.h"
 #include "tavix/apl/OutputBlock.h"
+#include "tavix/apl/OutputGenerator.h"
+#include "tavix/apl/Part.h"
+#include "tavix/apl/PartInfoHooks.h"
+#include "tavix/core/Repository.h"
 
 namespace {
 
@@ -74,7 +84,19 @@ std::string ScratchFile(const char* name) {
       std::abort();
     return std::string(pattern);
   }();
+  mkdir(s_dir.c_str(), 0700);  // again after an earlier benchmark removed it
   return s_dir + "/" + name;
+}
+
+// Ours: the text, written at once. The baseline: the lines through a plain file stream.
+void WriteText(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+void WriteLines(const std::string& path, const std::vector<std::pair<std::string, std::string>>& lines) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  for (const auto& line : lines)
+    out << line.first << '=' << line.second << "\r\n";
 }
 
 void BM_WriteOutputFile(benchmark::State& state) {
@@ -91,14 +113,9 @@ void BM_WriteOutputFile(benchmark::State& state) {
           std::string text;
           for (const auto& part : parts)
             apl::AppendPartBlock(*part, text);
-          std::ofstream out(ours_path, std::ios::binary | std::ios::trunc);
-          out.write(text.data(), static_cast<std::streamsize>(text.size()));
+          WriteText(ours_path, text);
         },
-        [&] {
-          std::ofstream out(base_path, std::ios::binary | std::ios::trunc);
-          for (const auto& line : lines)
-            out << line.first << '=' << line.second << "\r\n";
-        });
+        [&] { WriteLines(base_path, lines); });
   }
   std::remove(ours_path.c_str());
   std::remove(base_path.c_str());
@@ -106,6 +123,71 @@ void BM_WriteOutputFile(benchmark::State& state) {
   timer.Report();
 }
 BENCHMARK(BM_WriteOutputFile)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The parts of Parts() on a sheet, each joined to the next by a normal connector, every fifth one to the
+// next two by a true and a false connector.
+boost::shared_ptr<tavix::core::Repository> Chart() {
+  apl::SetDefaultFontname("DejaVu Sans");
+  const boost::shared_ptr<apl::PartDesign> part_design = boost::make_shared<apl::PartDesign>();
+  part_design->m_panel_size = tavix::base::Size2<int>(100, 40);
+  part_design->m_text_box.m_font_name = "DejaVu Sans";
+  part_design->m_text_box.m_font_size = 10;
+  const boost::shared_ptr<apl::ConnectorDesign> line_design = boost::make_shared<apl::ConnectorDesign>();
+  line_design->m_src_text_box.m_font_name = "DejaVu Sans";
+  line_design->m_src_text_box.m_font_size = 10;
+
+  const boost::shared_ptr<tavix::core::Repository> repository = tavix::core::Repository::New();
+  std::vector<boost::shared_ptr<apl::Part>> parts;
+  for (const boost::shared_ptr<apl::PartInfo>& info : Parts()) {
+    info->m_itype = apl::ImageType::IT_PROCESS;
+    info->m_export_data = apl::PartInfo::ExportData();
+    parts.push_back(apl::Part::New(info, part_design, nullptr));
+    parts.back()->SetOrigin(tavix::base::Point2<int>(0, 60 * static_cast<int>(parts.size())));
+    repository->Add(parts.back());
+  }
+  auto link = [&](apl::Connector::Type type, std::size_t from, std::size_t to) {
+    typedef apl::ConnectorTerminal Terminal;
+    repository->Add(apl::Connector::New(type, Terminal(Terminal::JOINT_CENTER_BOTTOM, parts[from]),
+                                        Terminal(Terminal::JOINT_CENTER_TOP, parts[to]), line_design, nullptr));
+  };
+  for (std::size_t i = 0; i + 2 < parts.size(); ++i) {
+    if (i % 5 == 0) {
+      link(apl::Connector::TYPE_TRUE, i, i + 1);
+      link(apl::Connector::TYPE_FALSE, i, i + 2);
+    } else {
+      link(apl::Connector::TYPE_NORMAL, i, i + 1);
+    }
+  }
+  return repository;
+}
+
+void BM_WriteChart(benchmark::State& state) {
+  const boost::shared_ptr<tavix::core::Repository> repository = Chart();
+  apl::TaskInfo task;
+  task.m_ttype = apl::TaskInfo::TT_NORMAL;
+  const std::string ours_path = ScratchFile("chart.output"), base_path = ScratchFile("chart_base.output");
+  std::string first;
+  if (!apl::OutputGenerator(ours_path, repository.get()).Write("task", task, first))
+    std::abort();
+  const std::vector<std::pair<std::string, std::string>> lines = Split(first);
+  tavix::bench::RatioTimer timer(state, __func__);
+  for (auto _ : state) {
+    timer.Time(
+        [&] {
+          std::string text;
+          apl::OutputGenerator generator(ours_path, repository.get());
+          if (!generator.Write("task", task, text))
+            std::abort();
+          WriteText(ours_path, text);
+        },
+        [&] { WriteLines(base_path, lines); });
+  }
+  std::remove(ours_path.c_str());
+  std::remove(base_path.c_str());
+  rmdir(ScratchFile("").c_str());
+  timer.Report();
+}
+BENCHMARK(BM_WriteChart)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 

@@ -26,6 +26,12 @@ struct ConnectorSamples {
   static boost::shared_ptr<tavix::apl::Part> MakePart(const P& origin, int width = 100, int height = 40) {
     const boost::shared_ptr<tavix::apl::PartInfo> info = boost::make_shared<tavix::apl::other::EndInfo>();
     info->m_itype = tavix::apl::ImageType::IT_PROCESS;
+    return MakePart(info, origin, width, height);
+  }
+
+  // The same with the given info (its image type chooses the shape).
+  static boost::shared_ptr<tavix::apl::Part> MakePart(const boost::shared_ptr<tavix::apl::PartInfo>& info,
+                                                     const P& origin, int width = 100, int height = 40) {
     const boost::shared_ptr<tavix::apl::PartDesign> design = boost::make_shared<tavix::apl::PartDesign>();
     design->m_panel_size = tavix::base::Size2<int>(width, height);
     design->m_text_box.m_font_name = "DejaVu Sans";

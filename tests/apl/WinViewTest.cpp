@@ -673,9 +673,10 @@ TEST_F(ChartViewTest, AChartWithAChainAndACycleOfConnectorEndsOpensAttached) {
   boost::shared_ptr<tavix::apl::ConnectorDesign> design = tavix::apl::Setting::Instance()->GetConnectorDesign0();
   Kinds before(*view);
   ASSERT_EQ(1u, before.parts.size());
+  // Into the part from a free point: a line from the part to a free point could not be saved.
   boost::shared_ptr<Connector> base = Connector::New(
-      Connector::TYPE_NORMAL, ConnectorTerminal(ConnectorTerminal::JOINT_CENTER_BOTTOM, before.parts[0]),
-      ConnectorTerminal(Point2<int>(0, 400)), design, plane);
+      Connector::TYPE_NORMAL, ConnectorTerminal(Point2<int>(0, 400)),
+      ConnectorTerminal(ConnectorTerminal::JOINT_CENTER_TOP, before.parts[0]), design, plane);
   boost::shared_ptr<Connector> chained = Connector::New(Connector::TYPE_TRUE, ConnectorTerminal(Point2<int>(300, 200)),
                                                         OnConnector(base), design, plane);
   boost::shared_ptr<Connector> first = Connector::New(Connector::TYPE_NORMAL, ConnectorTerminal(Point2<int>(-300, 100)),

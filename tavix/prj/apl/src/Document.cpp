@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <boost/archive/xml_oarchive.hpp>
+#include <boost/lexical_cast.hpp>
 #include <boost/serialization/split_member.hpp>
 #include <boost/serialization/version.hpp>
 #include <boost/uuid/random_generator.hpp>
@@ -18,7 +19,7 @@
 
 #include "DocumentDetail.h"
 #include "tavix/apl/DocumentManager.h"
-#include "tavix/apl/OutputBlock.h"
+#include "tavix/apl/OutputGenerator.h"
 #include "tavix/apl/Connector.h"
 #include "tavix/apl/ConnectorTerminal.h"
 #include "tavix/apl/ForegroundLayer.h"
@@ -77,13 +78,6 @@ std::string OutputPathOf(const std::string& design_path) {
 boost::uuids::uuid NewTaskID() {
   boost::uuids::random_generator generate;
   return generate();
-}
-
-// The header lines of the controller program. The part blocks come with the program writer.
-std::string OutputText(const std::string& task_id, const TaskInfo& info) {
-  std::string text;
-  AppendOutputHeader(task_id, info, text);
-  return text;
 }
 
 // Every field unset or one of its values.
@@ -264,7 +258,12 @@ class DocumentImpl : public detail::LoadableDocument {
         // The task images of the view come with the task-image writer.
       }
       const boost::uuids::uuid task_id = m_modified_count != 0 ? NewTaskID() : m_uuid;
-      const std::string output = OutputText(boost::uuids::to_string(task_id), m_task_info);
+      // The controller program numbers the parts; its text is saved together with the design file.
+      OutputGenerator outgenerator(output_path, m_repository.get());
+      std::string output;
+      // clang-format off
+      TAVIX_GENERAL_CHECK(outgenerator.Write( boost::lexical_cast<std::string>( task_id ), m_task_info, output ));
+      // clang-format on
       const std::string design = DesignText(task_id);
       TAVIX_RC_CHECK(tavix::os::SaveFilePairAtomically(output_path, output, design_path,
                                                        ToTextMode(design)));

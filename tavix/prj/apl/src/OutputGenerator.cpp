@@ -1,0 +1,95 @@
+#include "tavix/apl/OutputGenerator.h"
+
+#include <utility>
+
+#include <boost/pointer_cast.hpp>
+
+#include "tavix/apl/OutputBlock.h"
+#include "tavix/apl/PCTree.h"
+#include "tavix/apl/Part.h"
+#include "tavix/apl/other/EndInfo.h"
+#include "tavix/base/Exception.h"
+#include "tavix/base/ExceptionProc.h"
+#include "tavix/os/File.h"
+
+namespace tavix {
+namespace apl {
+
+namespace {
+
+// The part's information; a part without one cannot be written.
+boost::shared_ptr<PartInfo> InfoOf(Part& part) {
+  const boost::shared_ptr<PartInfo> info = part.GetPartInfo();
+  TAVIX_GENERAL_CHECK(info);
+  return info;
+}
+
+}  // namespace
+
+OutputGenerator::OutputGenerator(const std::string& path, tavix::core::Repository* repository)
+    : m_path(path), m_repository(repository) {}
+
+bool OutputGenerator::Write(const std::string& task_id, const TaskInfo& info) {
+  std::string text;
+  if (!Write(task_id, info, text))
+    return false;
+  TAVIX_TRY {
+    TAVIX_RC_CHECK(tavix::os::SaveFileAtomically(m_path, text));
+    return true;
+  }
+  TAVIX_CATCH(return false)
+}
+
+bool OutputGenerator::Write(const std::string& task_id, const TaskInfo& info, std::string& text) {
+  TAVIX_TRY {
+    TAVIX_PRE_CONDITION(m_repository);
+    Prepare();
+    std::string out;
+    AppendOutputHeader(task_id, info, out);
+    for (const boost::shared_ptr<tavix::core::Entity>& entity : m_entities)
+      if (Part* part = dynamic_cast<Part*>(entity.get()))
+        AppendPartBlock(*InfoOf(*part), out);
+    text = std::move(out);
+    return true;
+  }
+  TAVIX_CATCH(return false)
+}
+
+void OutputGenerator::Prepare() {
+  m_entities.clear();
+  m_repository->GetAll(m_entities);
+  PCTree tree;
+  tree.Build(m_entities);
+
+  // Every part carries its own step number before any successor's number is read from it.
+  for (const boost::shared_ptr<tavix::core::Entity>& entity : m_entities) {
+    Part* part = dynamic_cast<Part*>(entity.get());
+    if (!part)
+      continue;
+    const boost::shared_ptr<PartInfo> numbered = InfoOf(*part)->Clone();
+    numbered->m_export_data = PartInfo::ExportData();
+    numbered->m_export_data.m_step_id = m_repository->Find(part);
+    part->SetPartInfo(numbered);
+  }
+
+  const int limit = static_cast<int>(m_entities.size());
+  for (const boost::shared_ptr<tavix::core::Entity>& entity : m_entities) {
+    const boost::shared_ptr<Part> part = boost::dynamic_pointer_cast<Part>(entity);
+    if (!part)
+      continue;
+    const boost::shared_ptr<PartInfo> linked = InfoOf(*part)->Clone();
+    if (dynamic_cast<const other::EndInfo*>(linked.get()))
+      continue;
+    boost::shared_ptr<Part> next_t, next_f;
+    if (tree.Lookup(limit, part, next_t, next_f)) {
+      if (next_t)
+        linked->m_export_data.m_next_t = InfoOf(*next_t)->m_export_data.m_step_id;
+      if (next_f)
+        linked->m_export_data.m_next_f = InfoOf(*next_f)->m_export_data.m_step_id;
+    }
+    part->SetPartInfo(linked);
+  }
+}
+
+}  // namespace apl
+}  // namespace tavix
