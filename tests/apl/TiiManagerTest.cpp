@@ -295,6 +295,23 @@ TEST_F(TiiManagerTest, SaveDropsEntriesOfMissingDesignsAndKeepsTheirImages) {
   EXPECT_TRUE(Exists(Dir() + "a_0_0.jpg"));
 }
 
+// The program being saved under a new name has no design file yet: only its entry is spared.
+TEST_F(TiiManagerTest, SaveKeepingSparesOnlyTheNamedEntryOfAMissingDesign) {
+  Touch(Dir() + "b.design");
+  TiiManager tiim(Index());
+  tiim.Insert(Entry("a.design", {"a_0_0.jpg"}));
+  tiim.Insert(Entry("b.design", {"b_0_0.jpg"}));
+  tiim.Insert(Entry("new.design", {"new_0_0.jpg"}));
+  tiim.Insert(Entry("c.design", {}));
+  ASSERT_TRUE(tiim.SaveKeeping("new.design"));
+  const std::vector<tavix::apl::TaskImageInfo> saved = TiiManager::Parse(ReadFile(Index()));
+  ASSERT_EQ(2u, saved.size());
+  EXPECT_EQ("b.design", saved[0].m_design_filename);
+  EXPECT_EQ("new.design", saved[1].m_design_filename);
+  ASSERT_EQ(1u, saved[1].m_image_datas.size());
+  EXPECT_EQ("new_0_0.jpg", saved[1].m_image_datas[0].m_image_name);
+}
+
 TEST_F(TiiManagerTest, AFailedSaveLeavesTheOldIndexWhole) {
   Touch(Dir() + "a.design");
   WriteIndex({Entry("a.design", {"a_0_0.jpg"})});

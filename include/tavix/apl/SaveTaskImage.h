@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "tavix/apl/SketchPlane.h"
 #include "tavix/base/Geometry2.h"
+#include "tavix/core/View.h"
 
 namespace tavix {
 namespace apl {
+
+class WinView;
 
 // One page-sized tile of the sheet, numbered from the top-left tile of the covered range; its box is in
 // sheet units.
@@ -29,6 +33,31 @@ std::string TaskImageFileName(const std::string& prefix, int row, int column, co
 // Reads the bitmap as a three-channel image and writes it as a JPEG with the library's defaults. The
 // paths must contain "bmp" and "jpg" respectively.
 void BmpToJpg(const std::string& bmp_path_name, const std::string& png_path_name);
+
+// The tiles of the parts of the view's document over the page grid of its sheet.
+void TilePlan(WinView* view, std::vector<Tile>& tiles);
+
+// Keeps the view's setting and its sheet's frame setting, and puts them back when it ends, also when
+// an exception passes. A view whose window has a side below 1 is marked minimized again.
+class ViewStateGuard {
+ public:
+  explicit ViewStateGuard(WinView* view);
+  ~ViewStateGuard();
+  ViewStateGuard(const ViewStateGuard&) = delete;
+  ViewStateGuard& operator=(const ViewStateGuard&) = delete;
+
+ private:
+  WinView* m_view;
+  SketchPlane::FrameSetting m_frame_setting;
+  tavix::core::View::Setting m_setting;
+};
+
+// Writes the task images of the view's document for the design file at design_path: one JPEG per page
+// of the sheet that holds a part's centre, "<name>_<row>_<column>.jpg" beside the design file, and the
+// program's entry in the directory's index with each image's parts and their pixel boxes. The old
+// images and entry go first; a chart without parts changes nothing. The view and the window's GL
+// state are left as they were. Throws on failure; a bitmap written on the way is removed again.
+void SaveTaskImage(WinView* view, const std::string& design_path);
 
 }  // namespace apl
 }  // namespace tavix

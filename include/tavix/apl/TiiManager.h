@@ -28,6 +28,9 @@ class TiiManager {
   bool Load();
   // Drops entries of missing design files, then replaces the file atomically; false (logged) on failure.
   bool Save();
+  // Save, keeping the entry of that design file while the file is still missing (a program saved under
+  // a new name gets its design file after its images and index).
+  bool SaveKeeping(const std::string& design_filename);
 
   // The first entry with exactly that design file name, or null.
   TaskImageInfo* Find(const std::string& design_filename);
@@ -65,6 +68,9 @@ class TiiManager {
   static std::string Serialize(const std::vector<TaskImageInfo>& image_infos);
 
  private:
+  // Save and PruneMissingDesigns, sparing the entries named kept when it is given.
+  bool SaveSparing(const std::string* kept);
+  void PruneSparing(const std::string* kept);
   // Removes every entry of that name from the list only.
   void EraseEntries(const std::string& design_filename);
   // Replace, appending each image renamed as (old file, new file).

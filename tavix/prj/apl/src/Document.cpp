@@ -24,6 +24,7 @@
 #include "tavix/apl/ConnectorTerminal.h"
 #include "tavix/apl/ForegroundLayer.h"
 #include "tavix/apl/Part.h"
+#include "tavix/apl/SaveTaskImage.h"
 #include "tavix/apl/SketchPlane.h"
 #include "tavix/apl/TextMode.h"
 #include "tavix/apl/VEScenes.h"
@@ -255,7 +256,7 @@ class DocumentImpl : public detail::LoadableDocument {
         viewing.m_is_valid = true;
         view->GetCore()->GetSetting(viewing.m_setting);
         SetViewingInfo(viewing);
-        // The task images of the view come with the task-image writer.
+        SaveTaskImage(view, design_path);
       }
       const boost::uuids::uuid task_id = m_modified_count != 0 ? NewTaskID() : m_uuid;
       // The controller program numbers the parts; its text is saved together with the design file.

@@ -6,8 +6,15 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 
+#include "tavix/apl/BitmapView.h"
+#include "tavix/apl/Document.h"
+#include "tavix/apl/Part.h"
+#include "tavix/apl/TaskImageInfo.h"
+#include "tavix/apl/TiiManager.h"
+#include "tavix/apl/WinView.h"
 #include "tavix/base/Exception.h"
 #include "tavix/base/Utility.h"
+#include "tavix/os/File.h"
 
 namespace tavix {
 namespace apl {
@@ -23,6 +30,55 @@ void Candidates(std::int64_t lower, std::int64_t upper, std::int64_t frame_lower
   *first = (lower - frame_lower) / side - 1;
   *last = (upper - frame_lower) / side + 1;
 }
+
+using tavix::base::Box2;
+using tavix::base::Point2;
+using tavix::base::Size2;
+
+// The parts among the entities, in entity order.
+std::vector<Part*> PartsOf(const std::vector<boost::shared_ptr<tavix::core::Entity> >& entities) {
+  std::vector<Part*> parts;
+  for (const boost::shared_ptr<tavix::core::Entity>& entity : entities)
+    if (Part* part = dynamic_cast<Part*>(entity.get()))
+      parts.push_back(part);
+  return parts;
+}
+
+// A sheet box in window pixels, ordered.
+Box2<int> ToScreen(const SketchPlane& plane, const Box2<int>& box) {
+  return Box2<int>(plane.ToScreen(box.m_lower), plane.ToScreen(box.m_upper));
+}
+
+// The tiles of these parts over the page grid of the frame.
+void PlanPartTiles(const std::vector<Part*>& parts, const Box2<int>& frame, std::vector<Tile>& tiles) {
+  Box2<int> box;
+  for (const Part* part : parts) {
+    const Box2<int> b = part->GetBox();
+    if (!b.is_null())
+      box.add(b);
+  }
+  PlanTiles(box, frame, tiles);
+}
+
+// Deletes a bitmap that the renderer wrote; 0 on success.
+int remove(const char* path) {
+  return tavix::os::RemoveFile(path);
+}
+
+// The directory's index as the renderer writes it: its save keeps the entry of the program being
+// saved, whose design file is written after the index.
+class SavedProgramIndex {
+ public:
+  SavedProgramIndex(const std::string& path, const std::string& design_filename)
+      : m_tii(path), m_design_filename(design_filename) {}
+  bool Load() { return m_tii.Load(); }
+  void Set(const TaskImageInfo& tii) { m_tii.Set(tii); }
+  bool Save() { return m_tii.SaveKeeping(m_design_filename); }
+
+ private:
+  TiiManager m_tii;
+  std::string m_design_filename;
+};
 
 }  // namespace
 
@@ -84,6 +140,105 @@ void BmpToJpg(const std::string& bmp_path_name, const std::string& png_path_name
     rc = 0;
   }
   TAVIX_GENERAL_CHECK(1 == rc);
+}
+
+void TilePlan(WinView* view, std::vector<Tile>& tiles) {
+  TAVIX_PRE_CONDITION(view && view->GetDocument() && view->GetSketchPlane());
+  std::vector<boost::shared_ptr<tavix::core::Entity> > entities;
+  view->GetDocument()->GetRepository()->GetAll(entities);
+  PlanPartTiles(PartsOf(entities), view->GetSketchPlane()->GetFrame(), tiles);
+}
+
+void SaveTaskImage(WinView* view, const std::string& design_file_path) {
+  TAVIX_PRE_CONDITION(view && view->GetDocument());
+  SketchPlane* const plane = view->GetSketchPlane();
+  // A view without a sheet (one that only stands in for a task window) shows no chart.
+  if (!plane)
+    return;
+  tavix::core::View* const core = view->GetCore();
+  boost::shared_ptr<tavix::core::Repository> repository = view->GetDocument()->GetRepository();
+  ViewStateGuard guard(view);
+
+  // Neither the page frame nor the page lines go into the images.
+  SketchPlane::FrameSetting frame_setting = plane->GetFrameSetting();
+  frame_setting.m_is_valid = false;
+  plane->SetFrameSetting(frame_setting);
+
+  std::vector<boost::shared_ptr<tavix::core::Entity> > entities;
+  repository->GetAll(entities);
+  const std::vector<Part*> parts = PartsOf(entities);
+  const Box2<int> frame = plane->GetFrame();
+  std::vector<Tile> tiles;
+  PlanPartTiles(parts, frame, tiles);
+  if (tiles.empty())
+    return;
+
+  // Every resize of the view runs in the bitmap's context, so the window's GL viewport stays as it is.
+  BitmapView bitmap(core);
+  // A minimized view has no pixel size to keep: it is given one page first.
+  if (std::min(core->GetViewportSize().x, core->GetViewportSize().y) < 1)
+    bitmap.Create(Size2<int>(frame.width(), frame.height()));
+  // One sheet unit per pixel, and the viewport one page.
+  const Size2<int> viewport = core->GetViewportSize();
+  core->SetScale(std::min(viewport.x, viewport.y) * 0.5);
+  const Box2<int> page = ToScreen(*plane, frame);
+  bitmap.Create(Size2<int>(page.width(), page.height()));
+
+  // clang-format off
+  TAVIX_GENERAL_CHECK(TiiManager::Remove( design_file_path ));
+  // clang-format on
+
+  TaskImageInfo tii;
+  tii.m_design_filename = tavix::base::SplitFileNameEx(design_file_path);
+  const std::string name = tavix::base::SplitFileName(design_file_path);
+  const std::string dir = tavix::base::SplitDirectoryName(design_file_path);
+  for (const Tile& tile : tiles) {
+    std::vector<Part*> shown;
+    for (Part* part : parts) {
+      const Box2<int> b = part->GetBox();
+      if (!b.is_null() && tile.m_box.includes(b.center()))
+        shown.push_back(part);
+    }
+    if (shown.empty())
+      continue;
+
+    // The tile's top-left corner to the viewport's top-left pixel.
+    const Box2<int> screen = ToScreen(*plane, tile.m_box);
+    const int hw = screen.width() / 2, hh = screen.height() / 2;
+    const Point2<int> centre = screen.center();
+    core->Pan(tavix::base::Vector2<int>(centre.x - hw, centre.y - hh));
+    bitmap.Render();
+
+    const std::string bmp_path_name = TaskImageFileName(dir + name, tile.m_row, tile.m_column, s_bitmap_extention);
+    const std::string image_name = TaskImageFileName(name, tile.m_row, tile.m_column, s_png_extention);
+    bitmap.SaveBitmap(bmp_path_name);
+    try {
+      BmpToJpg(bmp_path_name, dir + image_name);
+    } catch (...) {
+      (void)remove(bmp_path_name.c_str());
+      throw;
+    }
+    // clang-format off
+    TAVIX_GENERAL_CHECK(0 == remove( bmp_path_name.c_str() ));
+    // clang-format on
+
+    TaskImageInfo::ImageData image;
+    image.m_image_name = image_name;
+    for (Part* part : shown) {
+      TaskImageInfo::PartData data;
+      data.m_step_id = repository->Find(part);
+      data.m_box = ToScreen(*plane, part->GetBox());
+      image.m_part_datas.push_back(data);
+    }
+    tii.m_image_datas.push_back(image);
+  }
+
+  const std::string tii_path_name = dir + TiiManager::kFileName;
+  SavedProgramIndex tiir(tii_path_name, tii.m_design_filename);
+  if (tavix::base::FileExists(tii_path_name.c_str()))
+    TAVIX_GENERAL_CHECK(tiir.Load());
+  tiir.Set(tii);
+  TAVIX_GENERAL_CHECK(tiir.Save());
 }
 
 }  // namespace apl

@@ -127,8 +127,16 @@ bool TiiManager::Load() {
 }
 
 bool TiiManager::Save() {
+  return SaveSparing(nullptr);
+}
+
+bool TiiManager::SaveKeeping(const std::string& design_filename) {
+  return SaveSparing(&design_filename);
+}
+
+bool TiiManager::SaveSparing(const std::string* kept) {
   try {
-    PruneMissingDesigns();
+    PruneSparing(kept);
     const std::string content = Serialize(m_image_infos);
     TAVIX_GENERAL_CHECK(!detail::StepFails());
     TAVIX_GENERAL_CHECK(0 == tavix::os::SaveFileAtomically(m_path, content));
@@ -217,11 +225,16 @@ void TiiManager::ReplaceTracked(const TaskImageInfo& tii, const std::string& old
 }
 
 void TiiManager::PruneMissingDesigns() {
+  PruneSparing(nullptr);
+}
+
+void TiiManager::PruneSparing(const std::string* kept) {
   const std::string dir = tavix::base::SplitDirectoryName(m_path);
   m_image_infos.erase(
       std::remove_if(m_image_infos.begin(), m_image_infos.end(),
                      [&](const TaskImageInfo& info) {
-                       return !tavix::base::FileExists((dir + info.m_design_filename).c_str());
+                       return !(kept && info.m_design_filename == *kept) &&
+                              !tavix::base::FileExists((dir + info.m_design_filename).c_str());
                      }),
       m_image_infos.end());
 }
