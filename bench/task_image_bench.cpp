@@ -1,14 +1,15 @@
 // Task images of a program of three pages (30 parts on each, in one row of pages) written from its task
-// view: the old images and entry dropped, each page rendered off screen, its bitmap file written,
-// converted to JPEG and removed, the index entry saved. Against the least that any writer of those
-// images does: reading back three page-sized pixel areas of a rendered framebuffer and JPEG-encoding
-// each into its file. Timed as BenchRatio.h describes.
+// view: the old images and entry dropped, each page rendered off screen and JPEG-encoded from its pixels
+// into its file, the index entry saved. Against the least that any writer of those images does: reading
+// back three page-sized pixel areas of the same pictures and JPEG-encoding each into its file. Timed as
+// BenchRatio.h describes.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -92,17 +93,27 @@ struct Chart {
   boost::shared_ptr<tavix::apl::WinView> view;
 };
 
-// A page-sized framebuffer of its own, rendered once.
+// A page-sized framebuffer of its own holding one page of the chart (drawn from the image file that
+// the task-image writer made of it).
 struct Framebuffer {
-  Framebuffer() {
+  explicit Framebuffer(const std::string& page_image) {
     hwnd = tavix::os::CreateWindow(kPageW, kPageH, "baseline page");
     dc = tavix::os::GetDC(hwnd);
     rc = tavix::os::CreateGLContext(dc);
-    if (!rc || !tavix::os::MakeCurrent(dc, rc))
+    const cv::Mat top_down = cv::imread(page_image, cv::IMREAD_COLOR);
+    if (!rc || !tavix::os::MakeCurrent(dc, rc) || top_down.cols != kPageW || top_down.rows != kPageH)
       std::abort();
+    cv::Mat bottom_up;
+    cv::flip(top_down, bottom_up, 0);
     glViewport(0, 0, kPageW, kPageH);
-    glClearColor(0.9f, 0.92f, 1.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRasterPos2f(-1.0f, -1.0f);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDrawPixels(kPageW, kPageH, GL_BGR, GL_UNSIGNED_BYTE, bottom_up.data);
+    glFinish();
     tavix::os::MakeCurrent(nullptr, nullptr);
   }
   ~Framebuffer() {
@@ -112,6 +123,8 @@ struct Framebuffer {
 
   // Reads the page back and writes it as a JPEG file, top row first.
   void Encode(const std::string& path) {
+    if (!tavix::os::MakeCurrent(dc, rc))
+      std::abort();
     tavix::os::Bitmap bitmap;
     if (!tavix::os::ReadBitmap(bitmap))
       std::abort();
@@ -121,6 +134,7 @@ struct Framebuffer {
     cv::flip(bottom_up, image, 0);
     if (!cv::imwrite(path, image))
       std::abort();
+    tavix::os::MakeCurrent(nullptr, nullptr);
   }
 
   tavix::os::HWND hwnd = 0;
@@ -130,17 +144,17 @@ struct Framebuffer {
 
 void BM_TaskImagesOfThreePages(benchmark::State& state) {
   Chart chart;
-  Framebuffer framebuffer;
   const std::string design = Scratch() + "/prog.design";
+  tavix::apl::SaveTaskImage(chart.view.get(), design);
+  std::vector<std::unique_ptr<Framebuffer> > pages;
+  for (int page = 0; page < kPages; ++page)
+    pages.emplace_back(new Framebuffer(Scratch() + "/prog_0_" + std::to_string(page) + ".jpg"));
   tavix::bench::RatioTimer timer(state, __func__);
   for (auto _ : state) {
     timer.Time([&] { tavix::apl::SaveTaskImage(chart.view.get(), design); },
                [&] {
-                 if (!tavix::os::MakeCurrent(framebuffer.dc, framebuffer.rc))
-                   std::abort();
                  for (int page = 0; page < kPages; ++page)
-                   framebuffer.Encode(Scratch() + "/base_0_" + std::to_string(page) + ".jpg");
-                 tavix::os::MakeCurrent(nullptr, nullptr);
+                   pages[page]->Encode(Scratch() + "/base_0_" + std::to_string(page) + ".jpg");
                });
   }
   timer.Report();

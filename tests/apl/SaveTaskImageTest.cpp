@@ -9,6 +9,7 @@
 #include <opencv2/imgcodecs.hpp>
 
 #include "fixtures/CatchException.h"
+#include "fixtures/SpecialFiles.h"
 #include "fixtures/TempDir.h"
 #include "tavix/apl/SaveTaskImage.h"
 
@@ -118,6 +119,10 @@ TEST(SaveTaskImageTest, BmpToJpgFailures) {
   const std::string bmp = dir / "a.bmp";
   tavix::test::WriteFile(bmp, Bitmap(4, 4, 1, 2, 3));
   tavix::test::WriteFile(dir / "broken.bmp", "BM not a bitmap");
+  // Neither end waits on a FIFO.
+  tavix::test::HangGuard guard;
+  tavix::test::MakeSpecialFile(tavix::test::SpecialKind::Fifo, dir / "fifo.bmp");
+  tavix::test::MakeSpecialFile(tavix::test::SpecialKind::Fifo, dir / "fifo.jpg");
   struct Case {
     std::string bmp, jpg;
     int code;
@@ -130,6 +135,8 @@ TEST(SaveTaskImageTest, BmpToJpgFailures) {
       {dir / "missing.bmp", dir / "m.jpg", 100, "TAVIX GENERAL ERROR           : [ image ]"},
       {dir / "broken.bmp", dir / "b.jpg", 100, "TAVIX GENERAL ERROR           : [ image ]"},
       {bmp, dir / "no/such/dir/a.jpg", 100, "TAVIX GENERAL ERROR           : [ 1 == rc ]"},
+      {dir / "fifo.bmp", dir / "f.jpg", 100, "TAVIX GENERAL ERROR           : [ image ]"},
+      {bmp, dir / "fifo.jpg", 100, "TAVIX GENERAL ERROR           : [ 1 == rc ]"},
   };
   for (const Case& c : cases) {
     const tavix::base::Exception e = tavix::test::CatchException([&] { tavix::apl::BmpToJpg(c.bmp, c.jpg); });

@@ -15,6 +15,7 @@
 #include "WinViewFixture.h"
 #include "fixtures/CatchException.h"
 #include "fixtures/PartSamples.h"
+#include "fixtures/SpecialFiles.h"
 #include "tavix/apl/Document.h"
 #include "tavix/apl/Part.h"
 #include "tavix/apl/SaveTaskImage.h"
@@ -190,9 +191,11 @@ TEST_F(TaskImageRenderTest, AnImageHasThePagesSizeAndThePartsFillInsideItsListed
       EXPECT_NEAR(200, pixel[1], 12) << data.m_image_name;
       EXPECT_NEAR(180, pixel[2], 12) << data.m_image_name;
     }
-    // Outside it, not the fill.
+    // Below it, the window's background (230, 235, 255).
     const cv::Vec3b outside = image.at<cv::Vec3b>(box.m_upper.y + 20, box.m_lower.x + 8);
-    EXPECT_GT(std::abs(180 - outside[2]) + std::abs(200 - outside[1]), 30) << data.m_image_name;
+    EXPECT_NEAR(255, outside[0], 12) << data.m_image_name;
+    EXPECT_NEAR(235, outside[1], 12) << data.m_image_name;
+    EXPECT_NEAR(230, outside[2], 12) << data.m_image_name;
   }
 }
 
@@ -267,28 +270,34 @@ TEST_F(TaskImageRenderTest, ADamagedIndexIsKeptAsideAndReplaced) {
 }
 
 // No bitmap is left beside the design file, whether the images are all written or the second JPEG
-// cannot be (a directory holds its name); a failed save writes neither program file.
+// cannot be (its name taken by a directory, a FIFO or another file that is not a regular one, none of
+// which is waited on or replaced); a failed save writes neither program file.
 TEST_F(TaskImageRenderTest, NoBitmapIsLeftAfterSuccessOrFailure) {
-  for (const bool fails : {false, true}) {
-    const std::string name = fails ? "fails" : "works";
+  tavix::test::HangGuard guard;
+  std::vector<const tavix::test::SpecialCase*> cases{nullptr};
+  for (const tavix::test::SpecialCase& c : tavix::test::SpecialCases())
+    cases.push_back(&c);
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const tavix::test::SpecialCase* special = cases[k];
+    const std::string name = special ? "fails" + std::to_string(k) : "works";
+    const bool fails = special != nullptr;
     boost::shared_ptr<TestView> view = EmptyChart(name);
     AddPart(*view, 10, 20);
     AddPart(*view, kPageW + 10, 20);
-    if (fails) {
-      ASSERT_EQ(0, ::mkdir((Dir() + name + "_0_1.jpg").c_str(), 0700));
-    }
+    const std::string blocked = Dir() + name + "_0_1.jpg";
+    if (special)
+      tavix::test::MakeSpecialFile(special->kind, blocked);
     EXPECT_EQ(!fails, view->GetDocument()->Save()) << name;
     for (const std::string& file : Listing(Dir()))
       EXPECT_EQ(std::string::npos, file.find(".bmp")) << file;
     EXPECT_TRUE(tavix::test::Exists(Dir() + name + "_0_0.jpg")) << name;
     EXPECT_EQ(fails, tavix::test::ReadFile(m_files.Output(name)).empty()) << name;
     EXPECT_EQ(fails, tavix::test::ReadFile(m_files.Design(name)).empty()) << name;
-    if (fails) {
+    if (special) {
+      EXPECT_TRUE(tavix::test::IsSpecialFile(special->kind, blocked)) << special->name;
       const tavix::base::Exception e =
           tavix::test::CatchException([&] { tavix::apl::SaveTaskImage(view.get(), m_files.Design(name)); });
-      EXPECT_EQ("TAVIX GENERAL ERROR           : [ 1 == rc ]", e.message);
-      for (const std::string& file : Listing(Dir()))
-        EXPECT_EQ(std::string::npos, file.find(".bmp")) << file;
+      EXPECT_EQ("TAVIX GENERAL ERROR           : [ 1 == rc ]", e.message) << special->name;
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "tavix/apl/SaveTaskImage.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include <opencv2/core.hpp>
@@ -8,7 +9,9 @@
 
 #include "tavix/apl/BitmapView.h"
 #include "tavix/apl/Document.h"
+#include "tavix/apl/DocumentManager.h"
 #include "tavix/apl/Part.h"
+#include "tavix/apl/Setting.h"
 #include "tavix/apl/TaskImageInfo.h"
 #include "tavix/apl/TiiManager.h"
 #include "tavix/apl/WinView.h"
@@ -60,9 +63,40 @@ void PlanPartTiles(const std::vector<Part*>& parts, const Box2<int>& frame, std:
   PlanTiles(box, frame, tiles);
 }
 
-// Deletes a bitmap that the renderer wrote; 0 on success.
-int remove(const char* path) {
-  return tavix::os::RemoveFile(path);
+// The file decoded as a three-channel image; empty when it cannot be read or decoded. Read through
+// the file layer: regular files only, never blocking.
+cv::Mat ReadImage(const std::string& path) {
+  std::string bytes;
+  tavix::os::File file;
+  if (tavix::os::OpenFile(path, tavix::os::OpenMode::Read, tavix::os::Share::DenyNone, file) != 0 ||
+      file.ReadAll(bytes) != 0 || bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX))
+    return cv::Mat();
+  try {
+    return cv::imdecode(cv::Mat(1, static_cast<int>(bytes.size()), CV_8UC1, &bytes[0]), cv::IMREAD_COLOR);
+  } catch (const cv::Exception&) {
+    return cv::Mat();
+  }
+}
+
+// Encodes the pixels as a JPEG with the library's defaults and writes it through the file layer; false
+// when that fails, and then no partial file is left.
+bool WriteJpeg(const cv::Mat& pixels, const std::string& path) {
+  std::vector<unsigned char> jpeg;
+  try {
+    if (!cv::imencode(".jpg", pixels, jpeg))
+      return false;
+  } catch (const cv::Exception&) {
+    return false;
+  }
+  tavix::os::File file;
+  if (tavix::os::OpenFile(path, tavix::os::OpenMode::Write, tavix::os::Share::DenyWrite, file) != 0)
+    return false;
+  if (file.Write(jpeg.data(), jpeg.size()) != 0 || file.Close() != 0) {
+    file.Close();
+    tavix::os::RemoveFile(path);
+    return false;
+  }
+  return true;
 }
 
 // The directory's index as the renderer writes it: its save keeps the entry of the program being
@@ -125,20 +159,10 @@ std::string TaskImageFileName(const std::string& prefix, int row, int column, co
 void BmpToJpg(const std::string& bmp_path_name, const std::string& png_path_name) {
   TAVIX_PRE_CONDITION(std::string::npos != bmp_path_name.find( s_bitmap_extention ));
   TAVIX_PRE_CONDITION(std::string::npos != png_path_name.find( s_png_extention ));
-  cv::Mat pixels;
-  try {
-    pixels = cv::imread(bmp_path_name, cv::IMREAD_COLOR);
-  } catch (const cv::Exception&) {
-    pixels.release();
-  }
+  const cv::Mat pixels = ReadImage(bmp_path_name);
   const bool image = !pixels.empty();
   TAVIX_GENERAL_CHECK(image);
-  int rc = 0;
-  try {
-    rc = cv::imwrite(png_path_name, pixels) ? 1 : 0;
-  } catch (const cv::Exception&) {
-    rc = 0;
-  }
+  const int rc = WriteJpeg(pixels, png_path_name) ? 1 : 0;
   TAVIX_GENERAL_CHECK(1 == rc);
 }
 
@@ -173,6 +197,11 @@ void SaveTaskImage(WinView* view, const std::string& design_file_path) {
   if (tiles.empty())
     return;
 
+  // The window's background, as its own renders clear it.
+  const tavix::glps::Color background =
+      Setting::Instance()->GetViewBackgroundColor(!DocumentManager::Instance()->IsDebugging());
+  core->SetClearColor(background.rgba.r() / 255.0f, background.rgba.g() / 255.0f, background.rgba.b() / 255.0f);
+
   // Every resize of the view runs in the bitmap's context, so the window's GL viewport stays as it is.
   BitmapView bitmap(core);
   // A minimized view has no pixel size to keep: it is given one page first.
@@ -181,8 +210,9 @@ void SaveTaskImage(WinView* view, const std::string& design_file_path) {
   // One sheet unit per pixel, and the viewport one page.
   const Size2<int> viewport = core->GetViewportSize();
   core->SetScale(std::min(viewport.x, viewport.y) * 0.5);
-  const Box2<int> page = ToScreen(*plane, frame);
-  bitmap.Create(Size2<int>(page.width(), page.height()));
+  const Box2<int> page_box = ToScreen(*plane, frame);
+  const Size2<int> page(page_box.width(), page_box.height());
+  bitmap.Create(page);
 
   // clang-format off
   TAVIX_GENERAL_CHECK(TiiManager::Remove( design_file_path ));
@@ -209,18 +239,15 @@ void SaveTaskImage(WinView* view, const std::string& design_file_path) {
     core->Pan(tavix::base::Vector2<int>(centre.x - hw, centre.y - hh));
     bitmap.Render();
 
-    const std::string bmp_path_name = TaskImageFileName(dir + name, tile.m_row, tile.m_column, s_bitmap_extention);
+    // Encoded straight from the rendered pixels: a bitmap file between them, written, read back and
+    // removed again, would cost about as much as the encoding itself.
     const std::string image_name = TaskImageFileName(name, tile.m_row, tile.m_column, s_png_extention);
-    bitmap.SaveBitmap(bmp_path_name);
-    try {
-      BmpToJpg(bmp_path_name, dir + image_name);
-    } catch (...) {
-      (void)remove(bmp_path_name.c_str());
-      throw;
-    }
-    // clang-format off
-    TAVIX_GENERAL_CHECK(0 == remove( bmp_path_name.c_str() ));
-    // clang-format on
+    const cv::Mat bottom_up(page.y, page.x, CV_8UC3, const_cast<unsigned char*>(bitmap.GetBits().data()),
+                            static_cast<std::size_t>(BitmapView::Stride(page.x)));
+    cv::Mat pixels;
+    cv::flip(bottom_up, pixels, 0);
+    const int rc = WriteJpeg(pixels, dir + image_name) ? 1 : 0;
+    TAVIX_GENERAL_CHECK(1 == rc);
 
     TaskImageInfo::ImageData image;
     image.m_image_name = image_name;
