@@ -47,20 +47,17 @@ std::vector<Part*> PartsOf(const std::vector<boost::shared_ptr<tavix::core::Enti
   return parts;
 }
 
+// The box's width and height; the bitmap refuses what is too large to render.
+Size2<int> SizeOf(const Box2<int>& box) {
+  const std::int64_t w = static_cast<std::int64_t>(box.m_upper.x) - box.m_lower.x;
+  const std::int64_t h = static_cast<std::int64_t>(box.m_upper.y) - box.m_lower.y;
+  TAVIX_GENERAL_CHECK(w <= INT_MAX && h <= INT_MAX);
+  return Size2<int>(static_cast<int>(w), static_cast<int>(h));
+}
+
 // A sheet box in window pixels, ordered.
 Box2<int> ToScreen(const SketchPlane& plane, const Box2<int>& box) {
   return Box2<int>(plane.ToScreen(box.m_lower), plane.ToScreen(box.m_upper));
-}
-
-// The tiles of these parts over the page grid of the frame.
-void PlanPartTiles(const std::vector<Part*>& parts, const Box2<int>& frame, std::vector<Tile>& tiles) {
-  Box2<int> box;
-  for (const Part* part : parts) {
-    const Box2<int> b = part->GetBox();
-    if (!b.is_null())
-      box.add(b);
-  }
-  PlanTiles(box, frame, tiles);
 }
 
 // The file decoded as a three-channel image; empty when it cannot be read or decoded. Read through
@@ -170,7 +167,13 @@ void TilePlan(WinView* view, std::vector<Tile>& tiles) {
   TAVIX_PRE_CONDITION(view && view->GetDocument() && view->GetSketchPlane());
   std::vector<boost::shared_ptr<tavix::core::Entity> > entities;
   view->GetDocument()->GetRepository()->GetAll(entities);
-  PlanPartTiles(PartsOf(entities), view->GetSketchPlane()->GetFrame(), tiles);
+  Box2<int> box;
+  for (const Part* part : PartsOf(entities)) {
+    const Box2<int> b = part->GetBox();
+    if (!b.is_null())
+      box.add(b);
+  }
+  PlanTiles(box, view->GetSketchPlane()->GetFrame(), tiles);
 }
 
 void SaveTaskImage(WinView* view, const std::string& design_file_path) {
@@ -188,14 +191,14 @@ void SaveTaskImage(WinView* view, const std::string& design_file_path) {
   frame_setting.m_is_valid = false;
   plane->SetFrameSetting(frame_setting);
 
+  std::vector<Tile> tiles;
+  TilePlan(view, tiles);
+  if (tiles.empty())
+    return;
   std::vector<boost::shared_ptr<tavix::core::Entity> > entities;
   repository->GetAll(entities);
   const std::vector<Part*> parts = PartsOf(entities);
   const Box2<int> frame = plane->GetFrame();
-  std::vector<Tile> tiles;
-  PlanPartTiles(parts, frame, tiles);
-  if (tiles.empty())
-    return;
 
   // The window's background, as its own renders clear it.
   const tavix::glps::Color background =
@@ -206,12 +209,11 @@ void SaveTaskImage(WinView* view, const std::string& design_file_path) {
   BitmapView bitmap(core);
   // A minimized view has no pixel size to keep: it is given one page first.
   if (std::min(core->GetViewportSize().x, core->GetViewportSize().y) < 1)
-    bitmap.Create(Size2<int>(frame.width(), frame.height()));
+    bitmap.Create(SizeOf(frame));
   // One sheet unit per pixel, and the viewport one page.
   const Size2<int> viewport = core->GetViewportSize();
   core->SetScale(std::min(viewport.x, viewport.y) * 0.5);
-  const Box2<int> page_box = ToScreen(*plane, frame);
-  const Size2<int> page(page_box.width(), page_box.height());
+  const Size2<int> page = SizeOf(ToScreen(*plane, frame));
   bitmap.Create(page);
 
   // clang-format off
@@ -234,9 +236,12 @@ void SaveTaskImage(WinView* view, const std::string& design_file_path) {
 
     // The tile's top-left corner to the viewport's top-left pixel.
     const Box2<int> screen = ToScreen(*plane, tile.m_box);
-    const int hw = screen.width() / 2, hh = screen.height() / 2;
+    const Size2<int> size = SizeOf(screen);
     const Point2<int> centre = screen.center();
-    core->Pan(tavix::base::Vector2<int>(centre.x - hw, centre.y - hh));
+    const std::int64_t dx = static_cast<std::int64_t>(centre.x) - size.x / 2;
+    const std::int64_t dy = static_cast<std::int64_t>(centre.y) - size.y / 2;
+    TAVIX_GENERAL_CHECK(INT_MIN <= dx && INT_MIN <= dy);
+    core->Pan(tavix::base::Vector2<int>(static_cast<int>(dx), static_cast<int>(dy)));
     bitmap.Render();
 
     // Encoded straight from the rendered pixels: a bitmap file between them, written, read back and
