@@ -143,6 +143,16 @@ TEST(Repository, GetAllAppendsAndTheSameObjectMayBeStoredTwice) {
   EXPECT_EQ(9, ValueOf(all[0]));
   EXPECT_EQ(a, all[1]);
   EXPECT_EQ(a, all[2]);
+
+  // Each removal frees the smallest id; the object is found under its other ids until the last goes.
+  EXPECT_TRUE(repository->Remove(a.get()));
+  EXPECT_EQ(1, repository->Find(a.get()));
+  EXPECT_EQ(0, repository->Add(a));  // the freed id again, below the other
+  EXPECT_EQ(0, repository->Find(a.get()));
+  EXPECT_TRUE(repository->Remove(a.get()));
+  EXPECT_TRUE(repository->Remove(a.get()));
+  EXPECT_EQ(-1, repository->Find(a.get()));
+  EXPECT_FALSE(repository->Remove(a.get()));
 }
 
 TEST(Repository, SharesOwnershipUntilRemovedClearedOrDestroyed) {

@@ -15,6 +15,9 @@
 namespace tavix {
 namespace apl {
 
+class Part;
+struct PartInfo;
+
 class OutputGenerator {
  public:
   // Writes nothing yet. The repository is not owned and must outlive the generator.
@@ -35,6 +38,9 @@ class OutputGenerator {
   std::string m_path;
   tavix::core::Repository* m_repository;
   std::vector<boost::shared_ptr<tavix::core::Entity> > m_entities;
+  // The parts among them, in the same order, and the numbered copies Prepare gave them.
+  std::vector<boost::shared_ptr<Part> > m_parts;
+  std::vector<boost::shared_ptr<PartInfo> > m_infos;
 };
 
 }  // namespace apl

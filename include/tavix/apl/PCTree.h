@@ -3,11 +3,10 @@
 // The successor lines of a chart, for numbering its steps: which connector leaves each part on its true
 // and on its false branch, and which part a connector leads to.
 
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
-#include <boost/smart_ptr/owner_less.hpp>
 
 #include "tavix/apl/Connector.h"
 #include "tavix/apl/Part.h"
@@ -55,8 +54,7 @@ class PCTree {
   static boost::shared_ptr<Part> FindDstPart(int limit, boost::shared_ptr<Connector> connector);
 
  private:
-  std::map<boost::shared_ptr<Part>, boost::shared_ptr<TFConnector>, boost::owner_less<boost::shared_ptr<Part> > >
-      m_tree;
+  std::unordered_map<const Part*, TFConnector> m_tree;
 };
 
 }  // namespace apl

@@ -46,9 +46,8 @@ bool OutputGenerator::Write(const std::string& task_id, const TaskInfo& info, st
     Prepare();
     std::string out;
     AppendOutputHeader(task_id, info, out);
-    for (const boost::shared_ptr<tavix::core::Entity>& entity : m_entities)
-      if (Part* part = dynamic_cast<Part*>(entity.get()))
-        AppendPartBlock(*InfoOf(*part), out);
+    for (const boost::shared_ptr<PartInfo>& numbered : m_infos)
+      AppendPartBlock(*numbered, out);
     text = std::move(out);
     return true;
   }
@@ -57,37 +56,38 @@ bool OutputGenerator::Write(const std::string& task_id, const TaskInfo& info, st
 
 void OutputGenerator::Prepare() {
   m_entities.clear();
+  m_parts.clear();
+  m_infos.clear();
   m_repository->GetAll(m_entities);
   PCTree tree;
   tree.Build(m_entities);
 
   // Every part carries its own step number before any successor's number is read from it.
   for (const boost::shared_ptr<tavix::core::Entity>& entity : m_entities) {
-    Part* part = dynamic_cast<Part*>(entity.get());
+    boost::shared_ptr<Part> part = boost::dynamic_pointer_cast<Part>(entity);
     if (!part)
       continue;
     const boost::shared_ptr<PartInfo> numbered = InfoOf(*part)->Clone();
     numbered->m_export_data = PartInfo::ExportData();
-    numbered->m_export_data.m_step_id = m_repository->Find(part);
+    numbered->m_export_data.m_step_id = m_repository->Find(part.get());
     part->SetPartInfo(numbered);
+    m_parts.push_back(std::move(part));
+    m_infos.push_back(numbered);
   }
 
+  // The successors go into the copies just installed, which nothing else holds yet.
   const int limit = static_cast<int>(m_entities.size());
-  for (const boost::shared_ptr<tavix::core::Entity>& entity : m_entities) {
-    const boost::shared_ptr<Part> part = boost::dynamic_pointer_cast<Part>(entity);
-    if (!part)
-      continue;
-    const boost::shared_ptr<PartInfo> linked = InfoOf(*part)->Clone();
-    if (dynamic_cast<const other::EndInfo*>(linked.get()))
+  for (std::size_t i = 0; i < m_parts.size(); ++i) {
+    PartInfo& numbered = *m_infos[i];
+    if (dynamic_cast<const other::EndInfo*>(&numbered))
       continue;
     boost::shared_ptr<Part> next_t, next_f;
-    if (tree.Lookup(limit, part, next_t, next_f)) {
+    if (tree.Lookup(limit, m_parts[i], next_t, next_f)) {
       if (next_t)
-        linked->m_export_data.m_next_t = InfoOf(*next_t)->m_export_data.m_step_id;
+        numbered.m_export_data.m_next_t = InfoOf(*next_t)->m_export_data.m_step_id;
       if (next_f)
-        linked->m_export_data.m_next_f = InfoOf(*next_f)->m_export_data.m_step_id;
+        numbered.m_export_data.m_next_f = InfoOf(*next_f)->m_export_data.m_step_id;
     }
-    part->SetPartInfo(linked);
   }
 }
 

@@ -45,20 +45,20 @@ void PCTree::Build(const std::vector<boost::shared_ptr<tavix::core::Entity> >& e
     const boost::shared_ptr<Part> part = src.m_part_data.m_ptr.lock();
     if (!part)
       continue;
-    const auto found = m_tree.find(part);
+    const auto found = m_tree.find(part.get());
     if (found == m_tree.end())
-      m_tree.emplace(part, boost::shared_ptr<TFConnector>(new TFConnector(connector)));
+      m_tree.emplace(part.get(), TFConnector(connector));
     else
-      found->second->Add(connector);
+      found->second.Add(connector);
   }
 }
 
 bool PCTree::Lookup(int limit, const boost::shared_ptr<Part>& part, boost::shared_ptr<Part>& next_t,
                     boost::shared_ptr<Part>& next_f) const {
-  const auto found = m_tree.find(part);
+  const auto found = m_tree.find(part.get());
   if (found == m_tree.end())
     return false;
-  const TFConnector& tf = *found->second;
+  const TFConnector& tf = found->second;
   if (tf.m_true) {
     next_t = FindDstPart(limit, tf.m_true);
     TAVIX_GENERAL_CHECK(next_t);

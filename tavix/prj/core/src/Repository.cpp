@@ -1,10 +1,12 @@
 #include "tavix/core/RepositorySerialization.h"
 
+#include <algorithm>
 #include <climits>
 #include <map>
 #include <set>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 
 #include <boost/archive/xml_iarchive.hpp>
@@ -23,6 +25,12 @@ namespace core {
 namespace {
 
 typedef std::map<int, boost::shared_ptr<Entity> > EntityMap;
+// The smallest id of a stored object and the number of ids it is stored under.
+struct IdEntry {
+  int m_id;
+  int m_count;
+};
+typedef std::unordered_map<const Entity*, IdEntry> IdIndex;
 
 // Refuses a loaded archive.
 [[noreturn]] void Refuse(const std::string& reason, unsigned int line) {
@@ -57,12 +65,10 @@ struct EntityMapReader {
 
 class RepositoryImpl : public Repository {
  public:
+  // The smallest id of the object.
   int Find(const Entity* entity) override {
-    for (const EntityMap::value_type& item : m_entities) {
-      if (item.second.get() == entity)
-        return item.first;
-    }
-    return -1;
+    const IdIndex::const_iterator it = m_ids.find(entity);
+    return it == m_ids.end() ? -1 : it->second.m_id;
   }
 
   int Add(boost::shared_ptr<Entity> entity) override {
@@ -84,6 +90,7 @@ class RepositoryImpl : public Repository {
     TAVIX_GENERAL_CHECK(m_entities.end() == m_entities.find( next_key ));
     // clang-format on
     m_entities.insert(EntityMap::value_type(next_key, entity));
+    Index(m_ids, entity.get(), next_key);
     return next_key;
   }
 
@@ -93,10 +100,24 @@ class RepositoryImpl : public Repository {
       return false;
     m_free_ids.insert(id);
     m_entities.erase(id);
+    IdEntry& entry = m_ids.find(entity)->second;
+    if (--entry.m_count == 0) {
+      m_ids.erase(entity);
+    } else {
+      // Stored under another id too: the smallest of those is found from now on.
+      for (const EntityMap::value_type& item : m_entities)
+        if (item.second.get() == entity) {
+          entry.m_id = item.first;
+          break;
+        }
+    }
     return true;
   }
 
-  void Clear() override { m_entities.clear(); }
+  void Clear() override {
+    m_entities.clear();
+    m_ids.clear();
+  }
 
   boost::shared_ptr<Entity> Get(int id) override {
     const EntityMap::const_iterator it = m_entities.find(id);
@@ -140,8 +161,22 @@ class RepositoryImpl : public Repository {
         delete this;
       throw;
     }
+    IdIndex ids;
+    for (const EntityMap::value_type& item : entities)
+      Index(ids, item.second.get(), item.first);
     m_free_ids.swap(free_ids);
     m_entities.swap(entities);
+    m_ids.swap(ids);
+  }
+
+  // Adds id to the object's entry.
+  static void Index(IdIndex& ids, const Entity* entity, int id) {
+    const std::pair<IdIndex::iterator, bool> inserted = ids.emplace(entity, IdEntry{id, 1});
+    if (!inserted.second) {
+      IdEntry& entry = inserted.first->second;
+      entry.m_id = std::min(entry.m_id, id);
+      ++entry.m_count;
+    }
   }
 
   static void Check(const std::set<int>& free_ids, const EntityMap& entities) {
@@ -168,6 +203,9 @@ class RepositoryImpl : public Repository {
 
   std::set<int> m_free_ids;
   EntityMap m_entities;
+  // Every stored object's smallest id (one object may be stored under several), so that Find does not
+  // walk the store.
+  IdIndex m_ids;
 };
 
 }  // namespace
