@@ -59,19 +59,24 @@ void OutputGenerator::Prepare() {
   m_parts.clear();
   m_infos.clear();
   m_repository->GetAll(m_entities);
+  // The connectors are among the other entities; each entity's kind is asked once.
+  std::vector<boost::shared_ptr<tavix::core::Entity> > others;
+  for (const boost::shared_ptr<tavix::core::Entity>& entity : m_entities) {
+    if (Part* part = dynamic_cast<Part*>(entity.get()))
+      m_parts.push_back(boost::shared_ptr<Part>(entity, part));
+    else
+      others.push_back(entity);
+  }
   PCTree tree;
-  tree.Build(m_entities);
+  tree.Build(others);
 
   // Every part carries its own step number before any successor's number is read from it.
-  for (const boost::shared_ptr<tavix::core::Entity>& entity : m_entities) {
-    boost::shared_ptr<Part> part = boost::dynamic_pointer_cast<Part>(entity);
-    if (!part)
-      continue;
+  m_infos.reserve(m_parts.size());
+  for (const boost::shared_ptr<Part>& part : m_parts) {
     const boost::shared_ptr<PartInfo> numbered = InfoOf(*part)->Clone();
     numbered->m_export_data = PartInfo::ExportData();
     numbered->m_export_data.m_step_id = m_repository->Find(part.get());
     part->SetPartInfo(numbered);
-    m_parts.push_back(std::move(part));
     m_infos.push_back(numbered);
   }
 
