@@ -417,6 +417,8 @@ TEST_F(OutputSaveTest, TheExampleProgram) {
             ReadFile(m_files.Output("prog")));
   // Numbering is no edit.
   EXPECT_EQ(0, m_document->GetModifiedCount());
+  EXPECT_EQ(0, apl::DocumentManager::Instance()->GetSessionCommandCount());
+  EXPECT_FALSE(apl::DocumentManager::Instance()->CanUndo());
 }
 
 TEST_F(OutputSaveTest, ALineToAFreePointFailsTheSaveAndLeavesBothFiles) {
@@ -438,8 +440,10 @@ TEST_F(OutputSaveTest, ALineToAFreePointFailsTheSaveAndLeavesBothFiles) {
   EXPECT_EQ(task_id, m_document->GetTaskID());
   EXPECT_EQ(2, m_document->GetModifiedCount());
   EXPECT_TRUE(tavix::os::IsHeldDenyWrite(m_files.Output("prog")));
-  // The numbered copies stay on the parts.
+  // The numbered copies stay on the parts, and numbering them is no edit.
   EXPECT_EQ(1, b->GetPartInfo()->m_export_data.m_step_id);
+  EXPECT_EQ(0, apl::DocumentManager::Instance()->GetSessionCommandCount());
+  EXPECT_FALSE(apl::DocumentManager::Instance()->CanUndo());
 
   m_repository->Remove(loose.get());
   ASSERT_TRUE(m_document->Save());
