@@ -99,6 +99,21 @@ void WriteLines(const std::string& path, const std::vector<std::pair<std::string
     out << line.first << '=' << line.second << "\r\n";
 }
 
+// Times ours (the text that make builds, written at once) against the lines through a plain stream, in
+// every iteration, then removes both files and the scratch directory.
+template <class Make>
+void TimeWrites(benchmark::State& state, const char* name, const std::string& ours_path,
+                const std::string& base_path, const std::vector<std::pair<std::string, std::string>>& lines,
+                Make make) {
+  tavix::bench::RatioTimer timer(state, name);
+  for (auto _ : state)
+    timer.Time([&] { WriteText(ours_path, make()); }, [&] { WriteLines(base_path, lines); });
+  std::remove(ours_path.c_str());
+  std::remove(base_path.c_str());
+  rmdir(ScratchFile("").c_str());
+  timer.Report();
+}
+
 void BM_WriteOutputFile(benchmark::State& state) {
   const std::vector<boost::shared_ptr<apl::PartInfo>> parts = Parts();
   std::string all;
@@ -106,21 +121,12 @@ void BM_WriteOutputFile(benchmark::State& state) {
     apl::AppendPartBlock(*part, all);
   const std::vector<std::pair<std::string, std::string>> lines = Split(all);
   const std::string ours_path = ScratchFile("ours.output"), base_path = ScratchFile("base.output");
-  tavix::bench::RatioTimer timer(state, __func__);
-  for (auto _ : state) {
-    timer.Time(
-        [&] {
-          std::string text;
-          for (const auto& part : parts)
-            apl::AppendPartBlock(*part, text);
-          WriteText(ours_path, text);
-        },
-        [&] { WriteLines(base_path, lines); });
-  }
-  std::remove(ours_path.c_str());
-  std::remove(base_path.c_str());
-  rmdir(ScratchFile("").c_str());
-  timer.Report();
+  TimeWrites(state, __func__, ours_path, base_path, lines, [&] {
+    std::string text;
+    for (const auto& part : parts)
+      apl::AppendPartBlock(*part, text);
+    return text;
+  });
 }
 BENCHMARK(BM_WriteOutputFile)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
@@ -170,22 +176,13 @@ void BM_WriteChart(benchmark::State& state) {
   if (!apl::OutputGenerator(ours_path, repository.get()).Write("task", task, first))
     std::abort();
   const std::vector<std::pair<std::string, std::string>> lines = Split(first);
-  tavix::bench::RatioTimer timer(state, __func__);
-  for (auto _ : state) {
-    timer.Time(
-        [&] {
-          std::string text;
-          apl::OutputGenerator generator(ours_path, repository.get());
-          if (!generator.Write("task", task, text))
-            std::abort();
-          WriteText(ours_path, text);
-        },
-        [&] { WriteLines(base_path, lines); });
-  }
-  std::remove(ours_path.c_str());
-  std::remove(base_path.c_str());
-  rmdir(ScratchFile("").c_str());
-  timer.Report();
+  TimeWrites(state, __func__, ours_path, base_path, lines, [&] {
+    std::string text;
+    apl::OutputGenerator generator(ours_path, repository.get());
+    if (!generator.Write("task", task, text))
+      std::abort();
+    return text;
+  });
 }
 BENCHMARK(BM_WriteChart)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
