@@ -222,15 +222,40 @@ TEST_F(TaskImageRenderTest, ANewImageSetReplacesTheProgramsOldOne) {
   AddPart(*view, 100, kPageH + 100);
   tavix::apl::SaveTaskImage(view.get(), m_files.Design("prog"));
   ASSERT_TRUE(tavix::test::Exists(Dir() + "prog_1_0.jpg"));
-  // The lower part moves up: its old image goes.
+  // The lower part moves up: its old image goes, and so do the files of the older image form.
   m_parts[1]->SetOrigin(Point2<int>(400, 100));
+  tavix::test::WriteFile(Dir() + "prog.bmp", "legacy");
+  tavix::test::WriteFile(Dir() + "prog.partCoord", "legacy");
   tavix::apl::SaveTaskImage(view.get(), m_files.Design("prog"));
   EXPECT_FALSE(tavix::test::Exists(Dir() + "prog_1_0.jpg"));
+  EXPECT_FALSE(tavix::test::Exists(Dir() + "prog.bmp"));
+  EXPECT_FALSE(tavix::test::Exists(Dir() + "prog.partCoord"));
+  EXPECT_TRUE(tavix::test::Exists(Dir() + "prog_0_0.jpg"));
   const std::vector<TaskImageInfo> index = ReadIndex(Dir());
   ASSERT_EQ(1u, index.size());
   ASSERT_EQ(1u, index[0].m_image_datas.size());
   EXPECT_EQ("prog_0_0.jpg", index[0].m_image_datas[0].m_image_name);
   EXPECT_EQ(2u, index[0].m_image_datas[0].m_part_datas.size());
+}
+
+// The index is written only when every image is: the entry and the images of the last save stay.
+TEST_F(TaskImageRenderTest, AFailedRenderKeepsTheListedImages) {
+  boost::shared_ptr<TestView> view = EmptyChart();
+  ASSERT_TRUE(view->GetDocument()->Save());
+  const int first = AddPart(*view, 100, 100);
+  const int second = AddPart(*view, 100, kPageH + 100);
+  tavix::apl::SaveTaskImage(view.get(), m_files.Design("prog"));
+  m_parts[1]->SetOrigin(Point2<int>(kPageW + 100, 100));
+  ASSERT_EQ(0, ::mkdir((Dir() + "prog_0_1.jpg").c_str(), 0700));
+  const tavix::base::Exception e =
+      tavix::test::CatchException([&] { tavix::apl::SaveTaskImage(view.get(), m_files.Design("prog")); });
+  EXPECT_EQ("TAVIX GENERAL ERROR           : [ 1 == rc ]", e.message);
+  const std::vector<TaskImageInfo> index = ReadIndex(Dir());
+  ASSERT_EQ(1u, index.size());
+  ExpectEntry(index[0], "prog.design", {first, second},
+              {{"prog_0_0.jpg", {{0, PixelBox(100, 100)}}}, {"prog_1_0.jpg", {{1, PixelBox(100, 100)}}}}, "kept");
+  EXPECT_TRUE(tavix::test::Exists(Dir() + "prog_0_0.jpg"));
+  EXPECT_TRUE(tavix::test::Exists(Dir() + "prog_1_0.jpg"));
 }
 
 TEST_F(TaskImageRenderTest, ADirectoryNamedBmpStillConverts) {

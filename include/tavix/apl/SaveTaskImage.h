@@ -54,9 +54,10 @@ class ViewStateGuard {
 
 // Writes the task images of the view's document for the design file at design_path: one JPEG per page
 // of the sheet that holds a part's centre, "<name>_<row>_<column>.jpg" beside the design file, and the
-// program's entry in the directory's index with each image's parts and their pixel boxes. The old
-// images and entry go first; a chart without parts changes nothing. The view and the window's GL
-// state are left as they were. Throws on failure; a bitmap written on the way is removed again.
+// program's entry in the directory's index with each image's parts and their pixel boxes; then the
+// program's old images that no new one replaced are deleted. A chart without parts changes nothing.
+// The view and the window's GL state are left as they were. Throws on failure, leaving the index and
+// the images it lists in place (some of them may hold new pictures already).
 void SaveTaskImage(WinView* view, const std::string& design_path);
 
 }  // namespace apl

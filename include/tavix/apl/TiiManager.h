@@ -54,6 +54,9 @@ class TiiManager {
   // The program's entry and images, and its legacy ".bmp" and ".partCoord" files, are deleted. True
   // without an index. Never throws: failures are logged and give false.
   static bool Remove(const std::string& design_path);
+  // Deletes the program's legacy ".bmp" and ".partCoord" files where they are regular files; failures
+  // are ignored.
+  static void RemoveLegacyFiles(const std::string& design_path);
   // The entry and its images follow the program's new name (same directory). True without an index
   // or an entry; a failure renames the images back. Never throws.
   static bool Rename(const std::string& old_design_path, const std::string& new_design_path);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <future>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
@@ -96,6 +97,33 @@ bool WriteJpeg(const cv::Mat& pixels, const std::string& path) {
   return true;
 }
 
+// Encodes and writes one image at a time beside the caller, which meanwhile renders the next page. An
+// image still under way when the encoder ends (an exception passing) is finished first.
+class JpegEncoder {
+ public:
+  JpegEncoder() = default;
+  ~JpegEncoder() {
+    if (m_written.valid())
+      m_written.wait();
+  }
+  JpegEncoder(const JpegEncoder&) = delete;
+  JpegEncoder& operator=(const JpegEncoder&) = delete;
+
+  void Start(const cv::Mat& pixels, const std::string& path) {
+    m_written = std::async(std::launch::async, [pixels, path] { return WriteJpeg(pixels, path); });
+  }
+  // Waits for the image under way; code 100 when it could not be written.
+  void Wait() {
+    if (!m_written.valid())
+      return;
+    const int rc = m_written.get() ? 1 : 0;
+    TAVIX_GENERAL_CHECK(1 == rc);
+  }
+
+ private:
+  std::future<bool> m_written;
+};
+
 // The directory's index as the renderer writes it: its save keeps the entry of the program being
 // saved, whose design file is written after the index.
 class SavedProgramIndex {
@@ -103,6 +131,14 @@ class SavedProgramIndex {
   SavedProgramIndex(const std::string& path, const std::string& design_filename)
       : m_tii(path), m_design_filename(design_filename) {}
   bool Load() { return m_tii.Load(); }
+  // The images that the program's entry lists.
+  std::vector<std::string> GetImages() {
+    std::vector<std::string> images;
+    if (const TaskImageInfo* entry = m_tii.Find(m_design_filename))
+      for (const TaskImageInfo::ImageData& image : entry->m_image_datas)
+        images.push_back(image.m_image_name);
+    return images;
+  }
   void Set(const TaskImageInfo& tii) { m_tii.Set(tii); }
   bool Save() { return m_tii.SaveKeeping(m_design_filename); }
 
@@ -216,14 +252,19 @@ void SaveTaskImage(WinView* view, const std::string& design_file_path) {
   const Size2<int> page = SizeOf(ToScreen(*plane, frame));
   bitmap.Create(page);
 
-  // clang-format off
-  TAVIX_GENERAL_CHECK(TiiManager::Remove( design_file_path ));
-  // clang-format on
-
   TaskImageInfo tii;
   tii.m_design_filename = tavix::base::SplitFileNameEx(design_file_path);
   const std::string name = tavix::base::SplitFileName(design_file_path);
   const std::string dir = tavix::base::SplitDirectoryName(design_file_path);
+
+  // The index is read once and written once. The program's old images stay until the new entry is
+  // saved, so that a failure on the way leaves every listed image in place.
+  const std::string tii_path_name = dir + TiiManager::kFileName;
+  SavedProgramIndex tiir(tii_path_name, tii.m_design_filename);
+  if (tavix::base::FileExists(tii_path_name.c_str()))
+    TAVIX_GENERAL_CHECK(tiir.Load());
+  const std::vector<std::string> old_images = tiir.GetImages();
+  JpegEncoder encoder;
   for (const Tile& tile : tiles) {
     std::vector<Part*> shown;
     for (Part* part : parts) {
@@ -251,8 +292,9 @@ void SaveTaskImage(WinView* view, const std::string& design_file_path) {
                             static_cast<std::size_t>(BitmapView::Stride(page.x)));
     cv::Mat pixels;
     cv::flip(bottom_up, pixels, 0);
-    const int rc = WriteJpeg(pixels, dir + image_name) ? 1 : 0;
-    TAVIX_GENERAL_CHECK(1 == rc);
+    // Each image is encoded while the next page renders; a failure ends the loop at the next page.
+    encoder.Wait();
+    encoder.Start(pixels, dir + image_name);
 
     TaskImageInfo::ImageData image;
     image.m_image_name = image_name;
@@ -265,12 +307,15 @@ void SaveTaskImage(WinView* view, const std::string& design_file_path) {
     tii.m_image_datas.push_back(image);
   }
 
-  const std::string tii_path_name = dir + TiiManager::kFileName;
-  SavedProgramIndex tiir(tii_path_name, tii.m_design_filename);
-  if (tavix::base::FileExists(tii_path_name.c_str()))
-    TAVIX_GENERAL_CHECK(tiir.Load());
+  encoder.Wait();
+
   tiir.Set(tii);
   TAVIX_GENERAL_CHECK(tiir.Save());
+  for (const std::string& old_image : old_images)
+    if (std::none_of(tii.m_image_datas.begin(), tii.m_image_datas.end(),
+                     [&](const TaskImageInfo::ImageData& image) { return image.m_image_name == old_image; }))
+      (void)tavix::os::RemoveFile(dir + old_image);
+  TiiManager::RemoveLegacyFiles(design_file_path);
 }
 
 }  // namespace apl

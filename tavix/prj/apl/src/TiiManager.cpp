@@ -261,15 +261,20 @@ bool TiiManager::Remove(const std::string& design_path) {
           RemoveIgnoringResult(image);
       }
     }
-    const std::string base = dir + tavix::base::SplitFileName(design_path) + ".";
-    for (const char* extension : {"bmp", "partCoord"}) {
-      const std::string legacy = base + extension;
-      if (IsRegularFile(legacy))
-        RemoveIgnoringResult(legacy);
-    }
+    RemoveLegacyFiles(design_path);
     return true;
   }
   TAVIX_CATCH(return false);
+}
+
+void TiiManager::RemoveLegacyFiles(const std::string& design_path) {
+  const std::string base =
+      tavix::base::SplitDirectoryName(design_path) + tavix::base::SplitFileName(design_path) + ".";
+  for (const char* extension : {"bmp", "partCoord"}) {
+    const std::string legacy = base + extension;
+    if (IsRegularFile(legacy))
+      RemoveIgnoringResult(legacy);
+  }
 }
 
 bool TiiManager::Rename(const std::string& old_design_path, const std::string& new_design_path) {
