@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ConnectorFixture.h"
+#include "DocumentFiles.h"
 #include "DocumentFixture.h"
 #include "fixtures/TempDir.h"
 #include "tavix/apl/ConnectorImpl.h"
@@ -20,6 +21,7 @@ class ConnectorDesignFileTest : public tavix::test::ConnectorFixture {
  protected:
   tavix::test::ManagerScope m_manager;
   tavix::test::TempDir m_dir;
+  tavix::test::DocumentFiles m_files;
 };
 
 TEST_F(ConnectorDesignFileTest, EndsOnPartsPointsAndConnectorsAndACycleResolveToTheLoadedObjects) {
@@ -75,6 +77,34 @@ TEST_F(ConnectorDesignFileTest, EndsOnPartsPointsAndConnectorsAndACycleResolveTo
   // Attached, the connector between parts routes.
   parts->Attach(nullptr);
   EXPECT_EQ(P(50, 44), parts->GetVertex(0));  // caption square 8: half of it below the bottom edge
+}
+
+TEST_F(ConnectorDesignFileTest, ANodeCountBeyondWhatIsLeftOfTheFileIsRefusedBeforeAnythingIsReserved) {
+  const std::string path = m_files.Design("nodes");
+  {
+    const boost::shared_ptr<tavix::apl::Document> doc = tavix::apl::Document::New();
+    ASSERT_TRUE(doc->Open(path, nullptr));
+    tavix::apl::TaskInfo info;
+    info.m_ttype = tavix::apl::TaskInfo::TT_NORMAL;
+    doc->SetTaskInfo(info);
+    doc->GetRepository()->Add(PointToPoint(P(0, 0), P(100, 0), {P(50, 20)}));
+    ASSERT_TRUE(doc->Save());
+  }
+  std::string stored = tavix::test::ReadFile(path);
+  const std::string one = "<count>1</count>";
+  const std::string::size_type at = stored.find(one, stored.find("<m_nodes"));
+  ASSERT_NE(std::string::npos, at);
+  stored.replace(at, one.size(), "<count>1000000000</count>");
+  tavix::test::WriteFile(path, stored);
+
+  const boost::shared_ptr<tavix::apl::Document> doc = tavix::apl::Document::New();
+  tavix::apl::Document::ErrorCode ec = tavix::apl::Document::EC_VERSION;
+  EXPECT_FALSE(doc->Open(path, &ec));
+  EXPECT_EQ(tavix::apl::Document::EC_UNKNOWN, ec);
+  const std::vector<std::string> log = m_files.LogLines();
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+    return line.find("array size too short") != std::string::npos;
+  })) << (log.empty() ? "no log" : log.back());
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace tavix {
 namespace apl {
 
 std::string ToTextMode(const std::string& text);
-std::string FromTextMode(const std::string& stored);
+std::string FromTextMode(std::string stored);
 
 }  // namespace apl
 }  // namespace tavix

@@ -100,6 +100,11 @@ int File::ReadAll(std::string& content) {
   if (m_fd < 0)
     return EBADF;
   std::string result;
+  // Room for the rest of the file as it is now, so that it is read without growing.
+  struct stat st;
+  const off_t here = lseek(m_fd, 0, SEEK_CUR);
+  if (fstat(m_fd, &st) == 0 && here >= 0 && st.st_size > here)
+    result.reserve(static_cast<std::size_t>(st.st_size - here));
   if (const int error = detail::CopyFully(m_fd, -1, &result))
     return error;
   content.swap(result);

@@ -23,6 +23,7 @@
 #include <istream>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include <boost/archive/xml_iarchive.hpp>
@@ -124,6 +125,8 @@ class XmlIArchive : public boost::archive::xml_iarchive_impl<XmlIArchive> {
   unsigned int m_depth = 0;
   const char* m_element = nullptr;  // the element started last
   std::map<const boost::serialization::extended_type_info*, int, TypeLess> m_class_ids;
+  // The ids of m_class_ids by the address of the type's record, found without comparing keys.
+  std::unordered_map<const boost::serialization::extended_type_info*, int> m_class_ids_by_address;
   std::vector<Object> m_objects;
   std::vector<PendingPointer> m_pointers;
   PendingPointer m_made{nullptr, nullptr, 0, nullptr};  // the new object of the last pointer load that succeeded

@@ -2,8 +2,11 @@
 
 #include "tavix/apl/Document.h"
 
+#include <cstring>
+#include <istream>
 #include <locale>
-#include <sstream>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,6 +90,82 @@ bool IsStoredTaskInfo(const TaskInfo& info) {
          -1 <= info.m_sstate && info.m_sstate <= TaskInfo::SU_START && -1 <= info.m_estate &&
          info.m_estate <= TaskInfo::EY_CONTINUE;
 }
+
+// Collects what the archive writes in its stored form, each line feed preceded by a carriage return,
+// through a buffer of its own, so that the text is built once.
+class StoredTextBuffer : public std::streambuf {
+ public:
+  StoredTextBuffer() { setp(m_buffer, m_buffer + sizeof m_buffer); }
+  // What was written, once the stream is flushed.
+  std::string& Stored() {
+    Drain();
+    return m_stored;
+  }
+
+ protected:
+  int_type overflow(int_type c) override {
+    Drain();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(c);
+      pbump(1);
+    }
+    return traits_type::not_eof(c);
+  }
+  int sync() override {
+    Drain();
+    return 0;
+  }
+
+ private:
+  void Drain() {
+    const char* p = pbase();
+    const char* const end = pptr();
+    while (p < end) {
+      const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+      if (!lf) {
+        m_stored.append(p, end);
+        break;
+      }
+      m_stored.append(p, lf);
+      m_stored.append("\r\n", 2);
+      p = lf + 1;
+    }
+    setp(m_buffer, m_buffer + sizeof m_buffer);
+  }
+
+  char m_buffer[1 << 16];
+  std::string m_stored;
+};
+
+// Reads the bytes of a text in place (the text must outlive the buffer); positions can be told and
+// sought, as the input archive does to measure what is left.
+class TextInputBuffer : public std::streambuf {
+ public:
+  explicit TextInputBuffer(std::string& text) {
+    char* begin = &text[0];
+    setg(begin, begin, begin + text.size());
+  }
+
+ protected:
+  pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode which) override {
+    if (!(which & std::ios_base::in))
+      return pos_type(off_type(-1));
+    const off_type size = egptr() - eback();
+    off_type base = 0;
+    if (dir == std::ios_base::cur)
+      base = gptr() - eback();
+    else if (dir == std::ios_base::end)
+      base = size;
+    const off_type target = base + off;
+    if (target < 0 || target > size)
+      return pos_type(off_type(-1));
+    setg(eback(), eback() + target, egptr());
+    return pos_type(target);
+  }
+  pos_type seekpos(pos_type pos, std::ios_base::openmode which) override {
+    return seekoff(off_type(pos), std::ios_base::beg, which);
+  }
+};
 
 // One of the two files a document keeps locked: opened for appending, deny-write.
 class LockedFile {
@@ -216,7 +295,9 @@ class DocumentImpl : public detail::LoadableDocument {
       TAVIX_RC_CHECK(tavix::os::OpenFile(path, tavix::os::OpenMode::Read, tavix::os::Share::DenyNone, file));
       TAVIX_RC_CHECK(file.ReadAll(stored));
       file.Close();
-      std::istringstream in(FromTextMode(stored));
+      std::string text = FromTextMode(std::move(stored));
+      TextInputBuffer buffer(text);
+      std::istream in(&buffer);
       in.imbue(std::locale::classic());
       DocumentImpl loaded;
       {
@@ -245,6 +326,10 @@ class DocumentImpl : public detail::LoadableDocument {
     // clang-format on
   }
 
+  void SaveDesign(const std::string& path) override {
+    TAVIX_RC_CHECK(tavix::os::SaveFileAtomically(path, StoredDesign(m_uuid)));
+  }
+
   // Writes the controller program and the design file to the two paths, both or neither, and locks
   // them. The document keeps its task id and paths unless the files were written.
   virtual bool SaveTo(const std::string& design_path, const std::string& output_path) {
@@ -265,9 +350,9 @@ class DocumentImpl : public detail::LoadableDocument {
       // clang-format off
       TAVIX_GENERAL_CHECK(outgenerator.Write( boost::lexical_cast<std::string>( task_id ), m_task_info, output ));
       // clang-format on
-      const std::string design = DesignText(task_id);
+      const std::string design = StoredDesign(task_id);
       TAVIX_RC_CHECK(tavix::os::SaveFilePairAtomically(output_path, output, design_path,
-                                                       ToTextMode(design)));
+                                                       design));
       m_uuid = task_id;
       if (!m_design_file.Lock(design_path) || !m_output_file.Lock(output_path))
         return false;
@@ -295,9 +380,10 @@ class DocumentImpl : public detail::LoadableDocument {
     return false;
   }
 
-  // The design file's text (line feeds as written by the archive) with the given task id.
-  std::string DesignText(const boost::uuids::uuid& task_id) {
-    std::ostringstream out;
+  // The design file as stored (text mode) with the given task id.
+  std::string StoredDesign(const boost::uuids::uuid& task_id) {
+    StoredTextBuffer buffer;
+    std::ostream out(&buffer);
     out.imbue(std::locale::classic());
     const boost::uuids::uuid kept = m_uuid;
     m_uuid = task_id;
@@ -310,8 +396,9 @@ class DocumentImpl : public detail::LoadableDocument {
       throw;
     }
     m_uuid = kept;
+    out.flush();
     TAVIX_GENERAL_CHECK(out.good());
-    return out.str();
+    return std::move(buffer.Stored());
   }
 
   // The loaded sheet, parts and foreground layer join the view, each kind in id order.

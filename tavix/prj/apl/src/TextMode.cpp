@@ -14,13 +14,15 @@ std::string ToTextMode(const std::string& text) {
   return stored;
 }
 
-std::string FromTextMode(const std::string& stored) {
-  std::string text;
-  text.reserve(stored.size());
-  for (std::string::size_type i = 0; i < stored.size(); ++i)
-    if (!(stored[i] == '\r' && i + 1 < stored.size() && stored[i + 1] == '\n'))
-      text += stored[i];
-  return text;
+// In place: every kept byte moves down over the carriage returns dropped before it.
+std::string FromTextMode(std::string stored) {
+  const std::string::size_type size = stored.size();
+  std::string::size_type out = 0;
+  for (std::string::size_type i = 0; i < size; ++i)
+    if (!(stored[i] == '\r' && i + 1 < size && stored[i + 1] == '\n'))
+      stored[out++] = stored[i];
+  stored.resize(out);
+  return stored;
 }
 
 }  // namespace apl

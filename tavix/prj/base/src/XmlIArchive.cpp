@@ -116,11 +116,14 @@ void XmlIArchive::Refuse(archive_exception::exception_code code) {
 }
 
 int XmlIArchive::Register(const extended_type_info& type) {
+  const auto cached = m_class_ids_by_address.find(&type);
+  if (cached != m_class_ids_by_address.end())
+    return cached->second;
   const auto found = m_class_ids.find(&type);
-  if (found != m_class_ids.end())
-    return found->second;
-  const int id = static_cast<int>(m_class_ids.size());
-  m_class_ids.emplace(&type, id);
+  const int id = found != m_class_ids.end() ? found->second : static_cast<int>(m_class_ids.size());
+  if (found == m_class_ids.end())
+    m_class_ids.emplace(&type, id);
+  m_class_ids_by_address.emplace(&type, id);
   return id;
 }
 
