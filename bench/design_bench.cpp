@@ -121,11 +121,11 @@ void LoadPlain(const std::string& path) {
   benchmark::DoNotOptimize(repository.get());
 }
 
-// Enough samples of each size for a median: about 10 seconds a size.
+// Enough samples of each size for a median against the noise of flushing: 10 to 15 seconds a size.
 #define TAVIX_DESIGN_SIZES(bm)                                               \
   BENCHMARK(bm)->Arg(1000)->Iterations(40)->Unit(benchmark::kMillisecond);   \
-  BENCHMARK(bm)->Arg(5000)->Iterations(11)->Unit(benchmark::kMillisecond);   \
-  BENCHMARK(bm)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond)
+  BENCHMARK(bm)->Arg(5000)->Iterations(15)->Unit(benchmark::kMillisecond);   \
+  BENCHMARK(bm)->Arg(10000)->Iterations(9)->Unit(benchmark::kMillisecond)
 
 std::string Name(const char* function, int parts) {
   return std::string(function) + "/" + std::to_string(parts);
