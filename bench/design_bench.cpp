@@ -22,6 +22,7 @@
 
 #include "../tavix/prj/apl/src/DocumentDetail.h"
 #include "BenchRatio.h"
+#include "ScratchDir.h"
 #include "fixtures/PartSamples.h"
 #include "tavix/apl/ConnectorImpl.h"
 #include "tavix/apl/Document.h"
@@ -35,25 +36,9 @@ using tavix::apl::Connector;
 using tavix::apl::ConnectorTerminal;
 using tavix::base::Point2;
 
-// A scratch directory that also receives the error log; removed at exit (the files are large).
-struct ScratchDir {
-  ScratchDir() {
-    char pattern[] = "/tmp/tavix-design-bench-XXXXXX";
-    if (!mkdtemp(pattern))
-      std::abort();
-    tavix::base::SetTempDirectory(pattern);
-    path = pattern;
-  }
-  ~ScratchDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  std::string path;
-};
-
 const std::string& Scratch() {
-  static const ScratchDir s_dir;
-  return s_dir.path;
+  static const tavix::bench::ScratchDir s_dir("tavix-design-bench");
+  return s_dir.Path();
 }
 
 boost::shared_ptr<tavix::apl::ConnectorDesign> NewDesign(bool branch) {

@@ -18,6 +18,7 @@
 #include <boost/make_shared.hpp>
 
 #include "BenchRatio.h"
+#include "ScratchDir.h"
 #include "tavix/apl/Document.h"
 #include "tavix/base/TempDirectory.h"
 #include "tavix/base/XmlIArchive.h"
@@ -30,16 +31,9 @@ using tavix::apl::Document;
 
 constexpr int kEntities = 5000;
 
-// A scratch directory that also receives the error log.
 const std::string& Scratch() {
-  static const std::string s_dir = [] {
-    char pattern[] = "/tmp/tavix-document-bench-XXXXXX";
-    if (!mkdtemp(pattern))
-      std::abort();
-    tavix::base::SetTempDirectory(pattern);
-    return std::string(pattern);
-  }();
-  return s_dir;
+  static const tavix::bench::ScratchDir s_dir("tavix-document-bench");
+  return s_dir.Path();
 }
 
 boost::shared_ptr<Document> Program(const std::string& path) {

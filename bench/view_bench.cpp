@@ -14,6 +14,7 @@
 #include <boost/make_shared.hpp>
 
 #include "BenchRatio.h"
+#include "ScratchDir.h"
 #include "PlainParts.h"
 #include "tavix/apl/Document.h"
 #include "tavix/apl/Part.h"
@@ -65,20 +66,17 @@ boost::shared_ptr<tavix::apl::PartInfo> StartOnly(tavix::apl::PartType::Value ty
 // The window, its task view with the parts (the view's start part taken out of its scene list), and a
 // context of the plain program's on the same window; the view shows sheet point (x, y) at pixel (x, y).
 struct Stage {
+  const tavix::bench::ScratchDir scratch{"tavix-view-bench"};
   tavix::os::HWND hwnd = 0;
   tavix::os::HDC dc = nullptr;
   tavix::os::HGLRC rc = nullptr;
   boost::shared_ptr<tavix::apl::WinView> view;
 
   Stage() {
-    char pattern[] = "/tmp/tavix-view-bench-XXXXXX";
-    if (!mkdtemp(pattern))
-      Fail("no scratch directory");
-    tavix::base::SetTempDirectory(pattern);
     tavix::apl::SetDefaultFontname(Grid().font);
     tavix::apl::SetGeneratePartInfoFunction(&StartOnly);
     hwnd = tavix::os::CreateWindow(kWidth, kHeight, "view bench");
-    view = tavix::apl::WinView::New(hwnd, std::string(pattern) + "/bench.design");
+    view = tavix::apl::WinView::New(hwnd, scratch.Path() + "/bench.design");
     Size2<int> stored(-1, -1);
     if (!view->Initialize(Size2<int>(kWidth, kHeight), stored, nullptr))
       Fail("the view does not open");
