@@ -146,7 +146,12 @@ TEST_F(TaskImageRenderTest, OneImagePerPageThatHoldsAPartsCentre) {
        {{"prog_0_0.jpg", {{0, PixelBox(100, 100)}}}, {"prog_2_2.jpg", {{1, PixelBox(100, 100)}}}}},
       {"negative coordinates", {Point2<int>(-500, -300), Point2<int>(100, 100)},
        {{"prog_0_0.jpg", {{0, PixelBox(kPageW - 500, kPageH - 300)}}}, {"prog_1_1.jpg", {{1, PixelBox(100, 100)}}}}},
+      // 2,000,000,000 = 840 x 2,380,952 + 320 = 1,188 x 1,683,501 + 812: two pages of a range of
+      // millions, and only those two are visited.
+      {"parts far apart", {Point2<int>(0, 0), Point2<int>(2000000000, 2000000000)},
+       {{"prog_0_0.jpg", {{0, PixelBox(0, 0)}}}, {"prog_1683501_2380952.jpg", {{1, PixelBox(320, 812)}}}}},
   };
+  tavix::test::HangGuard guard(120);
   for (const Case& c : cases) {
     tavix::test::TempDir dir;
     const std::string design = dir / "prog.design";
@@ -165,6 +170,23 @@ TEST_F(TaskImageRenderTest, OneImagePerPageThatHoldsAPartsCentre) {
     const std::vector<TaskImageInfo> index = ReadIndex(dir.path() + "/");
     ASSERT_EQ(1u, index.size()) << c.what;
     ExpectEntry(index[0], "prog.design", ids, c.images, c.what);
+  }
+}
+
+TEST_F(TaskImageRenderTest, TheTilePlanOfAViewPavesTheRangeOfItsParts) {
+  boost::shared_ptr<TestView> view = EmptyChart();
+  std::vector<tavix::apl::Tile> tiles;
+  tavix::apl::TilePlan(view.get(), tiles);
+  EXPECT_TRUE(tiles.empty());
+  AddPart(*view, 100, 100);
+  AddPart(*view, 2 * kPageW + 100, 2 * kPageH + 100);
+  tavix::apl::TilePlan(view.get(), tiles);
+  ASSERT_EQ(9u, tiles.size());
+  for (int k = 0; k < 9; ++k) {
+    EXPECT_EQ(k % 3, tiles[k].m_column) << k;
+    EXPECT_EQ(k / 3, tiles[k].m_row) << k;
+    const int x = kPageW * (k % 3), y = kPageH * (k / 3);
+    EXPECT_TRUE(Box2<int>(Point2<int>(x, y), Point2<int>(x + kPageW, y + kPageH)) == tiles[k].m_box) << k;
   }
 }
 

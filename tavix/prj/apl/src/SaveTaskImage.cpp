@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdint>
 #include <future>
+#include <map>
+#include <system_error>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
@@ -28,12 +30,46 @@ namespace {
 const std::string s_bitmap_extention = "bmp";
 const std::string s_png_extention = "jpg";
 
-// Tile index range [first, last) of the candidates along one axis.
-void Candidates(std::int64_t lower, std::int64_t upper, std::int64_t frame_lower, std::int64_t side,
-                std::int64_t* first, std::int64_t* last) {
-  *first = (lower - frame_lower) / side - 1;
-  *last = (upper - frame_lower) / side + 1;
+// Division rounding toward minus infinity; side > 0.
+std::int64_t FloorDiv(std::int64_t a, std::int64_t side) {
+  return a / side - ((a % side != 0 && a < 0) ? 1 : 0);
 }
+
+// The pages along one axis that [lower, upper] overlaps by a positive length: [*first, *last]. False
+// when there is none.
+bool CoveredAxis(std::int64_t lower, std::int64_t upper, std::int64_t frame_lower, std::int64_t side,
+                 std::int64_t* first, std::int64_t* last) {
+  if (upper <= lower)
+    return false;
+  *first = FloorDiv(lower - frame_lower, side);
+  *last = -FloorDiv(frame_lower - upper, side) - 1;  // ceil((upper - frame_lower) / side) - 1
+  return *first <= *last;
+}
+
+// The page grid of a frame: page (i, j) is the frame moved by i widths and j heights.
+struct PageGrid {
+  std::int64_t x0, y0, w, h;
+
+  explicit PageGrid(const tavix::base::Box2<int>& frame)
+      : x0(frame.lower().x),
+        y0(frame.lower().y),
+        w(static_cast<std::int64_t>(frame.upper().x) - frame.lower().x),
+        h(static_cast<std::int64_t>(frame.upper().y) - frame.lower().y) {}
+
+  bool IsValid() const { return w > 0 && h > 0; }
+  // The pages that the box overlaps by a positive width and height.
+  bool Covered(const tavix::base::Box2<int>& box, std::int64_t* imin, std::int64_t* imax, std::int64_t* jmin,
+               std::int64_t* jmax) const {
+    return !box.is_null() && CoveredAxis(box.lower().x, box.upper().x, x0, w, imin, imax) &&
+           CoveredAxis(box.lower().y, box.upper().y, y0, h, jmin, jmax);
+  }
+  // Page (i, j) numbered from (imin, jmin).
+  Tile TileAt(std::int64_t i, std::int64_t j, std::int64_t imin, std::int64_t jmin) const {
+    const tavix::base::Point2<int> lower(static_cast<int>(x0 + w * i), static_cast<int>(y0 + h * j));
+    const tavix::base::Point2<int> upper(static_cast<int>(x0 + w * (i + 1)), static_cast<int>(y0 + h * (j + 1)));
+    return Tile{static_cast<int>(i - imin), static_cast<int>(j - jmin), tavix::base::Box2<int>(lower, upper)};
+  }
+};
 
 using tavix::base::Box2;
 using tavix::base::Point2;
@@ -59,6 +95,42 @@ Size2<int> SizeOf(const Box2<int>& box) {
 // A sheet box in window pixels, ordered.
 Box2<int> ToScreen(const SketchPlane& plane, const Box2<int>& box) {
   return Box2<int>(plane.ToScreen(box.m_lower), plane.ToScreen(box.m_upper));
+}
+
+// A page that holds part centres, with those parts in entity order.
+struct PageParts {
+  Tile tile;
+  std::vector<Part*> parts;
+};
+
+// The pages of the covered range that hold a part's centre, row by row, numbered as the tile plan
+// numbers them. Only these are pictured, so a chart spread far apart costs no more than its parts.
+// False when the parts cover no page.
+bool PlanPages(const std::vector<Part*>& parts, const Box2<int>& frame, std::vector<PageParts>& pages) {
+  Box2<int> box;
+  for (const Part* part : parts) {
+    const Box2<int> b = part->GetBox();
+    if (!b.is_null())
+      box.add(b);
+  }
+  const PageGrid grid(frame);
+  std::int64_t imin, imax, jmin, jmax;
+  if (!grid.IsValid() || !grid.Covered(box, &imin, &imax, &jmin, &jmax))
+    return false;
+  std::map<std::pair<std::int64_t, std::int64_t>, std::vector<Part*> > by_page;  // by row, then column
+  for (Part* part : parts) {
+    const Box2<int> b = part->GetBox();
+    if (b.is_null())
+      continue;
+    const Point2<int> centre = b.center();
+    const std::int64_t i = FloorDiv(centre.x - grid.x0, grid.w);
+    const std::int64_t j = FloorDiv(centre.y - grid.y0, grid.h);
+    if (imin <= i && i <= imax && jmin <= j && j <= jmax)
+      by_page[std::make_pair(j, i)].push_back(part);
+  }
+  for (const auto& page : by_page)
+    pages.push_back(PageParts{grid.TileAt(page.first.second, page.first.first, imin, jmin), page.second});
+  return true;
 }
 
 // The file decoded as a three-channel image; empty when it cannot be read or decoded. Read through
@@ -110,7 +182,13 @@ class JpegEncoder {
   JpegEncoder& operator=(const JpegEncoder&) = delete;
 
   void Start(const cv::Mat& pixels, const std::string& path) {
-    m_written = std::async(std::launch::async, [pixels, path] { return WriteJpeg(pixels, path); });
+    auto write = [pixels, path] { return WriteJpeg(pixels, path); };
+    try {
+      m_written = std::async(std::launch::async, write);
+    } catch (const std::system_error&) {
+      // No thread to be had: the image is written when it is waited for.
+      m_written = std::async(std::launch::deferred, write);
+    }
   }
   // Waits for the image under way; code 100 when it could not be written.
   void Wait() {
@@ -150,38 +228,13 @@ class SavedProgramIndex {
 }  // namespace
 
 void PlanTiles(const tavix::base::Box2<int>& parts, const tavix::base::Box2<int>& frame, std::vector<Tile>& tiles) {
-  const std::int64_t w = static_cast<std::int64_t>(frame.upper().x) - frame.lower().x;
-  const std::int64_t h = static_cast<std::int64_t>(frame.upper().y) - frame.lower().y;
-  if (parts.is_null() || w <= 0 || h <= 0)
-    return;
-  std::int64_t i0, i1, j0, j1;
-  Candidates(parts.lower().x, parts.upper().x, frame.lower().x, w, &i0, &i1);
-  Candidates(parts.lower().y, parts.upper().y, frame.lower().y, h, &j0, &j1);
-  bool covered = false;
-  std::int64_t imin = 0, imax = 0, jmin = 0, jmax = 0;
-  for (std::int64_t j = j0; j < j1; ++j) {
-    const std::int64_t ty0 = frame.lower().y + h * j, ty1 = frame.upper().y + h * j;
-    if (std::min<std::int64_t>(ty1, parts.upper().y) - std::max<std::int64_t>(ty0, parts.lower().y) <= 0)
-      continue;
-    for (std::int64_t i = i0; i < i1; ++i) {
-      const std::int64_t tx0 = frame.lower().x + w * i, tx1 = frame.upper().x + w * i;
-      if (std::min<std::int64_t>(tx1, parts.upper().x) - std::max<std::int64_t>(tx0, parts.lower().x) <= 0)
-        continue;
-      imin = covered ? std::min(imin, i) : i;
-      imax = covered ? std::max(imax, i) : i;
-      jmin = covered ? std::min(jmin, j) : j;
-      jmax = covered ? std::max(jmax, j) : j;
-      covered = true;
-    }
-  }
-  if (!covered)
+  const PageGrid grid(frame);
+  std::int64_t imin, imax, jmin, jmax;
+  if (!grid.IsValid() || !grid.Covered(parts, &imin, &imax, &jmin, &jmax))
     return;
   for (std::int64_t j = jmin; j <= jmax; ++j)
-    for (std::int64_t i = imin; i <= imax; ++i) {
-      const tavix::base::Point2<int> lower(static_cast<int>(frame.lower().x + w * i), static_cast<int>(frame.lower().y + h * j));
-      const tavix::base::Point2<int> upper(static_cast<int>(frame.upper().x + w * i), static_cast<int>(frame.upper().y + h * j));
-      tiles.push_back(Tile{static_cast<int>(i - imin), static_cast<int>(j - jmin), tavix::base::Box2<int>(lower, upper)});
-    }
+    for (std::int64_t i = imin; i <= imax; ++i)
+      tiles.push_back(grid.TileAt(i, j, imin, jmin));
 }
 
 std::string TaskImageFileName(const std::string& prefix, int row, int column, const std::string& extension) {
@@ -227,14 +280,12 @@ void SaveTaskImage(WinView* view, const std::string& design_file_path) {
   frame_setting.m_is_valid = false;
   plane->SetFrameSetting(frame_setting);
 
-  std::vector<Tile> tiles;
-  TilePlan(view, tiles);
-  if (tiles.empty())
-    return;
   std::vector<boost::shared_ptr<tavix::core::Entity> > entities;
   repository->GetAll(entities);
-  const std::vector<Part*> parts = PartsOf(entities);
   const Box2<int> frame = plane->GetFrame();
+  std::vector<PageParts> pages;
+  if (!PlanPages(PartsOf(entities), frame, pages))
+    return;
 
   // The window's background, as its own renders clear it.
   const tavix::glps::Color background =
@@ -265,15 +316,8 @@ void SaveTaskImage(WinView* view, const std::string& design_file_path) {
     TAVIX_GENERAL_CHECK(tiir.Load());
   const std::vector<std::string> old_images = tiir.GetImages();
   JpegEncoder encoder;
-  for (const Tile& tile : tiles) {
-    std::vector<Part*> shown;
-    for (Part* part : parts) {
-      const Box2<int> b = part->GetBox();
-      if (!b.is_null() && tile.m_box.includes(b.center()))
-        shown.push_back(part);
-    }
-    if (shown.empty())
-      continue;
+  for (const PageParts& page_parts : pages) {
+    const Tile& tile = page_parts.tile;
 
     // The tile's top-left corner to the viewport's top-left pixel.
     const Box2<int> screen = ToScreen(*plane, tile.m_box);
@@ -298,7 +342,7 @@ void SaveTaskImage(WinView* view, const std::string& design_file_path) {
 
     TaskImageInfo::ImageData image;
     image.m_image_name = image_name;
-    for (Part* part : shown) {
+    for (Part* part : page_parts.parts) {
       TaskImageInfo::PartData data;
       data.m_step_id = repository->Find(part);
       data.m_box = ToScreen(*plane, part->GetBox());
