@@ -4,7 +4,6 @@
 // that any writer of those images does: reading back three page-sized pixel areas of the same pictures
 // and JPEG-encoding each into its file. Timed as BenchRatio.h describes.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <cstdio>
@@ -17,6 +16,7 @@
 #include <opencv2/imgcodecs.hpp>
 
 #include "BenchRatio.h"
+#include "ScratchDir.h"
 #include "fixtures/PartSamples.h"
 #include "tavix/apl/BitmapView.h"
 #include "tavix/apl/Document.h"
@@ -29,7 +29,6 @@
 #include "tavix/apl/VEScenes.h"
 #include "tavix/apl/WinView.h"
 #include "tavix/apl/other/StartInfo.h"
-#include "tavix/base/TempDirectory.h"
 #include "tavix/os/GlApi.h"
 #include "tavix/os/GlContext.h"
 #include "tavix/os/Window.h"
@@ -45,14 +44,8 @@ constexpr int kPageW = 840;   // A4 portrait at scale 1
 constexpr int kPageH = 1188;
 
 const std::string& Scratch() {
-  static const std::string s_dir = [] {
-    char pattern[] = "/tmp/tavix-task-image-bench-XXXXXX";
-    if (!mkdtemp(pattern))
-      std::abort();
-    tavix::base::SetTempDirectory(pattern);
-    return std::string(pattern);
-  }();
-  return s_dir;
+  static const tavix::bench::ScratchDir s_dir("tavix-task-image-bench");
+  return s_dir.Path();
 }
 
 boost::shared_ptr<tavix::apl::PartInfo> StartOnly(tavix::apl::PartType::Value type) {
