@@ -155,6 +155,57 @@ TEST(Repository, GetAllAppendsAndTheSameObjectMayBeStoredTwice) {
   EXPECT_FALSE(repository->Remove(a.get()));
 }
 
+// Each stored entity with the id Find gives it, in ascending id order, after the steps of a case: '+' stores
+// probe value (a value stored before is the same object again), '-' removes the object of value once.
+TEST(Repository, GetAllWithIdsGivesEachEntityItsSmallestId) {
+  struct Step {
+    char op;
+    int value;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<int> values;
+    std::vector<int> ids;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"empty", {}, {}, {}},
+      {"each object once", {{'+', 1}, {'+', 2}, {'+', 3}}, {1, 2, 3}, {0, 1, 2}},
+      {"a gap left by a removal", {{'+', 1}, {'+', 2}, {'+', 3}, {'-', 2}}, {1, 3}, {0, 2}},
+      {"one object under two ids", {{'+', 1}, {'+', 2}, {'+', 1}}, {1, 2, 1}, {0, 1, 0}},
+      {"its smallest id removed", {{'+', 1}, {'+', 2}, {'+', 1}, {'+', 1}, {'-', 1}}, {2, 1, 1}, {1, 2, 2}},
+      {"a freed id reused below its other", {{'+', 2}, {'+', 1}, {'+', 2}, {'-', 2}, {'+', 1}}, {1, 1, 2},
+       {0, 0, 2}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    boost::shared_ptr<Repository> repository = Repository::New();
+    std::map<int, EntityPtr> objects;
+    for (const Step& step : c.steps) {
+      EntityPtr& object = objects[step.value];
+      if (!object)
+        object = Probe(step.value);
+      if (step.op == '+')
+        repository->Add(object);
+      else
+        ASSERT_TRUE(repository->Remove(object.get()));
+    }
+    std::vector<EntityPtr> all{Probe(9)};
+    std::vector<int> ids{7};
+    repository->GetAll(all, ids);
+    ASSERT_EQ(all.size(), ids.size());
+    ASSERT_EQ(9, ValueOf(all[0]));  // appended after what was there
+    EXPECT_EQ(7, ids[0]);
+    std::vector<int> values;
+    for (std::size_t i = 1; i < all.size(); ++i)
+      values.push_back(ValueOf(all[i]));
+    EXPECT_EQ(c.values, values);
+    EXPECT_EQ(c.ids, std::vector<int>(ids.begin() + 1, ids.end()));
+  }
+}
+
 TEST(Repository, SharesOwnershipUntilRemovedClearedOrDestroyed) {
   boost::shared_ptr<Repository> repository = Repository::New();
   boost::weak_ptr<Entity> removed, cleared, destroyed;

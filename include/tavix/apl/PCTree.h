@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
+#include <boost/weak_ptr.hpp>
 
 #include "tavix/apl/Connector.h"
 #include "tavix/apl/Part.h"
@@ -39,7 +40,8 @@ class PCTree {
  public:
   // Every connector of entities (in their order) that starts at a part becomes part of that part's
   // entry; connectors from a free point contribute nothing. A later connector of a branch replaces an
-  // earlier one.
+  // earlier one. The part a connector ends on is taken as it is now: the tree describes the chart at
+  // the time of the build.
   void Build(const std::vector<boost::shared_ptr<tavix::core::Entity> >& entities);
 
   // The parts that follow part on its two branches. False, with both left as they are, when no
@@ -51,10 +53,21 @@ class PCTree {
 
   // The part that connector leads to, following connectors that end on other connectors for at most
   // limit steps; empty when the walk ends anywhere but at a part that still exists.
-  static boost::shared_ptr<Part> FindDstPart(int limit, boost::shared_ptr<Connector> connector);
+  static boost::shared_ptr<Part> FindDstPart(int limit, const boost::shared_ptr<Connector>& connector);
 
  private:
-  std::unordered_map<const Part*, TFConnector> m_tree;
+  // A part's connectors and, for a branch whose connector ends on a part, that part, found while
+  // building, when the connector is at hand anyway.
+  struct Branches {
+    explicit Branches(const boost::shared_ptr<Connector>& connector) : m_tf(connector) {}
+    TFConnector m_tf;
+    bool m_direct_true = false;
+    bool m_direct_false = false;
+    boost::weak_ptr<Part> m_to_true;
+    boost::weak_ptr<Part> m_to_false;
+  };
+
+  std::unordered_map<const Part*, Branches> m_tree;
 };
 
 }  // namespace apl

@@ -5,6 +5,7 @@
 #include <string>
 #include <typeinfo>
 
+#include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
 
 #include "tavix/apl/PartType.h"
@@ -79,13 +80,12 @@ struct PartInfo {
     if (typeid(T) != typeid(*this))
       throw tavix::base::Exception(100, "TAVIX GENERAL ERROR           : [ typeid( T ) == typeid( *this ) ]",
                                    "tavix/apl/PartInfo.h", 115);
-    boost::shared_ptr<T> copy(new T);
     const T* this_ptr = dynamic_cast<const T*>(this);
     if (!this_ptr)
       throw tavix::base::Exception(100, "TAVIX GENERAL ERROR           : [ this_ptr ]", "tavix/apl/PartInfo.h",
                                    118);
-    *copy = *this_ptr;
-    return copy;
+    // Copied in place, in one allocation with its count.
+    return boost::make_shared<T>(*this_ptr);
   }
 
  private:

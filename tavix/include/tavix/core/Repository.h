@@ -30,6 +30,8 @@ class Repository : public tavix::base::Interface {
   virtual boost::shared_ptr<Entity> Get(int id) = 0;
   // Appends every entity in ascending id order.
   virtual void GetAll(std::vector<boost::shared_ptr<Entity> >& entities) = 0;
+  // The same, and to ids what Find gives for each of them, in the same order.
+  virtual void GetAll(std::vector<boost::shared_ptr<Entity> >& entities, std::vector<int>& ids) = 0;
 
  protected:
   Repository();

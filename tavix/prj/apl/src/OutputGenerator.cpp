@@ -1,9 +1,10 @@
 #include "tavix/apl/OutputGenerator.h"
 
+#include <cstdint>
 #include <utility>
+#include <vector>
 
-#include <boost/pointer_cast.hpp>
-
+#include "CachedCast.h"
 #include "tavix/apl/OutputBlock.h"
 #include "tavix/apl/PCTree.h"
 #include "tavix/apl/Part.h"
@@ -23,6 +24,52 @@ boost::shared_ptr<PartInfo> InfoOf(Part& part) {
   TAVIX_GENERAL_CHECK(info);
   return info;
 }
+
+// The step numbers of a chart's parts by their addresses, in open addressing: a save looks up the
+// successor of every part.
+class StepIndex {
+ public:
+  explicit StepIndex(std::size_t count) {
+    std::size_t capacity = 16;
+    while (capacity < 2 * count)
+      capacity *= 2;
+    m_slots.resize(capacity);
+    m_mask = capacity - 1;
+  }
+
+  // The first number given for a part stays.
+  void Insert(const Part* part, int step_id) {
+    Slot* slot = Probe(part);
+    if (!slot->m_part)
+      *slot = Slot{part, step_id};
+  }
+
+  // False for a part not inserted.
+  bool Find(const Part* part, int& step_id) const {
+    const Slot* slot = const_cast<StepIndex*>(this)->Probe(part);
+    if (!slot->m_part)
+      return false;
+    step_id = slot->m_step_id;
+    return true;
+  }
+
+ private:
+  struct Slot {
+    const Part* m_part = nullptr;
+    int m_step_id = -1;
+  };
+
+  // The part's slot, or the empty one where it would go.
+  Slot* Probe(const Part* part) {
+    std::size_t at = (reinterpret_cast<std::uintptr_t>(part) >> 4) * 0x9E3779B97F4A7C15ull >> 20 & m_mask;
+    while (m_slots[at].m_part && m_slots[at].m_part != part)
+      at = (at + 1) & m_mask;
+    return &m_slots[at];
+  }
+
+  std::vector<Slot> m_slots;
+  std::size_t m_mask = 0;
+};
 
 }  // namespace
 
@@ -45,6 +92,8 @@ bool OutputGenerator::Write(const std::string& task_id, const TaskInfo& info, st
     TAVIX_PRE_CONDITION(m_repository);
     Prepare();
     std::string out;
+    // Room for the blocks of a typical chart, so that the text is rarely moved while it grows.
+    out.reserve(128 * (m_infos.size() + 1));
     AppendOutputHeader(task_id, info, out);
     for (const boost::shared_ptr<PartInfo>& numbered : m_infos)
       AppendPartBlock(*numbered, out);
@@ -58,40 +107,52 @@ void OutputGenerator::Prepare() {
   m_entities.clear();
   m_parts.clear();
   m_infos.clear();
-  m_repository->GetAll(m_entities);
-  // The connectors are among the other entities; each entity's kind is asked once.
-  std::vector<boost::shared_ptr<tavix::core::Entity> > others;
-  for (const boost::shared_ptr<tavix::core::Entity>& entity : m_entities) {
-    if (Part* part = dynamic_cast<Part*>(entity.get()))
-      m_parts.push_back(boost::shared_ptr<Part>(entity, part));
-    else
-      others.push_back(entity);
-  }
+  std::vector<int> ids;
+  m_repository->GetAll(m_entities, ids);
+  std::vector<int> step_ids;
+  m_parts.reserve(m_entities.size());
+  step_ids.reserve(m_entities.size());
+  detail::CachedCast<Part, tavix::core::Entity> as_part;
+  for (std::size_t i = 0; i < m_entities.size(); ++i)
+    if (Part* part = as_part(m_entities[i].get())) {
+      m_parts.push_back(boost::shared_ptr<Part>(m_entities[i], part));
+      step_ids.push_back(ids[i]);
+    }
   PCTree tree;
-  tree.Build(others);
+  tree.Build(m_entities);
 
   // Every part carries its own step number before any successor's number is read from it.
   m_infos.reserve(m_parts.size());
-  for (const boost::shared_ptr<Part>& part : m_parts) {
-    const boost::shared_ptr<PartInfo> numbered = InfoOf(*part)->Clone();
+  for (std::size_t i = 0; i < m_parts.size(); ++i) {
+    Part& part = *m_parts[i];
+    const boost::shared_ptr<PartInfo> numbered = InfoOf(part)->Clone();
     numbered->m_export_data = PartInfo::ExportData();
-    numbered->m_export_data.m_step_id = m_repository->Find(part.get());
-    part->SetPartInfo(numbered);
+    numbered->m_export_data.m_step_id = step_ids[i];
+    part.SetPartInfo(numbered);
     m_infos.push_back(numbered);
   }
 
   // The successors go into the copies just installed, which nothing else holds yet.
+  StepIndex steps(m_parts.size());
+  for (std::size_t i = 0; i < m_parts.size(); ++i)
+    steps.Insert(m_parts[i].get(), step_ids[i]);
+  // A part outside the repository keeps the number its information has.
+  auto step_of = [&steps](Part& part) {
+    int step_id;
+    return steps.Find(&part, step_id) ? step_id : InfoOf(part)->m_export_data.m_step_id;
+  };
   const int limit = static_cast<int>(m_entities.size());
+  detail::CachedCast<const other::EndInfo, const PartInfo> as_end;
   for (std::size_t i = 0; i < m_parts.size(); ++i) {
     PartInfo& numbered = *m_infos[i];
-    if (dynamic_cast<const other::EndInfo*>(&numbered))
+    if (as_end(&numbered))
       continue;
     boost::shared_ptr<Part> next_t, next_f;
     if (tree.Lookup(limit, m_parts[i], next_t, next_f)) {
       if (next_t)
-        numbered.m_export_data.m_next_t = InfoOf(*next_t)->m_export_data.m_step_id;
+        numbered.m_export_data.m_next_t = step_of(*next_t);
       if (next_f)
-        numbered.m_export_data.m_next_f = InfoOf(*next_f)->m_export_data.m_step_id;
+        numbered.m_export_data.m_next_f = step_of(*next_f);
     }
   }
 }

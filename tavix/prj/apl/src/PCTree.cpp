@@ -1,7 +1,6 @@
 #include "tavix/apl/PCTree.h"
 
-#include <boost/pointer_cast.hpp>
-
+#include "CachedCast.h"
 #include "tavix/apl/ConnectorTerminal.h"
 #include "tavix/base/Exception.h"
 
@@ -34,22 +33,41 @@ void TFConnector::Assign(const boost::shared_ptr<Connector>& connector) {
   }
 }
 
+namespace {
+
+// Whether the connector ends on a part, and which.
+void FindDirect(const Connector& connector, bool& direct, boost::weak_ptr<Part>& to) {
+  const ConnectorTerminal dst = connector.GetDstTerminal();
+  direct = ConnectorTerminal::TYPE_PART == dst.m_type;
+  to = direct ? dst.m_part_data.m_ptr : boost::weak_ptr<Part>();
+}
+
+}  // namespace
+
 void PCTree::Build(const std::vector<boost::shared_ptr<tavix::core::Entity> >& entities) {
+  detail::CachedCast<Connector, tavix::core::Entity> as_connector;
+  m_tree.reserve(m_tree.size() + entities.size());
   for (const boost::shared_ptr<tavix::core::Entity>& entity : entities) {
-    const boost::shared_ptr<Connector> connector = boost::dynamic_pointer_cast<Connector>(entity);
-    if (!connector)
+    Connector* const raw = as_connector(entity.get());
+    if (!raw)
       continue;
+    const boost::shared_ptr<Connector> connector(entity, raw);
     const ConnectorTerminal src = connector->GetSrcTerminal();
     if (ConnectorTerminal::TYPE_PART != src.m_type)
       continue;
     const boost::shared_ptr<Part> part = src.m_part_data.m_ptr.lock();
     if (!part)
       continue;
-    const auto found = m_tree.find(part.get());
+    auto found = m_tree.find(part.get());
     if (found == m_tree.end())
-      m_tree.emplace(part.get(), TFConnector(connector));
+      found = m_tree.emplace(part.get(), Branches(connector)).first;
     else
-      found->second.Add(connector);
+      found->second.m_tf.Add(connector);
+    Branches& branches = found->second;
+    if (branches.m_tf.m_true == connector)
+      FindDirect(*connector, branches.m_direct_true, branches.m_to_true);
+    if (branches.m_tf.m_false == connector)
+      FindDirect(*connector, branches.m_direct_false, branches.m_to_false);
   }
 }
 
@@ -58,29 +76,31 @@ bool PCTree::Lookup(int limit, const boost::shared_ptr<Part>& part, boost::share
   const auto found = m_tree.find(part.get());
   if (found == m_tree.end())
     return false;
-  const TFConnector& tf = found->second;
+  const Branches& branches = found->second;
+  const TFConnector& tf = branches.m_tf;
   if (tf.m_true) {
-    next_t = FindDstPart(limit, tf.m_true);
+    next_t = branches.m_direct_true ? branches.m_to_true.lock() : FindDstPart(limit, tf.m_true);
     TAVIX_GENERAL_CHECK(next_t);
   }
   if (tf.m_false) {
-    next_f = FindDstPart(limit, tf.m_false);
+    next_f = branches.m_direct_false ? branches.m_to_false.lock() : FindDstPart(limit, tf.m_false);
     TAVIX_GENERAL_CHECK(next_f);
   }
   return next_t || next_f;
 }
 
-boost::shared_ptr<Part> PCTree::FindDstPart(int limit, boost::shared_ptr<Connector> connector) {
+boost::shared_ptr<Part> PCTree::FindDstPart(int limit, const boost::shared_ptr<Connector>& connector) {
   TAVIX_PRE_CONDITION(connector);
   ConnectorTerminal term = connector->GetDstTerminal();
+  boost::shared_ptr<Connector> via;
   for (int hops = 0; ConnectorTerminal::TYPE_PART != term.m_type; ++hops) {
     // A free point leads nowhere, and so does a connector that is gone or a chain that loops.
     if (ConnectorTerminal::TYPE_CONNECTOR != term.m_type)
       return boost::shared_ptr<Part>();
-    connector = term.m_connector_data.m_ptr.lock();
-    if (!connector || hops >= limit)
+    via = term.m_connector_data.m_ptr.lock();
+    if (!via || hops >= limit)
       return boost::shared_ptr<Part>();
-    term = connector->GetDstTerminal();
+    term = via->GetDstTerminal();
   }
   return term.m_part_data.m_ptr.lock();
 }

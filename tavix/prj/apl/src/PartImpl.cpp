@@ -174,11 +174,20 @@ boost::shared_ptr<PartInfo> PartImpl::GetPartInfo() {
 
 void PartImpl::SetPartInfo(boost::shared_ptr<PartInfo> info) {
   TAVIX_PRE_CONDITION(info);
-  const std::string old_text = m_part_info ? m_part_info->m_comment : std::string();
-  m_part_info = info;
-  if (m_part_info->m_comment.empty())
+  // The old record is kept until its text has been compared with the new one, without copying it.
+  const boost::shared_ptr<PartInfo> old = std::move(m_part_info);
+  m_part_info = std::move(info);
+  const bool was_empty = m_part_info->m_comment.empty();
+  if (was_empty)
     m_part_info->m_comment = m_part_info->m_tag;
-  if (old_text != m_part_info->m_comment)
+  bool changed;
+  if (old == m_part_info)
+    changed = was_empty && !m_part_info->m_comment.empty();
+  else if (old)
+    changed = old->m_comment != m_part_info->m_comment;
+  else
+    changed = !m_part_info->m_comment.empty();
+  if (changed)
     SetText(m_part_info->m_comment);
 }
 

@@ -125,8 +125,20 @@ class RepositoryImpl : public Repository {
   }
 
   void GetAll(std::vector<boost::shared_ptr<Entity> >& entities) override {
+    entities.reserve(entities.size() + m_entities.size());
     for (const EntityMap::value_type& item : m_entities)
       entities.push_back(item.second);
+  }
+
+  void GetAll(std::vector<boost::shared_ptr<Entity> >& entities, std::vector<int>& ids) override {
+    entities.reserve(entities.size() + m_entities.size());
+    ids.reserve(ids.size() + m_entities.size());
+    // With every object stored once, its id is its smallest; otherwise the index knows.
+    const bool once = m_ids.size() == m_entities.size();
+    for (const EntityMap::value_type& item : m_entities) {
+      entities.push_back(item.second);
+      ids.push_back(once ? item.first : Find(item.second.get()));
+    }
   }
 
  private:
