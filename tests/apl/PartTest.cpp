@@ -123,6 +123,16 @@ TEST_F(PartTest, SetPartInfoFollowsANewCommentAndKeepsTheShape) {
   part->SetPartInfo(SampleInfo(ImageType::IT_PROCESS, "New tag", ""));
   EXPECT_EQ("New tag", part->GetText());
   EXPECT_EQ("New tag", part->GetPartInfo()->m_comment);
+  // The record it holds, set again: a kept comment leaves the label alone, an emptied one becomes the tag.
+  const boost::shared_ptr<PartInfo> held = part->GetPartInfo();
+  part->SetText("Edited again");
+  part->SetPartInfo(held);
+  EXPECT_EQ("Edited again", part->GetText());
+  held->m_comment.clear();
+  held->m_tag = "Held tag";
+  part->SetPartInfo(held);
+  EXPECT_EQ("Held tag", part->GetText());
+  EXPECT_EQ("Held tag", held->m_comment);
   // Another image type takes effect with the next design.
   part->SetPartInfo(SampleInfo(ImageType::IT_DECISION, "New tag", ""));
   EXPECT_TRUE(dynamic_cast<tavix::apl::pd::ProcessDrawer*>(part->GetDrawer()));
