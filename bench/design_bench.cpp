@@ -22,6 +22,7 @@
 
 #include "../tavix/prj/apl/src/DocumentDetail.h"
 #include "BenchRatio.h"
+#include "PlainRepository.h"
 #include "ScratchDir.h"
 #include "fixtures/PartSamples.h"
 #include "tavix/apl/ConnectorImpl.h"
@@ -82,28 +83,9 @@ boost::shared_ptr<tavix::apl::detail::LoadableDocument> Chart(int parts) {
   return document;
 }
 
-void Sync(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 || fsync(fd) != 0)
-    std::abort();
-  close(fd);
-}
-
 void SavePlain(const boost::shared_ptr<tavix::core::Repository>& repository, const std::string& path) {
-  {
-    std::ofstream out(path);
-    boost::archive::xml_oarchive ar(out);
-    ar << boost::serialization::make_nvp("m_repository", repository);
-  }
-  Sync(path);
-}
-
-void LoadPlain(const std::string& path) {
-  boost::shared_ptr<tavix::core::Repository> repository;
-  std::ifstream in(path);
-  boost::archive::xml_iarchive ar(in);
-  ar >> boost::serialization::make_nvp("m_repository", repository);
-  benchmark::DoNotOptimize(repository.get());
+  tavix::bench::SavePlainRepository(repository, path);
+  tavix::bench::SyncFile(path);
 }
 
 // Enough samples of each size for a median against the noise of flushing: 10 to 15 seconds a size.
@@ -148,7 +130,7 @@ void BM_OpenDesign(benchmark::State& state) {
           if (!document->Open(ours, nullptr) || !document->GetRepository()->Get(2 * parts - 2))
             std::abort();
         },
-        [&] { LoadPlain(plain); });
+        [&] { tavix::bench::LoadPlainRepository(plain); });
   }
   timer.Report();
   PerPart(state, parts);

@@ -18,6 +18,7 @@
 #include <boost/make_shared.hpp>
 
 #include "BenchRatio.h"
+#include "PlainRepository.h"
 #include "ScratchDir.h"
 #include "tavix/apl/Document.h"
 #include "tavix/base/TempDirectory.h"
@@ -48,20 +49,6 @@ boost::shared_ptr<Document> Program(const std::string& path) {
   return document;
 }
 
-void SavePlain(const boost::shared_ptr<tavix::core::Repository>& repository, const std::string& path) {
-  std::ofstream out(path);
-  boost::archive::xml_oarchive ar(out);
-  ar << boost::serialization::make_nvp("m_repository", repository);
-}
-
-void LoadPlain(const std::string& path) {
-  boost::shared_ptr<tavix::core::Repository> repository;
-  std::ifstream in(path);
-  boost::archive::xml_iarchive ar(in);
-  ar >> boost::serialization::make_nvp("m_repository", repository);
-  benchmark::DoNotOptimize(repository.get());
-}
-
 void BM_SaveDocument(benchmark::State& state) {
   const boost::shared_ptr<Document> document = Program(Scratch() + "/saved.design");
   const std::string plain = Scratch() + "/plain.xml";
@@ -73,7 +60,7 @@ void BM_SaveDocument(benchmark::State& state) {
           if (!document->Save())
             std::abort();
         },
-        [&] { SavePlain(document->GetRepository(), plain); });
+        [&] { tavix::bench::SavePlainRepository(document->GetRepository(), plain); });
   }
   timer.Report();
 }
@@ -86,7 +73,7 @@ void BM_OpenDocument(benchmark::State& state) {
     const boost::shared_ptr<Document> document = Program(path);
     if (!document->Save())
       std::abort();
-    SavePlain(document->GetRepository(), plain);
+    tavix::bench::SavePlainRepository(document->GetRepository(), plain);
   }
   tavix::bench::RatioTimer timer(state, __func__);
   for (auto _ : state) {
@@ -97,7 +84,7 @@ void BM_OpenDocument(benchmark::State& state) {
             std::abort();
           benchmark::DoNotOptimize(document.get());
         },
-        [&] { LoadPlain(plain); });
+        [&] { tavix::bench::LoadPlainRepository(plain); });
   }
   timer.Report();
 }
