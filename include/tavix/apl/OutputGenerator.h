@@ -4,19 +4,14 @@
 // order, each with its step number (the part's id) and the step numbers of its successors.
 
 #include <string>
-#include <vector>
 
 #include <boost/shared_ptr.hpp>
 
 #include "tavix/apl/TaskInfo.h"
-#include "tavix/core/Entity.h"
 #include "tavix/core/Repository.h"
 
 namespace tavix {
 namespace apl {
-
-class Part;
-struct PartInfo;
 
 class OutputGenerator {
  public:
@@ -32,15 +27,12 @@ class OutputGenerator {
 
  private:
   // Gives every part a copy of its part information that carries its step number and the step numbers
-  // of its successors. The copies stay installed, also when a later part fails.
-  void Prepare();
+  // of its successors, and appends each part's block to out. The copies stay installed, also when a
+  // later part fails.
+  void Prepare(std::string& out);
 
   std::string m_path;
   tavix::core::Repository* m_repository;
-  std::vector<boost::shared_ptr<tavix::core::Entity> > m_entities;
-  // The parts among them, in the same order, and the numbered copies Prepare gave them.
-  std::vector<boost::shared_ptr<Part> > m_parts;
-  std::vector<boost::shared_ptr<PartInfo> > m_infos;
 };
 
 }  // namespace apl

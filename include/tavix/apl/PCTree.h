@@ -43,6 +43,8 @@ class PCTree {
   // earlier one. The part a connector ends on is taken as it is now: the tree describes the chart at
   // the time of the build.
   void Build(const std::vector<boost::shared_ptr<tavix::core::Entity> >& entities);
+  // One connector of such a list, after those before it.
+  void Add(const boost::shared_ptr<Connector>& connector);
 
   // The parts that follow part on its two branches. False, with both left as they are, when no
   // connector leaves part; otherwise whether either was found. A branch whose connector leads to no part

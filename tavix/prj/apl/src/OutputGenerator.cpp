@@ -1,10 +1,12 @@
 #include "tavix/apl/OutputGenerator.h"
 
 #include <cstdint>
+#include <exception>
 #include <utility>
 #include <vector>
 
 #include "CachedCast.h"
+#include "tavix/apl/Connector.h"
 #include "tavix/apl/OutputBlock.h"
 #include "tavix/apl/PCTree.h"
 #include "tavix/apl/Part.h"
@@ -90,71 +92,81 @@ bool OutputGenerator::Write(const std::string& task_id, const TaskInfo& info) {
 bool OutputGenerator::Write(const std::string& task_id, const TaskInfo& info, std::string& text) {
   TAVIX_TRY {
     TAVIX_PRE_CONDITION(m_repository);
-    Prepare();
     std::string out;
-    // Room for the blocks of a typical chart, so that the text is rarely moved while it grows.
-    out.reserve(128 * (m_infos.size() + 1));
     AppendOutputHeader(task_id, info, out);
-    for (const boost::shared_ptr<PartInfo>& numbered : m_infos)
-      AppendPartBlock(*numbered, out);
+    Prepare(out);
     text = std::move(out);
     return true;
   }
   TAVIX_CATCH(return false)
 }
 
-void OutputGenerator::Prepare() {
-  m_entities.clear();
-  m_parts.clear();
-  m_infos.clear();
-  std::vector<int> ids;
-  m_repository->GetAll(m_entities, ids);
+void OutputGenerator::Prepare(std::string& out) {
+  // The parts with their ids, the connectors into the tree, in id order; the list is not copied.
+  std::vector<boost::shared_ptr<Part> > parts;
   std::vector<int> step_ids;
-  m_parts.reserve(m_entities.size());
-  step_ids.reserve(m_entities.size());
-  detail::CachedCast<Part, tavix::core::Entity> as_part;
-  for (std::size_t i = 0; i < m_entities.size(); ++i)
-    if (Part* part = as_part(m_entities[i].get())) {
-      m_parts.push_back(boost::shared_ptr<Part>(m_entities[i], part));
-      step_ids.push_back(ids[i]);
-    }
   PCTree tree;
-  tree.Build(m_entities);
+  detail::CachedCast<Part, tavix::core::Entity> as_part;
+  detail::CachedCast<Connector, tavix::core::Entity> as_connector;
+  int entities = 0;
+  m_repository->Visit([&](int id, const boost::shared_ptr<tavix::core::Entity>& entity) {
+    ++entities;
+    if (Part* part = as_part(entity.get())) {
+      parts.push_back(boost::shared_ptr<Part>(entity, part));
+      step_ids.push_back(id);
+    } else if (Connector* connector = as_connector(entity.get())) {
+      tree.Add(boost::shared_ptr<Connector>(entity, connector));
+    }
+  });
 
-  // Every part carries its own step number before any successor's number is read from it.
-  m_infos.reserve(m_parts.size());
-  for (std::size_t i = 0; i < m_parts.size(); ++i) {
-    Part& part = *m_parts[i];
-    const boost::shared_ptr<PartInfo> numbered = InfoOf(part)->Clone();
-    numbered->m_export_data = PartInfo::ExportData();
-    numbered->m_export_data.m_step_id = step_ids[i];
-    part.SetPartInfo(numbered);
-    m_infos.push_back(numbered);
-  }
-
-  // The successors go into the copies just installed, which nothing else holds yet.
-  StepIndex steps(m_parts.size());
-  for (std::size_t i = 0; i < m_parts.size(); ++i)
-    steps.Insert(m_parts[i].get(), step_ids[i]);
-  // A part outside the repository keeps the number its information has.
+  // A successor's step number is its id, known before any part is numbered; a part outside the
+  // repository keeps the number its information has.
+  StepIndex steps(parts.size());
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    steps.Insert(parts[i].get(), step_ids[i]);
   auto step_of = [&steps](Part& part) {
     int step_id;
     return steps.Find(&part, step_id) ? step_id : InfoOf(part)->m_export_data.m_step_id;
   };
-  const int limit = static_cast<int>(m_entities.size());
+  const int limit = entities;
   detail::CachedCast<const other::EndInfo, const PartInfo> as_end;
-  for (std::size_t i = 0; i < m_parts.size(); ++i) {
-    PartInfo& numbered = *m_infos[i];
-    if (as_end(&numbered))
-      continue;
-    boost::shared_ptr<Part> next_t, next_f;
-    if (tree.Lookup(limit, m_parts[i], next_t, next_f)) {
-      if (next_t)
-        numbered.m_export_data.m_next_t = step_of(*next_t);
-      if (next_f)
-        numbered.m_export_data.m_next_f = step_of(*next_f);
-    }
+  // Room for the blocks of a typical chart, so that the text is rarely moved while it grows.
+  out.reserve(out.size() + 128 * parts.size());
+
+  // Each part in turn gets its numbered copy, the copy its successors, and the text its block, while
+  // the copy is at hand. After a failure every later part still gets its copy; once a successor was
+  // not found, no later part gets successors either.
+  std::exception_ptr failure;
+  bool successors_failed = false;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    Part& part = *parts[i];
+    const boost::shared_ptr<PartInfo> numbered = InfoOf(part)->Clone();
+    numbered->m_export_data = PartInfo::ExportData();
+    numbered->m_export_data.m_step_id = step_ids[i];
+    part.SetPartInfo(numbered);
+    // The successors go into the copy just installed, which nothing else holds yet.
+    if (!successors_failed && !as_end(numbered.get()))
+      try {
+        boost::shared_ptr<Part> next_t, next_f;
+        if (tree.Lookup(limit, parts[i], next_t, next_f)) {
+          if (next_t)
+            numbered->m_export_data.m_next_t = step_of(*next_t);
+          if (next_f)
+            numbered->m_export_data.m_next_f = step_of(*next_f);
+        }
+      } catch (...) {
+        successors_failed = true;
+        failure = std::current_exception();
+      }
+    if (!failure)
+      try {
+        AppendPartBlock(*numbered, out);
+      } catch (...) {
+        failure = std::current_exception();
+      }
   }
+  if (failure)
+    std::rethrow_exception(failure);
 }
 
 }  // namespace apl

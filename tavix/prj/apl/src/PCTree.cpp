@@ -47,28 +47,29 @@ void FindDirect(const Connector& connector, bool& direct, boost::weak_ptr<Part>&
 void PCTree::Build(const std::vector<boost::shared_ptr<tavix::core::Entity> >& entities) {
   detail::CachedCast<Connector, tavix::core::Entity> as_connector;
   m_tree.reserve(m_tree.size() + entities.size());
-  for (const boost::shared_ptr<tavix::core::Entity>& entity : entities) {
-    Connector* const raw = as_connector(entity.get());
-    if (!raw)
-      continue;
-    const boost::shared_ptr<Connector> connector(entity, raw);
-    const ConnectorTerminal src = connector->GetSrcTerminal();
-    if (ConnectorTerminal::TYPE_PART != src.m_type)
-      continue;
-    const boost::shared_ptr<Part> part = src.m_part_data.m_ptr.lock();
-    if (!part)
-      continue;
-    auto found = m_tree.find(part.get());
-    if (found == m_tree.end())
-      found = m_tree.emplace(part.get(), Branches(connector)).first;
-    else
-      found->second.m_tf.Add(connector);
-    Branches& branches = found->second;
-    if (branches.m_tf.m_true == connector)
-      FindDirect(*connector, branches.m_direct_true, branches.m_to_true);
-    if (branches.m_tf.m_false == connector)
-      FindDirect(*connector, branches.m_direct_false, branches.m_to_false);
-  }
+  for (const boost::shared_ptr<tavix::core::Entity>& entity : entities)
+    if (Connector* const connector = as_connector(entity.get()))
+      Add(boost::shared_ptr<Connector>(entity, connector));
+}
+
+void PCTree::Add(const boost::shared_ptr<Connector>& connector) {
+  TAVIX_PRE_CONDITION(connector);
+  const ConnectorTerminal src = connector->GetSrcTerminal();
+  if (ConnectorTerminal::TYPE_PART != src.m_type)
+    return;
+  const boost::shared_ptr<Part> part = src.m_part_data.m_ptr.lock();
+  if (!part)
+    return;
+  auto found = m_tree.find(part.get());
+  if (found == m_tree.end())
+    found = m_tree.emplace(part.get(), Branches(connector)).first;
+  else
+    found->second.m_tf.Add(connector);
+  Branches& branches = found->second;
+  if (branches.m_tf.m_true == connector)
+    FindDirect(*connector, branches.m_direct_true, branches.m_to_true);
+  if (branches.m_tf.m_false == connector)
+    FindDirect(*connector, branches.m_direct_false, branches.m_to_false);
 }
 
 bool PCTree::Lookup(int limit, const boost::shared_ptr<Part>& part, boost::shared_ptr<Part>& next_t,

@@ -133,12 +133,17 @@ class RepositoryImpl : public Repository {
   void GetAll(std::vector<boost::shared_ptr<Entity> >& entities, std::vector<int>& ids) override {
     entities.reserve(entities.size() + m_entities.size());
     ids.reserve(ids.size() + m_entities.size());
+    Visit([&](int id, const boost::shared_ptr<Entity>& entity) {
+      entities.push_back(entity);
+      ids.push_back(id);
+    });
+  }
+
+  void Visit(const std::function<void(int id, const boost::shared_ptr<Entity>& entity)>& visit) override {
     // With every object stored once, its id is its smallest; otherwise the index knows.
     const bool once = m_ids.size() == m_entities.size();
-    for (const EntityMap::value_type& item : m_entities) {
-      entities.push_back(item.second);
-      ids.push_back(once ? item.first : Find(item.second.get()));
-    }
+    for (const EntityMap::value_type& item : m_entities)
+      visit(once ? item.first : Find(item.second.get()), item.second);
   }
 
  private:
