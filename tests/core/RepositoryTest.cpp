@@ -157,7 +157,7 @@ TEST(Repository, GetAllAppendsAndTheSameObjectMayBeStoredTwice) {
 
 // Each stored entity with the id Find gives it, in ascending id order, after the steps of a case: '+' stores
 // probe value (a value stored before is the same object again), '-' removes the object of value once.
-TEST(Repository, GetAllWithIdsGivesEachEntityItsSmallestId) {
+TEST(Repository, GetAllWithIdsAndVisitGiveEachEntityItsSmallestId) {
   struct Step {
     char op;
     int value;
@@ -203,6 +203,14 @@ TEST(Repository, GetAllWithIdsGivesEachEntityItsSmallestId) {
       values.push_back(ValueOf(all[i]));
     EXPECT_EQ(c.values, values);
     EXPECT_EQ(c.ids, std::vector<int>(ids.begin() + 1, ids.end()));
+    // Visit gives the same entities and ids in the same order.
+    std::vector<int> visited_values, visited_ids;
+    repository->Visit([&](int id, const EntityPtr& entity) {
+      visited_values.push_back(ValueOf(entity));
+      visited_ids.push_back(id);
+    });
+    EXPECT_EQ(c.values, visited_values);
+    EXPECT_EQ(c.ids, visited_ids);
   }
 }
 
