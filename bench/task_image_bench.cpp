@@ -1,8 +1,8 @@
 // Task images of a program of three pages (30 parts on each, in one row of pages) written from its task
-// view: the index read, each page rendered off screen and JPEG-encoded from its pixels into its file
-// (the encoding of one page beside the rendering of the next), the index entry saved. Against the least
-// that any writer of those images does: reading back three page-sized pixel areas of the same pictures
-// and JPEG-encoding each into its file. Timed as BenchRatio.h describes.
+// view: the index read, each page rendered off screen and JPEG-encoded from its pixels into its file,
+// the index entry saved. Against the least that any writer of those images does: reading back three
+// page-sized pixel areas of the same pictures and JPEG-encoding each into its file. Timed as
+// BenchRatio.h describes.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <future>
 #include <map>
-#include <system_error>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
@@ -169,39 +167,6 @@ bool WriteJpeg(const cv::Mat& pixels, const std::string& path) {
   return true;
 }
 
-// Encodes and writes one image at a time beside the caller, which meanwhile renders the next page. An
-// image still under way when the encoder ends (an exception passing) is finished first.
-class JpegEncoder {
- public:
-  JpegEncoder() = default;
-  ~JpegEncoder() {
-    if (m_written.valid())
-      m_written.wait();
-  }
-  JpegEncoder(const JpegEncoder&) = delete;
-  JpegEncoder& operator=(const JpegEncoder&) = delete;
-
-  void Start(const cv::Mat& pixels, const std::string& path) {
-    auto write = [pixels, path] { return WriteJpeg(pixels, path); };
-    try {
-      m_written = std::async(std::launch::async, write);
-    } catch (const std::system_error&) {
-      // No thread to be had: the image is written when it is waited for.
-      m_written = std::async(std::launch::deferred, write);
-    }
-  }
-  // Waits for the image under way; code 100 when it could not be written.
-  void Wait() {
-    if (!m_written.valid())
-      return;
-    const int rc = m_written.get() ? 1 : 0;
-    TAVIX_GENERAL_CHECK(1 == rc);
-  }
-
- private:
-  std::future<bool> m_written;
-};
-
 // The directory's index as the renderer writes it: its save keeps the entry of the program being
 // saved, whose design file is written after the index.
 class SavedProgramIndex {
@@ -315,7 +280,6 @@ void SaveTaskImage(WinView* view, const std::string& design_file_path) {
   if (tavix::base::FileExists(tii_path_name.c_str()))
     TAVIX_GENERAL_CHECK(tiir.Load());
   const std::vector<std::string> old_images = tiir.GetImages();
-  JpegEncoder encoder;
   for (const PageParts& page_parts : pages) {
     const Tile& tile = page_parts.tile;
 
@@ -336,9 +300,8 @@ void SaveTaskImage(WinView* view, const std::string& design_file_path) {
                             static_cast<std::size_t>(BitmapView::Stride(page.x)));
     cv::Mat pixels;
     cv::flip(bottom_up, pixels, 0);
-    // Each image is encoded while the next page renders; a failure ends the loop at the next page.
-    encoder.Wait();
-    encoder.Start(pixels, dir + image_name);
+    const int rc = WriteJpeg(pixels, dir + image_name) ? 1 : 0;
+    TAVIX_GENERAL_CHECK(1 == rc);
 
     TaskImageInfo::ImageData image;
     image.m_image_name = image_name;
@@ -350,8 +313,6 @@ void SaveTaskImage(WinView* view, const std::string& design_file_path) {
     }
     tii.m_image_datas.push_back(image);
   }
-
-  encoder.Wait();
 
   tiir.Set(tii);
   TAVIX_GENERAL_CHECK(tiir.Save());
