@@ -147,9 +147,9 @@ cv::Mat ReadImage(const std::string& path) {
 }
 
 // Encodes the pixels as a JPEG with the library's defaults and writes it through the file layer; false
-// when that fails, and then no partial file is left.
-bool WriteJpeg(const cv::Mat& pixels, const std::string& path) {
-  std::vector<unsigned char> jpeg;
+// when that fails, and then no partial file is left. jpeg holds the encoded bytes; a caller writing
+// several images passes the same buffer to each.
+bool WriteJpeg(const cv::Mat& pixels, const std::string& path, std::vector<unsigned char>& jpeg) {
   try {
     if (!cv::imencode(".jpg", pixels, jpeg))
       return false;
@@ -213,7 +213,8 @@ void BmpToJpg(const std::string& bmp_path_name, const std::string& png_path_name
   const cv::Mat pixels = ReadImage(bmp_path_name);
   const bool image = !pixels.empty();
   TAVIX_GENERAL_CHECK(image);
-  const int rc = WriteJpeg(pixels, png_path_name) ? 1 : 0;
+  std::vector<unsigned char> jpeg;
+  const int rc = WriteJpeg(pixels, png_path_name, jpeg) ? 1 : 0;
   TAVIX_GENERAL_CHECK(1 == rc);
 }
 
@@ -280,6 +281,9 @@ void SaveTaskImage(WinView* view, const std::string& design_file_path) {
   if (tavix::base::FileExists(tii_path_name.c_str()))
     TAVIX_GENERAL_CHECK(tiir.Load());
   const std::vector<std::string> old_images = tiir.GetImages();
+  // Every page has the same size: the top-down pixels and the encoded bytes reuse one buffer each.
+  cv::Mat pixels;
+  std::vector<unsigned char> jpeg;
   for (const PageParts& page_parts : pages) {
     const Tile& tile = page_parts.tile;
 
@@ -298,9 +302,8 @@ void SaveTaskImage(WinView* view, const std::string& design_file_path) {
     const std::string image_name = TaskImageFileName(name, tile.m_row, tile.m_column, s_png_extention);
     const cv::Mat bottom_up(page.y, page.x, CV_8UC3, const_cast<unsigned char*>(bitmap.GetBits().data()),
                             static_cast<std::size_t>(BitmapView::Stride(page.x)));
-    cv::Mat pixels;
     cv::flip(bottom_up, pixels, 0);
-    const int rc = WriteJpeg(pixels, dir + image_name) ? 1 : 0;
+    const int rc = WriteJpeg(pixels, dir + image_name, jpeg) ? 1 : 0;
     TAVIX_GENERAL_CHECK(1 == rc);
 
     TaskImageInfo::ImageData image;
