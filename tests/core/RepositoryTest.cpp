@@ -157,7 +157,7 @@ TEST(Repository, GetAllAppendsAndTheSameObjectMayBeStoredTwice) {
 
 // Each stored entity with the id Find gives it, in ascending id order, after the steps of a case: '+' stores
 // probe value (a value stored before is the same object again), '-' removes the object of value once.
-TEST(Repository, GetAllWithIdsAndVisitGiveEachEntityItsSmallestId) {
+TEST(Repository, VisitGivesEachEntityItsSmallestId) {
   struct Step {
     char op;
     int value;
@@ -192,18 +192,6 @@ TEST(Repository, GetAllWithIdsAndVisitGiveEachEntityItsSmallestId) {
       else
         ASSERT_TRUE(repository->Remove(object.get()));
     }
-    std::vector<EntityPtr> all{Probe(9)};
-    std::vector<int> ids{7};
-    repository->GetAll(all, ids);
-    ASSERT_EQ(all.size(), ids.size());
-    ASSERT_EQ(9, ValueOf(all[0]));  // appended after what was there
-    EXPECT_EQ(7, ids[0]);
-    std::vector<int> values;
-    for (std::size_t i = 1; i < all.size(); ++i)
-      values.push_back(ValueOf(all[i]));
-    EXPECT_EQ(c.values, values);
-    EXPECT_EQ(c.ids, std::vector<int>(ids.begin() + 1, ids.end()));
-    // Visit gives the same entities and ids in the same order.
     std::vector<int> visited_values, visited_ids;
     repository->Visit([&](int id, const EntityPtr& entity) {
       visited_values.push_back(ValueOf(entity));

@@ -31,8 +31,6 @@ class Repository : public tavix::base::Interface {
   virtual boost::shared_ptr<Entity> Get(int id) = 0;
   // Appends every entity in ascending id order.
   virtual void GetAll(std::vector<boost::shared_ptr<Entity> >& entities) = 0;
-  // The same, and to ids what Find gives for each of them, in the same order.
-  virtual void GetAll(std::vector<boost::shared_ptr<Entity> >& entities, std::vector<int>& ids) = 0;
   // Calls visit with every entity in ascending id order and what Find gives for it, without copying the
   // list. visit must not change the repository.
   virtual void Visit(const std::function<void(int id, const boost::shared_ptr<Entity>& entity)>& visit) = 0;

@@ -130,15 +130,6 @@ class RepositoryImpl : public Repository {
       entities.push_back(item.second);
   }
 
-  void GetAll(std::vector<boost::shared_ptr<Entity> >& entities, std::vector<int>& ids) override {
-    entities.reserve(entities.size() + m_entities.size());
-    ids.reserve(ids.size() + m_entities.size());
-    Visit([&](int id, const boost::shared_ptr<Entity>& entity) {
-      entities.push_back(entity);
-      ids.push_back(id);
-    });
-  }
-
   void Visit(const std::function<void(int id, const boost::shared_ptr<Entity>& entity)>& visit) override {
     // With every object stored once, its id is its smallest; otherwise the index knows.
     const bool once = m_ids.size() == m_entities.size();
