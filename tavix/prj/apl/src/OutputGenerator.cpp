@@ -28,7 +28,8 @@ boost::shared_ptr<PartInfo> InfoOf(Part& part) {
 }
 
 // The step numbers of a chart's parts by their addresses, in open addressing: a save looks up the
-// successor of every part.
+// successor of every part, and Repository::Find (a node-based index behind a virtual call) made the
+// whole write about a third slower.
 class StepIndex {
  public:
   explicit StepIndex(std::size_t count) {

@@ -82,6 +82,17 @@ std::vector<Part*> PartsOf(const std::vector<boost::shared_ptr<tavix::core::Enti
   return parts;
 }
 
+// The box spanned by the parts that have one.
+Box2<int> BoxOf(const std::vector<Part*>& parts) {
+  Box2<int> box;
+  for (const Part* part : parts) {
+    const Box2<int> b = part->GetBox();
+    if (!b.is_null())
+      box.add(b);
+  }
+  return box;
+}
+
 // The box's width and height; the bitmap refuses what is too large to render.
 Size2<int> SizeOf(const Box2<int>& box) {
   const std::int64_t w = static_cast<std::int64_t>(box.m_upper.x) - box.m_lower.x;
@@ -105,12 +116,7 @@ struct PageParts {
 // numbers them. Only these are pictured, so a chart spread far apart costs no more than its parts.
 // False when the parts cover no page.
 bool PlanPages(const std::vector<Part*>& parts, const Box2<int>& frame, std::vector<PageParts>& pages) {
-  Box2<int> box;
-  for (const Part* part : parts) {
-    const Box2<int> b = part->GetBox();
-    if (!b.is_null())
-      box.add(b);
-  }
+  const Box2<int> box = BoxOf(parts);
   const PageGrid grid(frame);
   std::int64_t imin, imax, jmin, jmax;
   if (!grid.IsValid() || !grid.Covered(box, &imin, &imax, &jmin, &jmax))
@@ -222,13 +228,7 @@ void TilePlan(WinView* view, std::vector<Tile>& tiles) {
   TAVIX_PRE_CONDITION(view && view->GetDocument() && view->GetSketchPlane());
   std::vector<boost::shared_ptr<tavix::core::Entity> > entities;
   view->GetDocument()->GetRepository()->GetAll(entities);
-  Box2<int> box;
-  for (const Part* part : PartsOf(entities)) {
-    const Box2<int> b = part->GetBox();
-    if (!b.is_null())
-      box.add(b);
-  }
-  PlanTiles(box, view->GetSketchPlane()->GetFrame(), tiles);
+  PlanTiles(BoxOf(PartsOf(entities)), view->GetSketchPlane()->GetFrame(), tiles);
 }
 
 void SaveTaskImage(WinView* view, const std::string& design_file_path) {
