@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "fixtures/QueuedResponder.h"
+#include "fixtures/TempDir.h"
 #include "hst/Control.h"
 #include "hst/Form.h"
 #include "hst/HostEventHook.h"
 #include "hst/Input.h"
 #include "hst/Resources.h"
+#include "tavix/os/CopyData.h"
 
 namespace tavix {
 namespace test {
@@ -48,10 +50,12 @@ class RecordingHook : public hst::HostEventHook {
   void Add(const char* what, hst::Control& s) { events.push_back(std::string(what) + "(" + s.Name() + ")"); }
 };
 
-// A fresh runtime state for every test: no responder, no hook, no table, no held keys.
+// A fresh runtime state for every test: no responder, no hook, no table, no held keys, and the copy-data
+// link of a main form's title in the test's own folder.
 class HostTest : public testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_EQ(0, tavix::os::SetCopyDataDirectory(copy_data.path()));
     hst::Input::Reset();
     hst::Resources::ClearTable();
     hst::Resources::SetKeysMode(false);
@@ -68,6 +72,7 @@ class HostTest : public testing::Test {
   void UseResponder() { hst::SetResponder(responder); }
   void UseHook() { hst::SetHostEventHook(hook); }
 
+  TempDir copy_data;
   boost::shared_ptr<QueuedResponder> responder;
   boost::shared_ptr<RecordingHook> hook;
 };

@@ -1,4 +1,7 @@
+#include <stdlib.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "HostFixture.h"
 #include "fixtures/TempDir.h"
@@ -32,21 +35,12 @@ class MessageHook : public hst::HostEventHook {
 
 class WndProcTest : public HostTest {
  protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    ASSERT_EQ(0, tavix::os::SetCopyDataDirectory(m_dir.path()));
-  }
-  void TearDown() override {
-    HostTest::TearDown();
-    tavix::os::SetCopyDataDirectory(std::string());
-  }
   static tavix::os::CopyDataMessage Text(const std::string& text) {
     tavix::os::CopyDataMessage m;
     m.sender = "debugger";
     m.payload = tavix::os::CopyDataPayloadFromUtf8(text);
     return m;
   }
-  TempDir m_dir;
 };
 
 TEST_F(WndProcTest, TextsSentToTheTitleArriveAsCopyData) {
@@ -80,6 +74,19 @@ TEST_F(WndProcTest, TextsSentToTheTitleArriveAsCopyData) {
   EXPECT_EQ("Run", messages->texts.back());
   main->Dispose();
   EXPECT_EQ(ENOENT, tavix::os::SendCopyData(title + " 2", Text("x"), &result));
+}
+
+TEST_F(WndProcTest, TearDownWritesNothingOutsideTheTestsFolder) {
+  TempDir runtime;
+  const char* const was = getenv("XDG_RUNTIME_DIR");
+  const std::string old = was ? was : "";
+  setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+  TearDown();
+  if (was)
+    setenv("XDG_RUNTIME_DIR", old.c_str(), 1);
+  else
+    unsetenv("XDG_RUNTIME_DIR");
+  EXPECT_TRUE(std::filesystem::is_empty(runtime.path()));
 }
 
 }  // namespace

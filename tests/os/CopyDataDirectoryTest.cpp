@@ -151,12 +151,13 @@ TEST(CopyDataDirectoryTest, TitlesNameFilesInsideTheDirectory) {
       EXPECT_EQ(c.file, name);
       EXPECT_EQ(0, os::FindCopyDataEndpoint(c.title));
       expected.insert(c.file);
+      expected.insert("l-" + c.file.substr(2));  // the lock that owns the title
     } else {
       EXPECT_EQ("unchanged", name);
       EXPECT_EQ(c.code, os::FindCopyDataEndpoint(c.title));
     }
   }
-  // One file each, all of them in the directory and nowhere else.
+  // A socket and a lock file each, all of them in the directory and nowhere else.
   EXPECT_EQ(expected, Entries(link));
   EXPECT_EQ(std::set<std::string>{"link"}, Entries(dir.path()));
   for (const Case& c : cases) {
@@ -177,6 +178,6 @@ TEST(CopyDataDirectoryTest, ATitleIsRefusedRatherThanTruncated) {
   EXPECT_EQ(ENAMETOOLONG, os::RegisterCopyDataEndpoint(fits + "a", nullptr));
   // Encoded bytes count three times.
   EXPECT_EQ(ENAMETOOLONG, os::RegisterCopyDataEndpoint(std::string(longest - 2, 'a') + "/", nullptr));
-  EXPECT_EQ(std::set<std::string>{"w-" + fits}, Entries(dir.path()));
+  EXPECT_EQ((std::set<std::string>{"l-" + fits, "w-" + fits}), Entries(dir.path()));
   EXPECT_EQ(0, os::UnregisterCopyDataEndpoint(fits));
 }

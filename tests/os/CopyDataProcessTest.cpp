@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 #include <errno.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -36,6 +42,64 @@ bool Exists(const std::string& path) {
   struct stat st;
   return lstat(path.c_str(), &st) == 0;
 }
+
+// A forked process that registers title as soon as a byte arrives on go, reports the result code on its
+// pipe, answers every message with its process id, and ends when its control pipe is closed.
+class Registrant {
+ public:
+  Registrant(int go, const std::string& title) {
+    int result[2], control[2];
+    if (pipe(result) != 0 || pipe(control) != 0)
+      std::abort();
+    m_pid = fork();
+    if (m_pid == 0) {
+      close(result[0]);
+      close(control[1]);
+      char c;
+      if (read(go, &c, 1) != 1)
+        _exit(2);
+      const int code = os::RegisterCopyDataEndpoint(
+          title, [](const os::CopyDataMessage&) { return static_cast<std::intptr_t>(getpid()); });
+      if (write(result[1], &code, sizeof code) != sizeof code)
+        _exit(2);
+      for (;;) {
+        std::vector<pollfd> fds = {{control[0], POLLIN, 0}};
+        for (const int fd : os::GetCopyDataDescriptors())
+          fds.push_back({fd, POLLIN, 0});
+        poll(fds.data(), fds.size(), 100);
+        if (fds[0].revents != 0)
+          break;
+        os::ServeCopyData(0);
+      }
+      os::UnregisterCopyDataEndpoint(title);
+      _exit(0);
+    }
+    close(result[1]);
+    close(control[0]);
+    m_result = result[0];
+    m_control = control[1];
+  }
+  ~Registrant() {
+    close(m_control);
+    close(m_result);
+    int status = 0;
+    waitpid(m_pid, &status, 0);
+  }
+  pid_t Pid() const { return m_pid; }
+  // Its result code; -1 when none came within 20 s.
+  int Code() {
+    pollfd fd = {m_result, POLLIN, 0};
+    int code = -1;
+    if (poll(&fd, 1, 20000) != 1 || read(m_result, &code, sizeof code) != sizeof code)
+      return -1;
+    return code;
+  }
+
+ private:
+  pid_t m_pid = -1;
+  int m_result = -1;
+  int m_control = -1;
+};
 
 class CopyDataProcessTest : public testing::Test {
  protected:
@@ -148,6 +212,36 @@ TEST_F(CopyDataProcessTest, AStaleSocketIsTakenOverAndALiveTitleIsRefused) {
   }
   EXPECT_EQ("sent 0 3", third.ReadLine());
   EXPECT_EQ(std::vector<std::string>{"DebugEnd"}, got);
+}
+
+TEST_F(CopyDataProcessTest, OfTwoProcessesRegisteringOneTitleAtOnceExactlyOneOwnsIt) {
+  for (int round = 0; round < 100; ++round) {
+    SCOPED_TRACE(round);
+    const std::string title = "debugger " + std::to_string(round);
+    if (round % 2 == 1) {
+      // A dead process's socket file, which both take over at once.
+      sockaddr_un address;
+      std::memset(&address, 0, sizeof address);
+      address.sun_family = AF_UNIX;
+      const std::string path = SocketOf(title);
+      std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+      const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      ASSERT_EQ(0, bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address));
+      close(fd);
+    }
+    int go[2];
+    ASSERT_EQ(0, pipe(go));
+    Registrant first(go[0], title), second(go[0], title);
+    close(go[0]);
+    ASSERT_EQ(2, write(go[1], "gg", 2));
+    close(go[1]);
+    const int codes[2] = {first.Code(), second.Code()};
+    ASSERT_TRUE((codes[0] == 0 && codes[1] == EADDRINUSE) || (codes[0] == EADDRINUSE && codes[1] == 0))
+        << codes[0] << " " << codes[1];
+    std::intptr_t owner = 0;
+    ASSERT_EQ(0, os::SendCopyData(title, Text("Run", "editor"), &owner));
+    EXPECT_EQ(codes[0] == 0 ? first.Pid() : second.Pid(), owner);
+  }
 }
 
 TEST_F(CopyDataProcessTest, AConnectionFromAnotherUserIsDroppedUndispatched) {

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 #include <errno.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -92,4 +97,32 @@ TEST_F(DebuggerPeerTest, ATakenNameOrABadLineEndsItWithAnError) {
   ChildProcess waiting(Args({}), TAVIX_DEBUGGER_PEER);
   waiting.Write("wait never 100\n");
   EXPECT_EQ(1, waiting.Wait());
+}
+
+TEST_F(DebuggerPeerTest, AConnectionThatSendsNothingIsDroppedWithinTheReceiveBound) {
+  ChildProcess peer(Args({}), TAVIX_DEBUGGER_PEER);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (os::FindCopyDataEndpoint("デバッガ") != 0 && std::chrono::steady_clock::now() < end)
+    os::ServeCopyData(20);
+  std::string name;
+  ASSERT_EQ(0, os::CopyDataSocketName("デバッガ", name));
+  const std::string path = m_dir / name;
+  sockaddr_un address;
+  std::memset(&address, 0, sizeof address);
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_EQ(0, connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address));
+  // The peer closes it after its receive bound (1 s) and goes on answering.
+  const auto start = std::chrono::steady_clock::now();
+  pollfd closed = {fd, POLLIN, 0};
+  ASSERT_EQ(1, poll(&closed, 1, 5000));
+  char c;
+  EXPECT_EQ(0, read(fd, &c, 1));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3000));
+  close(fd);
+  EXPECT_EQ(0, Send("Run"));
+  EXPECT_EQ("Run", peer.ReadLine());
+  peer.Write("quit\n");
+  EXPECT_EQ(0, peer.Wait());
 }

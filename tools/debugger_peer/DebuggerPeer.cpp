@@ -169,8 +169,14 @@ bool DebuggerPeer::Serve(int timeout_ms, bool watch_input) {
   if (input)
     fds.push_back({0, POLLIN, 0});
   if (!m_options.no_reply) {
-    for (const int fd : os::GetCopyDataDescriptors())
+    const std::vector<int> descriptors = os::GetCopyDataDescriptors();
+    for (const int fd : descriptors)
       fds.push_back({fd, POLLIN, 0});
+    // Beyond the listening socket, connections still being read: a stalled one is dropped once its
+    // receive bound has passed, so come back by then.
+    const int bound = os::GetCopyDataReceiveTimeout();
+    if (descriptors.size() > 1 && (timeout_ms < 0 || timeout_ms > bound))
+      timeout_ms = bound;
   }
   int n;
   do {

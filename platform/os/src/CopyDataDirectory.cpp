@@ -19,6 +19,8 @@ namespace os {
 namespace {
 
 const char kSocketPrefix[] = "w-";
+// The lock file that owns a title for its endpoint's life.
+const char kLockPrefix[] = "l-";
 
 std::string s_directory;
 int s_directory_error = 0;
@@ -108,9 +110,9 @@ bool IsKept(unsigned char c) {
          c == '_' || c == '.';
 }
 
-std::string Encode(const std::string& title) {
+std::string Encode(const std::string& title, const char* prefix) {
   static const char kHex[] = "0123456789ABCDEF";
-  std::string name = kSocketPrefix;
+  std::string name = prefix;
   for (const char ch : title) {
     const unsigned char c = static_cast<unsigned char>(ch);
     if (IsKept(c)) {
@@ -152,7 +154,7 @@ int CopyDataSocketName(const std::string& title, std::string& file_name) {
   std::string directory;
   if (const int error = detail::CopyDataDirectoryInUse(directory))
     return error;
-  std::string name = Encode(title);
+  std::string name = Encode(title, kSocketPrefix);
   if (directory.size() + 1 + name.size() >= sizeof(sockaddr_un::sun_path))
     return ENAMETOOLONG;
   file_name.swap(name);
@@ -175,6 +177,14 @@ int CopyDataSocketPath(const std::string& title, std::string& path) {
   if (const int error = CopyDataSocketName(title, name))
     return error;
   path = s_directory + "/" + name;
+  return 0;
+}
+
+int CopyDataLockPath(const std::string& title, std::string& path) {
+  std::string name;
+  if (const int error = CopyDataSocketName(title, name))
+    return error;
+  path = s_directory + "/" + Encode(title, kLockPrefix);
   return 0;
 }
 

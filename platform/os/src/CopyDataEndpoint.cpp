@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <string.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -28,8 +29,8 @@ using Clock = std::chrono::steady_clock;
 
 // Handlers that may run inside each other (a send waiting serves this process's endpoints).
 constexpr int kMaxDepth = 8;
-// Connections accepted from one listening socket per wake-up.
-constexpr int kAcceptBurst = 16;
+// Attempts at locking a title whose lock file its owner removes meanwhile.
+constexpr int kLockAttempts = 8;
 
 struct Endpoint {
   std::string title;
@@ -38,6 +39,9 @@ struct Endpoint {
   pid_t owner = 0;
   dev_t device = 0;
   ino_t inode = 0;
+  // The lock on the title, held while the endpoint lives.
+  std::string lock_path;
+  int lock_fd = -1;
   CopyDataHandler handler;
 };
 
@@ -61,16 +65,60 @@ struct Registry {
   ~Registry();
 };
 
+bool SameFile(int fd, const std::string& path) {
+  struct stat held, named;
+  return fstat(fd, &held) == 0 && lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+         held.st_ino == named.st_ino;
+}
+
+// Takes the lock file of a title: 0 with *fd, EADDRINUSE while another endpoint holds it, else errno (EACCES
+// for something that is not a regular file). A lock file is removed only by its holder, so the one locked
+// must still be the one of that name.
+int LockTitle(const std::string& path, int* fd) {
+  for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+    const int lock = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (lock < 0)
+      return errno == ELOOP ? EACCES : errno;
+    struct stat st;
+    if (fstat(lock, &st) != 0 || !S_ISREG(st.st_mode)) {
+      close(lock);
+      return EACCES;
+    }
+    int rc;
+    do {
+      rc = flock(lock, LOCK_EX | LOCK_NB);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+      const int code = errno == EWOULDBLOCK ? EADDRINUSE : errno;
+      close(lock);
+      return code;
+    }
+    if (SameFile(lock, path)) {
+      *fd = lock;
+      return 0;
+    }
+    close(lock);
+  }
+  return EADDRINUSE;
+}
+
 void Remove(Endpoint& endpoint) {
-  if (endpoint.fd < 0)
-    return;
-  // Only the file this endpoint made, not a successor's, and never from a forked copy of the process.
-  struct stat st;
-  if (endpoint.owner == getpid() && lstat(endpoint.path.c_str(), &st) == 0 &&
-      st.st_dev == endpoint.device && st.st_ino == endpoint.inode)
-    unlink(endpoint.path.c_str());
-  close(endpoint.fd);
-  endpoint.fd = -1;
+  // Only the files this endpoint made, not a successor's, and never from a forked copy of the process.
+  const bool owner = endpoint.owner == getpid();
+  if (endpoint.fd >= 0) {
+    struct stat st;
+    if (owner && lstat(endpoint.path.c_str(), &st) == 0 && st.st_dev == endpoint.device &&
+        st.st_ino == endpoint.inode)
+      unlink(endpoint.path.c_str());
+    close(endpoint.fd);
+    endpoint.fd = -1;
+  }
+  if (endpoint.lock_fd >= 0) {
+    if (owner && SameFile(endpoint.lock_fd, endpoint.lock_path))
+      unlink(endpoint.lock_path.c_str());
+    close(endpoint.lock_fd);
+    endpoint.lock_fd = -1;
+  }
 }
 
 void Drop(Connection& connection) {
@@ -130,25 +178,25 @@ bool WriteNow(int fd, const std::string& bytes) {
   return true;
 }
 
-void Accept(const std::shared_ptr<Endpoint>& endpoint) {
-  Registry& registry = TheRegistry();
-  for (int i = 0; i < kAcceptBurst && endpoint->fd >= 0; ++i) {
-    const int fd = accept4(endpoint->fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-    if (fd < 0) {
-      if (errno == EINTR)
-        continue;
-      return;
-    }
-    if (!SameUser(fd)) {
-      close(fd);
-      continue;
-    }
-    auto connection = std::make_shared<Connection>();
-    connection->fd = fd;
-    connection->deadline = Clock::now() + std::chrono::milliseconds(s_receive_timeout);
-    connection->endpoint = endpoint;
-    registry.connections.push_back(connection);
+// One connection of a listening socket that poll found ready; nullptr when there was none or its peer is
+// another user.
+std::shared_ptr<Connection> Accept(const std::shared_ptr<Endpoint>& endpoint) {
+  int fd;
+  do {
+    fd = accept4(endpoint->fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0)
+    return nullptr;
+  if (!SameUser(fd)) {
+    close(fd);
+    return nullptr;
   }
+  auto connection = std::make_shared<Connection>();
+  connection->fd = fd;
+  connection->deadline = Clock::now() + std::chrono::milliseconds(s_receive_timeout);
+  connection->endpoint = endpoint;
+  TheRegistry().connections.push_back(connection);
+  return connection;
 }
 
 void Forget(const std::shared_ptr<Connection>& connection) {
@@ -269,9 +317,12 @@ int PollAndServe(int fd, short events, int timeout_ms, bool* ready) {
   }
   int dispatched = 0;
   if (serve) {
+    // A sender writes its message right after connecting: read it at once, before waiting again.
     for (std::size_t i = 0; i < listening.size(); ++i, ++at) {
-      if (fds[at].revents != 0)
-        Accept(listening[i]);
+      if (fds[at].revents == 0)
+        continue;
+      if (const std::shared_ptr<Connection> connection = Accept(listening[i]))
+        dispatched += Read(connection);
     }
     for (std::size_t i = 0; i < reading.size(); ++i, ++at) {
       if (fds[at].revents != 0 && !reading[i]->closed)
@@ -297,8 +348,10 @@ bool SocketAddress(const std::string& path, sockaddr_un& address) {
 }  // namespace detail
 
 int RegisterCopyDataEndpoint(const std::string& title, CopyDataHandler handler) {
-  std::string path;
+  std::string path, lock_path;
   if (const int error = detail::CopyDataSocketPath(title, path))
+    return error;
+  if (const int error = detail::CopyDataLockPath(title, lock_path))
     return error;
   Registry& registry = TheRegistry();
   if (registry.endpoints.count(title))
@@ -306,38 +359,47 @@ int RegisterCopyDataEndpoint(const std::string& title, CopyDataHandler handler) 
   sockaddr_un address;
   if (!FillAddress(path, address))
     return ENAMETOOLONG;
-  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  if (fd < 0)
-    return errno;
-  if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-    int code = errno;
-    if (code == EADDRINUSE) {
-      // A socket nobody listens on is left by a dead process: take it over. Anything else stays.
-      const int probe = FindCopyDataEndpoint(title);
-      struct stat st;
-      if (probe == ENOENT && lstat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) &&
-          unlink(path.c_str()) == 0) {
-        code = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 ? 0 : errno;
-      }
-    }
-    if (code != 0) {
-      close(fd);
-      return code;
-    }
-  }
   auto endpoint = std::make_shared<Endpoint>();
   endpoint->title = title;
   endpoint->path = path;
-  endpoint->fd = fd;
+  endpoint->lock_path = lock_path;
   endpoint->owner = getpid();
   endpoint->handler = std::move(handler);
+  // The lock makes the title ours until Remove: whatever socket file is there is a dead process's.
+  if (const int error = LockTitle(lock_path, &endpoint->lock_fd))
+    return error;
+  endpoint->fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (endpoint->fd < 0) {
+    const int code = errno;
+    Remove(*endpoint);
+    return code;
+  }
+  int code = 0;
+  if (bind(endpoint->fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    code = errno;
+    if (code == EADDRINUSE) {
+      // Left by a dead process, unless somebody listens on it without the lock: then it stays.
+      const int probe = FindCopyDataEndpoint(title);
+      struct stat st;
+      if (probe == ENOENT && lstat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) &&
+          unlink(path.c_str()) == 0)
+        code = bind(endpoint->fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 ? 0 : errno;
+    }
+  }
+  if (code != 0) {
+    // The socket file is not ours: only the lock goes.
+    close(endpoint->fd);
+    endpoint->fd = -1;
+    Remove(*endpoint);
+    return code;
+  }
   struct stat st;
   if (lstat(path.c_str(), &st) == 0) {
     endpoint->device = st.st_dev;
     endpoint->inode = st.st_ino;
   }
-  if (listen(fd, 64) != 0) {
-    const int code = errno;
+  if (listen(endpoint->fd, 64) != 0) {
+    code = errno;
     Remove(*endpoint);
     return code;
   }

@@ -16,6 +16,8 @@ int CopyDataDirectoryInUse(std::string& directory);
 // The socket path of a title in the directory in use; 0 or the code of CopyDataSocketName or the
 // directory's.
 int CopyDataSocketPath(const std::string& title, std::string& path);
+// The path of the lock file beside it, held by the endpoint that owns the title.
+int CopyDataLockPath(const std::string& title, std::string& path);
 
 // Waits up to timeout_ms (negative: no limit) for fd (when >= 0) to be ready for events, serving this
 // process's endpoints meanwhile unless handlers are nested to the bound. The messages dispatched; *ready

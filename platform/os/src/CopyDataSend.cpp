@@ -60,15 +60,15 @@ int ConnectOnce(int fd, const sockaddr_un& address) {
   return errno;
 }
 
-// Waits for fd until the deadline, serving meanwhile; 0 or ETIMEDOUT.
+// Waits for fd until the deadline, serving meanwhile; 0 when fd is ready or a message of this process was
+// dispatched (which may have answered fd), else ETIMEDOUT.
 int WaitFor(int fd, short events, Clock::time_point deadline) {
   for (;;) {
     const int left = Left(deadline);
     if (left == 0)
       return ETIMEDOUT;
     bool ready = false;
-    detail::PollAndServe(fd, events, left, &ready);
-    if (ready)
+    if (detail::PollAndServe(fd, events, left, &ready) > 0 || ready)
       return 0;
   }
 }
@@ -140,8 +140,11 @@ int SendCopyData(const std::string& title, const CopyDataMessage& message, std::
     if (const int error = WaitFor(fd, POLLOUT, deadline))
       return error;
   }
+  // The reply cannot be there yet: wait before reading.
   char reply[kCopyDataReplySize];
   std::size_t got = 0;
+  if (const int error = WaitFor(fd, POLLIN, deadline))
+    return error;
   while (got < sizeof reply) {
     const ssize_t n = recv(fd, reply + got, sizeof reply - got, 0);
     if (n > 0) {
