@@ -1,9 +1,16 @@
 // The copy-data link: 1,000 synchronous round trips of a 40-character text to an endpoint of this
-// process (a connection per message, accepted, read, dispatched and answered), against the same message
-// and reply bytes over one connected socket pair: the price of a connection per message.
+// process (the sender's connection kept from one message to the next, the message read, dispatched and
+// answered), against the same message and reply bytes over one connected socket pair, its receiving side
+// parsing the message and encoding the reply as the endpoint does.
+//
+// BM_CopyDataRoundTripsTwoProcesses does the same with the receiver in another process, as the debugger
+// is: a child serving its endpoint through the link's own loop (ServeCopyData), against a child reading
+// and answering the same bytes over a socket pair with the parent.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -38,17 +45,23 @@ bool ReadFully(int fd, char* buffer, std::size_t size) {
   return true;
 }
 
-// The same bytes each way over one connection that stays open; the receiving side parses the message
-// and answers as the endpoint does.
-void RoundTripOverPair(int sender, int receiver, const std::string& frame, std::vector<char>& buffer) {
-  if (write(sender, frame.data(), frame.size()) != static_cast<ssize_t>(frame.size()) ||
-      !ReadFully(receiver, buffer.data(), frame.size()))
-    std::abort();
+// The receiving side of the baseline: reads one message, parses it and answers as the endpoint does;
+// false at the end of the connection.
+bool AnswerOverPair(int receiver, std::size_t frame_size, std::vector<char>& buffer) {
+  if (!ReadFully(receiver, buffer.data(), frame_size))
+    return false;
   os::CopyDataMessage message;
-  if (os::ParseCopyDataFrame(buffer.data(), frame.size(), message) != os::FrameStatus::Complete)
+  if (os::ParseCopyDataFrame(buffer.data(), frame_size, message) != os::FrameStatus::Complete)
     std::abort();
   const std::string reply = os::EncodeCopyDataReply(static_cast<std::intptr_t>(message.payload.size()));
   if (write(receiver, reply.data(), reply.size()) != static_cast<ssize_t>(reply.size()))
+    std::abort();
+  return true;
+}
+
+// The sending side: the message out, the reply back.
+void SendOverPair(int sender, const std::string& frame) {
+  if (write(sender, frame.data(), frame.size()) != static_cast<ssize_t>(frame.size()))
     std::abort();
   char back[os::kCopyDataReplySize];
   std::intptr_t result = 0;
@@ -57,12 +70,50 @@ void RoundTripOverPair(int sender, int receiver, const std::string& frame, std::
   benchmark::DoNotOptimize(result);
 }
 
+// The same bytes each way over one connection that stays open, both sides in this process.
+void RoundTripOverPair(int sender, int receiver, const std::string& frame, std::vector<char>& buffer) {
+  if (write(sender, frame.data(), frame.size()) != static_cast<ssize_t>(frame.size()) ||
+      !AnswerOverPair(receiver, frame.size(), buffer))
+    std::abort();
+  char back[os::kCopyDataReplySize];
+  std::intptr_t result = 0;
+  if (!ReadFully(sender, back, sizeof back) || !os::ParseCopyDataReply(back, sizeof back, result))
+    std::abort();
+  benchmark::DoNotOptimize(result);
+}
+
+std::intptr_t PayloadSize(const os::CopyDataMessage& m) {
+  return static_cast<std::intptr_t>(m.payload.size());
+}
+
+// A child process running body; ended with SIGKILL and reaped when this goes.
+class Child {
+ public:
+  template <class Body>
+  explicit Child(Body body) : m_pid(fork()) {
+    if (m_pid < 0)
+      std::abort();
+    if (m_pid == 0) {
+      body();
+      _exit(0);
+    }
+  }
+  ~Child() {
+    kill(m_pid, SIGKILL);
+    int status = 0;
+    waitpid(m_pid, &status, 0);
+  }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+
+ private:
+  pid_t m_pid;
+};
+
 void BM_CopyDataRoundTrips(benchmark::State& state) {
   char pattern[] = "/tmp/tavix-copydata-bench-XXXXXX";
   if (!mkdtemp(pattern) || os::SetCopyDataDirectory(pattern) != 0 ||
-      os::RegisterCopyDataEndpoint("debugger", [](const os::CopyDataMessage& m) {
-        return static_cast<std::intptr_t>(m.payload.size());
-      }) != 0) {
+      os::RegisterCopyDataEndpoint("debugger", &PayloadSize) != 0) {
     state.SkipWithError("no copy-data endpoint");
     return;
   }
@@ -98,6 +149,68 @@ void BM_CopyDataRoundTrips(benchmark::State& state) {
   rmdir(pattern);
 }
 BENCHMARK(BM_CopyDataRoundTrips)->Unit(benchmark::kMillisecond);
+
+void BM_CopyDataRoundTripsTwoProcesses(benchmark::State& state) {
+  char pattern[] = "/tmp/tavix-copydata-bench-XXXXXX";
+  if (!mkdtemp(pattern) || os::SetCopyDataDirectory(pattern) != 0) {
+    state.SkipWithError("no copy-data directory");
+    return;
+  }
+  const os::CopyDataMessage message = Message();
+  std::string frame;
+  os::EncodeCopyDataFrame(message, frame);
+  int pair[2], ready[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0 || pipe(ready) != 0) {
+    state.SkipWithError("no socket pair");
+    return;
+  }
+  {
+    Child peer([&] {
+      if (os::RegisterCopyDataEndpoint("debugger", &PayloadSize) != 0 || write(ready[1], "r", 1) != 1)
+        _exit(1);
+      for (;;)
+        os::ServeCopyData(-1);
+    });
+    Child plain([&] {
+      close(pair[0]);
+      std::vector<char> buffer(frame.size());
+      while (AnswerOverPair(pair[1], frame.size(), buffer)) {
+      }
+    });
+    char c;
+    if (read(ready[0], &c, 1) != 1) {
+      state.SkipWithError("the peer did not register");
+      return;
+    }
+    tavix::bench::RatioTimer timer(state, __func__);
+    for (auto _ : state) {
+      timer.Time(
+          [&] {
+            for (int i = 0; i < kRoundTrips; ++i) {
+              std::intptr_t result = 0;
+              if (os::SendCopyData("debugger", message, &result) != 0)
+                std::abort();
+              benchmark::DoNotOptimize(result);
+            }
+          },
+          [&] {
+            for (int i = 0; i < kRoundTrips; ++i)
+              SendOverPair(pair[0], frame);
+          });
+    }
+    timer.Report();
+  }
+  for (const int fd : {pair[0], pair[1], ready[0], ready[1]})
+    close(fd);
+  // The peer was killed: its socket and lock files are left.
+  std::string name;
+  if (os::CopyDataSocketName("debugger", name) == 0) {
+    unlink((std::string(pattern) + "/" + name).c_str());
+    unlink((std::string(pattern) + "/l-" + name.substr(2)).c_str());
+  }
+  rmdir(pattern);
+}
+BENCHMARK(BM_CopyDataRoundTripsTwoProcesses)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 // the same objects directly: a plain std::map of shared pointers and the set of freed ids in a plain
 // struct, behind a shared pointer too so that both documents nest equally deep. Loading the saved
 // repository through the checked input archive that every loader uses, against Boost's own XML input
-// archive reading the same bytes (goal: at most 1.2).
+// archive reading the same bytes.
 
 #include "fixtures/ProbeEntity.h"
 

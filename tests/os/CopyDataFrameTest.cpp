@@ -48,8 +48,9 @@ int Connect(const std::string& path) {
   return fd;
 }
 
-// What the endpoint sent back before it closed the connection (serving meanwhile), or "open" when
-// the connection was still open after wait_ms.
+// What the endpoint sent back (serving meanwhile): a whole reply, after which the connection stays open
+// for the sender's next message, or what came before it closed the connection; "open" when neither
+// came within wait_ms.
 std::string ServeAndCollect(int fd, int wait_ms) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
@@ -62,6 +63,8 @@ std::string ServeAndCollect(int fd, int wait_ms) {
       return got;
     if (n > 0)
       got.append(buffer, static_cast<std::size_t>(n));
+    if (got.size() == os::kCopyDataReplySize)
+      return got;
   }
   return "open";
 }
@@ -207,11 +210,20 @@ TEST_F(CopyDataFrameTest, MessagesAtTheBoundsArriveWhole) {
       sent += static_cast<std::size_t>(n);
     os::ServeCopyData(1);
   }
-  EXPECT_EQ("TVCR" + Number(static_cast<unsigned long long>(-2), 8), ServeAndCollect(fd, 2000));
-  close(fd);
+  const std::string reply = "TVCR" + Number(static_cast<unsigned long long>(-2), 8);
+  EXPECT_EQ(reply, ServeAndCollect(fd, 2000));
   ASSERT_EQ(1u, m_received.size());
   EXPECT_EQ(sender, m_received[0].sender);
   EXPECT_EQ(payload, m_received[0].payload);
+  // The connection serves the sender's next message, and ends when the sender closes it.
+  const std::string next = Frame(std::string("\0\0", 2), "s");
+  ASSERT_EQ(static_cast<ssize_t>(next.size()), send(fd, next.data(), next.size(), MSG_NOSIGNAL));
+  EXPECT_EQ(reply, ServeAndCollect(fd, 2000));
+  ASSERT_EQ(2u, m_received.size());
+  EXPECT_EQ("s", m_received[1].sender);
+  close(fd);
+  os::ServeCopyData(10);
+  EXPECT_EQ(1u, os::GetCopyDataDescriptors().size());
 }
 
 TEST(CopyDataTextTest, PayloadsAreUtf16WithTheirZero) {

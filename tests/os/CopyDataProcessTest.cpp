@@ -214,6 +214,35 @@ TEST_F(CopyDataProcessTest, AStaleSocketIsTakenOverAndALiveTitleIsRefused) {
   EXPECT_EQ(std::vector<std::string>{"DebugEnd"}, got);
 }
 
+TEST_F(CopyDataProcessTest, SendsGoOnReachingATitleWhoseOwnerChanges) {
+  std::intptr_t result = 0;
+  {
+    ChildProcess peer({"peer", m_dir.path(), "debugger", "editor"});
+    ASSERT_EQ("ready", peer.ReadLine());
+    // The connection of the first send stays open; the second goes through it.
+    ASSERT_EQ(0, os::SendCopyData("debugger", Text("a", "editor"), &result));
+    EXPECT_EQ(1, result);
+    ASSERT_EQ(0, os::SendCopyData("debugger", Text("ab", "editor"), &result));
+    EXPECT_EQ(2, result);
+    EXPECT_EQ("got editor a", peer.ReadLine());
+    EXPECT_EQ("got editor ab", peer.ReadLine());
+    peer.Kill();
+  }
+  EXPECT_EQ(ENOENT, os::SendCopyData("debugger", Text("x", "editor"), &result));
+  ASSERT_EQ(0, os::RegisterCopyDataEndpoint("debugger",
+                                            [](const os::CopyDataMessage&) { return std::intptr_t(5); }));
+  ASSERT_EQ(0, os::SendCopyData("debugger", Text("x", "editor"), &result));
+  EXPECT_EQ(5, result);
+  ASSERT_EQ(0, os::UnregisterCopyDataEndpoint("debugger"));
+  {
+    ChildProcess peer({"peer", m_dir.path(), "debugger", "editor"});
+    ASSERT_EQ("ready", peer.ReadLine());
+    ASSERT_EQ(0, os::SendCopyData("debugger", Text("abc", "editor"), &result));
+    EXPECT_EQ(3, result);
+    EXPECT_EQ("got editor abc", peer.ReadLine());
+  }
+}
+
 TEST_F(CopyDataProcessTest, OfTwoProcessesRegisteringOneTitleAtOnceExactlyOneOwnsIt) {
   for (int round = 0; round < 100; ++round) {
     SCOPED_TRACE(round);

@@ -27,6 +27,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The deadline of an idle connection: none.
+constexpr Clock::time_point kIdle = Clock::time_point::max();
+
 // Handlers that may run inside each other (a send waiting serves this process's endpoints).
 constexpr int kMaxDepth = 8;
 // Attempts at locking a title whose lock file its owner removes meanwhile.
@@ -45,11 +48,13 @@ struct Endpoint {
   CopyDataHandler handler;
 };
 
-// A connection whose message is still being read.
+// A connection of a sender. It stays open after each answer, idle until the sender's next message; a
+// message must arrive completely within the receive bound from its first byte (from the accept for the
+// first message).
 struct Connection {
   int fd = -1;
   std::string buffer;
-  Clock::time_point deadline;
+  Clock::time_point deadline = kIdle;
   std::shared_ptr<Endpoint> endpoint;
   bool closed = false;
 };
@@ -217,6 +222,8 @@ int Read(const std::shared_ptr<Connection>& connection) {
       return 0;
     if (n <= 0)
       break;
+    if (connection->deadline == kIdle)
+      connection->deadline = Clock::now() + std::chrono::milliseconds(s_receive_timeout);
     connection->buffer.append(chunk, static_cast<std::size_t>(n));
     CopyDataMessage message;
     std::size_t used = 0;
@@ -224,6 +231,7 @@ int Read(const std::shared_ptr<Connection>& connection) {
         ParseCopyDataFrame(connection->buffer.data(), connection->buffer.size(), message, &used);
     if (status == FrameStatus::Incomplete && connection->buffer.size() <= kCopyDataMaxFrame)
       continue;
+    // One message at a time: a sender waits for the answer before it writes the next one.
     if (status != FrameStatus::Complete || used != connection->buffer.size())
       break;
     // A sender that has given up (its send timed out) gets nothing done on its behalf.
@@ -248,8 +256,19 @@ int Read(const std::shared_ptr<Connection>& connection) {
       throw;
     }
     --s_depth;
-    WriteNow(fd, EncodeCopyDataReply(result));
-    close(fd);
+    // Kept for the sender's next message while its endpoint is still registered.
+    Registry& registry = TheRegistry();
+    const auto registered = registry.endpoints.find(endpoint->title);
+    if (WriteNow(fd, EncodeCopyDataReply(result)) && registered != registry.endpoints.end() &&
+        registered->second == endpoint) {
+      connection->fd = fd;
+      connection->closed = false;
+      connection->buffer.clear();
+      connection->deadline = kIdle;
+      registry.connections.push_back(connection);
+    } else {
+      close(fd);
+    }
     return 1;
   }
   Forget(connection);
@@ -294,6 +313,8 @@ int PollAndServe(int fd, short events, int timeout_ms, bool* ready) {
     for (auto& c : registry.connections) {
       reading.push_back(c);
       fds.push_back({c->fd, POLLIN, 0});
+      if (c->deadline == kIdle)
+        continue;
       const int left = Milliseconds(now, c->deadline);
       if (timeout_ms < 0 || left < timeout_ms)
         timeout_ms = left;

@@ -85,8 +85,8 @@ int GetCopyDataReceiveTimeout();
 // A message is dispatched only while its sender still waits for the result: one whose sender has closed
 // its connection (a send that timed out) is dropped.
 //
-// For the host's loop: the descriptors to wait on for reading (listening sockets and connections being
-// read), and the call that serves what arrived. ServeCopyData waits at most timeout_ms (0: does not wait,
+// For the host's loop: the descriptors to wait on for reading (listening sockets and open connections,
+// idle ones included), and the call that serves what arrived. ServeCopyData waits at most timeout_ms (0: does not wait,
 // negative: until something is served) and returns the number of messages dispatched. A loop that waits
 // on the descriptors itself calls ServeCopyData(0) when one is ready and at least once per receive timeout
 // while connections are open, so that a stalled one is dropped in time.
