@@ -1,0 +1,121 @@
+#include "gui/FrontEndHelpers.h"
+
+#include <cstdio>
+
+#include "hst/Resources.h"
+#include "hst/Responder.h"
+#include "hst/TaskForm.h"
+#include "tavix/apl/Document.h"
+#include "tavix/apl/DocumentManager.h"
+#include "tavix/apl/InputString.h"
+#include "tavix/apl/WinView.h"
+#include "tavix/os/Text.h"
+
+namespace gui {
+
+std::string LoadStringA(const std::string& key) {
+  return ConvertString(LoadString2(tavix::os::SystemToUtf8(key)));
+}
+
+std::string LoadString2(const std::string& key) {
+  return hst::Resources::GetString(key);
+}
+
+std::string ConvertString(const std::string& text) {
+  return tavix::os::Utf8ToSystem(text);
+}
+
+void MarshalString(const std::string& text, std::string& out) {
+  out = ConvertString(text);
+}
+
+std::vector<std::string> ConvertStrings(const std::vector<std::string>& texts) {
+  std::vector<std::string> out;
+  out.reserve(texts.size());
+  for (const std::string& text : texts)
+    out.push_back(tavix::os::SystemToUtf8(text));
+  return out;
+}
+
+boost::shared_ptr<hst::TaskForm> GetTaskForm(tavix::apl::WinView* view) {
+  if (!view)
+    return boost::shared_ptr<hst::TaskForm>();
+  const boost::shared_ptr<hst::Control> control = hst::Control::FromHandle(view->GetHWnd());
+  if (!control)
+    return boost::shared_ptr<hst::TaskForm>();
+  return boost::dynamic_pointer_cast<hst::TaskForm>(control->Parent());
+}
+
+void HideChildren(hst::Control& panel) {
+  for (const boost::shared_ptr<hst::Control>& child : panel.Controls())
+    if (child->Visible())
+      child->Hide();
+}
+
+std::string GenerateTaskTitle(const tavix::apl::TaskInfo& info, const std::string& name) {
+  std::string text;
+  switch (info.m_ttype) {
+    case tavix::apl::TaskInfo::TT_NORMAL:
+      text = LoadString2("IDS_TS_NORMAL");
+      break;
+    case tavix::apl::TaskInfo::TT_EMERGENCY_STOP:
+      text = LoadString2("IDS_TS_EMERGENCY_STOP");
+      break;
+    case tavix::apl::TaskInfo::TT_SUBROUTINE:
+      text = LoadString2("IDS_TS_SUBROUTINE");
+      break;
+    default:
+      break;
+  }
+  return name + "[" + text + "]";
+}
+
+std::string GeneratePathName(const std::string& name) {
+  std::string directory = tavix::apl::DocumentManager::Instance()->GetDirectory();
+  if (directory.empty() || directory.back() != '/')
+    directory += '/';
+  return directory + name + "." + tavix::apl::Document::GetExtentionName();
+}
+
+std::string GeneratePathName2(const std::string& name) {
+  return tavix::os::SystemToUtf8(GeneratePathName(ConvertString(name)));
+}
+
+void ShowFatalErrorMessage() {
+  hst::MessageBox::Show(LoadString2("IDS_MSG_FATAL_ERROR"), LoadString2("IDS_EDITOR_HOST"),
+                        hst::MessageBoxButtons::OK, hst::MessageBoxIcon::Error);
+}
+
+void ShowFatalErrorMessage(int code) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%03X", static_cast<unsigned int>(code));
+  hst::MessageBox::Show(LoadString2("IDS_MSG_FATAL_ERROR") + "\nError 0x1" + digits,
+                        LoadString2("IDS_EDITOR_HOST"), hst::MessageBoxButtons::OK,
+                        hst::MessageBoxIcon::Error);
+}
+
+tavix::base::Size2<int> GetSize(const tavix::base::Box2<int>& box) {
+  return tavix::base::Size2<int>(box.width(), box.height());
+}
+
+std::vector<std::string> getList(tavix::apl::InputType::Value type) {
+  std::vector<tavix::apl::IniValue> values;
+  tavix::apl::GetInputString(type, values);
+  std::vector<std::string> list;
+  list.reserve(values.size());
+  for (const tavix::apl::IniValue& value : values)
+    list.push_back(tavix::os::SystemToUtf8(value.GetValue()));
+  return list;
+}
+
+hst::Color GetColor(const tavix::glps::Color& color) {
+  return hst::Color::FromArgb(color.rgba.a(), color.rgba.r(), color.rgba.g(), color.rgba.b());
+}
+
+tavix::glps::Color GetColor(const hst::Color& color, unsigned char alpha) {
+  return tavix::glps::Color(tavix::base::Color4<unsigned char>(static_cast<unsigned char>(color.R()),
+                                                               static_cast<unsigned char>(color.G()),
+                                                               static_cast<unsigned char>(color.B()), alpha));
+}
+
+}  // namespace gui
