@@ -1,9 +1,11 @@
 #pragma once
 
 // The minimal program that the benchmarks of labelled parts measure against: a pixel projection, the part
-// outlines computed once, immediate-mode GL (each part's fill in one primitive, its stroke quads in one
-// batch) and one pixmap font of the glyph-font library at one fixed size. Parts stand in a grid of cells,
-// labelled "P0", "P1", ... in order; optional dashed lines are drawn before them.
+// outlines computed once, immediate-mode GL batched across all parts (one pass of the dashed lines, one of
+// every part's fill as the triangle fan that GL makes of its polygon, one of every part's stroke quads)
+// and one pixmap font of the glyph-font library at one fixed size. Parts stand in a grid of cells that
+// they do not leave, labelled "P0", "P1", ... in order, so drawing all shapes before all labels gives the
+// picture that drawing part by part gives.
 
 #include <FTGL/ftgl.h>
 
@@ -62,12 +64,15 @@ class PlainParts {
     using tavix::base::Box2;
     using tavix::base::Point2;
     if (grid.radius > 0) {
-      tavix::zere::GenerateRectangleRVertices(grid.radius, Box2<int>(Point2<int>(0, 0), Point2<int>(w, h)), m_outer);
-      tavix::zere::GenerateRectangleRVertices(grid.radius - s, Box2<int>(Point2<int>(s, s), Point2<int>(w - s, h - s)),
-                                              m_inner);
+      tavix::zere::GenerateRectangleRVertices(grid.radius, Box2<int>(Point2<int>(0, 0), Point2<int>(w, h)),
+                                              m_outer);
+      tavix::zere::GenerateRectangleRVertices(
+          grid.radius - s, Box2<int>(Point2<int>(s, s), Point2<int>(w - s, h - s)), m_inner);
     } else {
       m_outer = {{0.0, 0.0}, {double(w), 0.0}, {double(w), double(h)}, {0.0, double(h)}};
-      m_inner = {{double(s), double(s)}, {double(w - s), double(s)}, {double(w - s), double(h - s)},
+      m_inner = {{double(s), double(s)},
+                 {double(w - s), double(s)},
+                 {double(w - s), double(h - s)},
                  {double(s), double(h - s)}};
     }
     // The file that the canvas draws the family with.
@@ -115,31 +120,49 @@ class PlainParts {
     glOrtho(0, m_width, m_height, 0, -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    for (const DashedLine& line : m_lines) {
+    // The dashed lines in one pass while they share colour, width and stipple (the stipple restarts at
+    // every segment of GL_LINES, as it does at every line drawn apart).
+    if (!m_lines.empty()) {
       glEnable(GL_BLEND);
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-      glColor4ubv(line.color.ptr());
-      glLineWidth(static_cast<float>(line.width));
       glEnable(GL_LINE_STIPPLE);
-      glLineStipple(line.factor, 0xAAAA);
-      glBegin(GL_LINES);
-      glVertex2i(line.start.x, line.start.y);
-      glVertex2i(line.end.x, line.end.y);
+      const DashedLine* state = nullptr;
+      for (const DashedLine& line : m_lines) {
+        if (!state || !(line.color == state->color) || line.width != state->width ||
+            line.factor != state->factor) {
+          if (state)
+            glEnd();
+          glColor4ubv(line.color.ptr());
+          glLineWidth(static_cast<float>(line.width));
+          glLineStipple(line.factor, 0xAAAA);
+          glBegin(GL_LINES);
+          state = &line;
+        }
+        glVertex2i(line.start.x, line.start.y);
+        glVertex2i(line.end.x, line.end.y);
+      }
       glEnd();
       glDisable(GL_LINE_STIPPLE);
       glDisable(GL_BLEND);
     }
-    for (int i = 0; i < m_grid.Count(); ++i) {
-      const tavix::base::Point2<int> origin = m_grid.Origin(i);
-      const double x = origin.x, y = origin.y;
-      if (shapes) {
-        glColor4ubv(m_grid.fill.ptr());
-        glBegin(GL_POLYGON);
-        for (const auto& p : m_inner)
-          glVertex2d(x + p.x, y + p.y);
-        glEnd();
-        glColor4ubv(m_grid.stroke.ptr());
-        glBegin(GL_QUADS);
+    if (shapes) {
+      glColor4ubv(m_grid.fill.ptr());
+      glBegin(GL_TRIANGLES);
+      for (int i = 0; i < m_grid.Count(); ++i) {
+        const tavix::base::Point2<int> origin = m_grid.Origin(i);
+        const double x = origin.x, y = origin.y;
+        for (std::size_t k = 1; k + 1 < m_inner.size(); ++k) {
+          glVertex2d(x + m_inner[0].x, y + m_inner[0].y);
+          glVertex2d(x + m_inner[k].x, y + m_inner[k].y);
+          glVertex2d(x + m_inner[k + 1].x, y + m_inner[k + 1].y);
+        }
+      }
+      glEnd();
+      glColor4ubv(m_grid.stroke.ptr());
+      glBegin(GL_QUADS);
+      for (int i = 0; i < m_grid.Count(); ++i) {
+        const tavix::base::Point2<int> origin = m_grid.Origin(i);
+        const double x = origin.x, y = origin.y;
         for (std::size_t k = 0; k < m_outer.size(); ++k) {
           const std::size_t n = (k + 1) % m_outer.size();
           glVertex2d(x + m_inner[k].x, y + m_inner[k].y);
@@ -147,11 +170,15 @@ class PlainParts {
           glVertex2d(x + m_outer[n].x, y + m_outer[n].y);
           glVertex2d(x + m_outer[k].x, y + m_outer[k].y);
         }
-        glEnd();
       }
-      if (labels) {
-        glColor4ubv(m_grid.text.ptr());
-        glRasterPos2f(static_cast<float>(x + m_label_at[i].x), static_cast<float>(y + m_label_at[i].y));
+      glEnd();
+    }
+    if (labels) {
+      glColor4ubv(m_grid.text.ptr());
+      for (int i = 0; i < m_grid.Count(); ++i) {
+        const tavix::base::Point2<int> origin = m_grid.Origin(i);
+        glRasterPos2f(static_cast<float>(origin.x + m_label_at[i].x),
+                      static_cast<float>(origin.y + m_label_at[i].y));
         m_font->Render(m_labels[i].c_str());
       }
     }
