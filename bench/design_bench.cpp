@@ -6,6 +6,10 @@
 // a std::ofstream followed by fsync, and reading it back with Boost's own input archive from a
 // std::ifstream. Both on files of one scratch directory, timed as BenchRatio.h describes; "us_per_part"
 // is our median time divided by N, for 1,000, 5,000 and 10,000 parts.
+//
+// BM_OpenDesignInView opens the file as a user does, in a task view of a new window (the view's context,
+// the file step, the parts and connectors attached to the sheet and routed, the first render shown),
+// against the file step alone: Document::Open of a copy of the same file.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -29,7 +33,10 @@
 #include "tavix/apl/Document.h"
 #include "tavix/apl/PartInfoHooks.h"
 #include "tavix/apl/Setting.h"
+#include "tavix/apl/WinView.h"
+#include "tavix/apl/other/StartInfo.h"
 #include "tavix/base/TempDirectory.h"
+#include "tavix/os/Window.h"
 
 namespace {
 
@@ -136,6 +143,53 @@ void BM_OpenDesign(benchmark::State& state) {
   PerPart(state, parts);
 }
 TAVIX_DESIGN_SIZES(BM_OpenDesign);
+
+// The start part that a view supplies to a chart without one.
+boost::shared_ptr<tavix::apl::PartInfo> StartOnly(tavix::apl::PartType::Value type) {
+  boost::shared_ptr<tavix::apl::other::StartInfo> info = boost::make_shared<tavix::apl::other::StartInfo>();
+  info->m_ptype = type;
+  info->m_itype = tavix::apl::ImageType::IT_TERMINATOR;
+  return info;
+}
+
+void BM_OpenDesignInView(benchmark::State& state) {
+  constexpr int kWidth = 1600, kHeight = 1000;
+  const int parts = static_cast<int>(state.range(0));
+  tavix::apl::SetGeneratePartInfoFunction(&StartOnly);
+  const std::string ours = Scratch() + "/viewed.design", file_step = Scratch() + "/viewed-file-step.design";
+  {
+    const boost::shared_ptr<tavix::apl::detail::LoadableDocument> document = Chart(parts);
+    document->SaveDesign(ours);
+    document->SaveDesign(file_step);
+  }
+  tavix::bench::RatioTimer timer(state, Name(__func__, parts));
+  for (auto _ : state) {
+    tavix::os::HWND hwnd = 0;
+    boost::shared_ptr<tavix::apl::WinView> view;
+    timer.Time(
+        [&] {
+          hwnd = tavix::os::CreateWindow(kWidth, kHeight, "design bench");
+          view = tavix::apl::WinView::New(hwnd, ours);
+          tavix::base::Size2<int> stored(-1, -1);
+          if (!view->Initialize(tavix::base::Size2<int>(kWidth, kHeight), stored, nullptr))
+            std::abort();
+          view->OnSize(kWidth, kHeight);
+          view->Render();
+        },
+        [&] {
+          const boost::shared_ptr<tavix::apl::Document> document = tavix::apl::Document::New();
+          if (!document->Open(file_step, nullptr) || !document->GetRepository()->Get(2 * parts - 2))
+            std::abort();
+        });
+    // Closing is not part of the open.
+    view.reset();
+    tavix::os::DestroyWindow(hwnd);
+  }
+  timer.Report();
+  PerPart(state, parts);
+}
+BENCHMARK(BM_OpenDesignInView)->Arg(1000)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDesignInView)->Arg(10000)->Iterations(7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
