@@ -1,8 +1,9 @@
 // Saving and opening a program of 5,000 small entities as a document (controller program and design
-// file replaced together, text-mode line ends, both files locked afterwards; opened through the checked
-// input archive into a fresh state), against Boost.Serialization writing the same repository into one
-// file through the plain output archive and std::ofstream, and reading it back with Boost's own input
-// archive from std::ifstream, timed as BenchRatio.h describes.
+// file replaced together, each flushed to the device, text-mode line ends, both files locked afterwards;
+// opened through the checked input archive into a fresh state), against Boost.Serialization writing the
+// same repository into one file through the plain output archive and std::ofstream, flushed to the
+// device as ours are, and reading it back with Boost's own input archive from std::ifstream, timed as
+// BenchRatio.h describes.
 #include "fixtures/ProbeEntity.h"
 
 #include <benchmark/benchmark.h>
@@ -60,7 +61,10 @@ void BM_SaveDocument(benchmark::State& state) {
           if (!document->Save())
             std::abort();
         },
-        [&] { tavix::bench::SavePlainRepository(document->GetRepository(), plain); });
+        [&] {
+          tavix::bench::SavePlainRepository(document->GetRepository(), plain);
+          tavix::bench::SyncFile(plain);
+        });
   }
   timer.Report();
 }

@@ -4,9 +4,10 @@
 // same chart alone. Timed as BenchRatio.h describes.
 //
 // The chart has 25 rows of 40 parts of 80 x 40 units, 120 units apart across and 80 down; the selected
-// parts are those of every other row, dragged 3 units right and 2 down from their places, so that each
-// of them finds its column's target straight above or below within the range of 5. The view shows the
-// whole chart in a window of 800 x 600 pixels.
+// parts are every other one of each row and column (a checkerboard, 500 of them), dragged 3 units right
+// and 2 down from their places, so that each of them finds the edges of its unselected neighbours in its
+// column and its row within the range of 5. The view shows the whole chart in a window of 800 x 600
+// pixels.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -76,14 +77,17 @@ struct Chart {
             Part::New(tavix::test::SampleInfo(tavix::apl::ImageType::IT_PROCESS, "Part " + std::to_string(column)),
                       tavix::test::SampleDesign(80, 40, 2), m_view->GetSketchPlane());
         Point2<int> origin(column * kPitchX, kTop + row * kPitchY);
-        if (row % 2)
+        const bool selected = (row + column) % 2 == 1;
+        if (selected)
           origin = origin + kDragged;
         part->SetOrigin(origin);
         part->SetZOrder(repository.Add(part));
         m_view->GetVEScenes()->Add(part);
-        (row % 2 ? m_selected : m_others).push_back(part);
+        (selected ? m_selected : m_others).push_back(part);
       }
     }
+    if (m_selected.size() != 500 || m_others.size() != 500)
+      std::abort();
     // The whole chart in the window: fitted (the fit's radius is bounded), then zoomed out further.
     m_view->Fit();
     const tavix::apl::SketchPlane& plane = *m_view->GetSketchPlane();
