@@ -3,9 +3,11 @@
 // baseline writes the same lines, already split into keys and values, through a plain file stream. Both
 // run back to back in every iteration (BenchRatio.h).
 //
-// BM_WriteChart does the same for a whole chart of 5,000 such parts joined by normal, true and false
-// connectors: ours is the writer's whole Write (numbering the parts, following the connectors, the header
-// and the blocks) and a file stream writing its text.
+// BM_WriteChart saves the controller program of a whole chart of 5,000 such parts joined by normal, true
+// and false connectors as a document's save does: the writer's whole Write (numbering the parts,
+// following the connectors, the header and the blocks) and its text saved atomically (a temporary file
+// beside the program, flushed to the device, renamed into place). The baseline streams the same lines
+// into the file and flushes it to the device: the same bytes made durable, without the temporary name.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -20,6 +22,7 @@
 #include <boost/make_shared.hpp>
 
 #include "BenchRatio.h"
+#include "PlainRepository.h"
 #include "apl/EveryPartInfo.h"
 #include "tavix/apl/Connector.h"
 #include "tavix/apl/OutputBlock.h"
@@ -27,6 +30,7 @@
 #include "tavix/apl/Part.h"
 #include "tavix/apl/PartInfoHooks.h"
 #include "tavix/core/Repository.h"
+#include "tavix/os/File.h"
 
 namespace {
 
@@ -176,13 +180,24 @@ void BM_WriteChart(benchmark::State& state) {
   if (!apl::OutputGenerator(ours_path, repository.get()).Write("task", task, first))
     std::abort();
   const std::vector<std::pair<std::string, std::string>> lines = Split(first);
-  TimeWrites(state, __func__, ours_path, base_path, lines, [&] {
-    std::string text;
-    apl::OutputGenerator generator(ours_path, repository.get());
-    if (!generator.Write("task", task, text))
-      std::abort();
-    return text;
-  });
+  tavix::bench::RatioTimer timer(state, __func__);
+  for (auto _ : state) {
+    timer.Time(
+        [&] {
+          std::string text;
+          apl::OutputGenerator generator(ours_path, repository.get());
+          if (!generator.Write("task", task, text) || tavix::os::SaveFileAtomically(ours_path, text) != 0)
+            std::abort();
+        },
+        [&] {
+          WriteLines(base_path, lines);
+          tavix::bench::SyncFile(base_path);
+        });
+  }
+  std::remove(ours_path.c_str());
+  std::remove(base_path.c_str());
+  rmdir(ScratchFile("").c_str());
+  timer.Report();
 }
 BENCHMARK(BM_WriteChart)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
