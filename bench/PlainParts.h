@@ -9,6 +9,7 @@
 
 #include <FTGL/ftgl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -87,6 +88,7 @@ class PlainParts {
     for (int i = 0; i < grid.Count(); ++i) {
       const std::string l = PartLabel(i);
       m_labels.push_back(std::wstring(l.begin(), l.end()));
+      m_drawn.push_back(i);
     }
     PlaceLabelsAt(tavix::base::Point2<int>(0, 0));
   }
@@ -110,6 +112,14 @@ class PlainParts {
   }
 
   void SetClearColor(const tavix::base::Color4<unsigned char>& color) { m_clear = color; }
+  // Draws only the parts of the first columns of the first rows, those that a window shows, as a
+  // program that knows its grid finds them.
+  void DrawOnlyCells(int columns, int rows) {
+    m_drawn.clear();
+    for (int row = 0; row < std::min(rows, m_grid.rows); ++row)
+      for (int column = 0; column < std::min(columns, m_grid.columns); ++column)
+        m_drawn.push_back(row * m_grid.columns + column);
+  }
   std::vector<DashedLine>& Lines() { return m_lines; }
 
   void Draw(bool shapes, bool labels) {
@@ -148,7 +158,7 @@ class PlainParts {
     if (shapes) {
       glColor4ubv(m_grid.fill.ptr());
       glBegin(GL_TRIANGLES);
-      for (int i = 0; i < m_grid.Count(); ++i) {
+      for (const int i : m_drawn) {
         const tavix::base::Point2<int> origin = m_grid.Origin(i);
         const double x = origin.x, y = origin.y;
         for (std::size_t k = 1; k + 1 < m_inner.size(); ++k) {
@@ -160,7 +170,7 @@ class PlainParts {
       glEnd();
       glColor4ubv(m_grid.stroke.ptr());
       glBegin(GL_QUADS);
-      for (int i = 0; i < m_grid.Count(); ++i) {
+      for (const int i : m_drawn) {
         const tavix::base::Point2<int> origin = m_grid.Origin(i);
         const double x = origin.x, y = origin.y;
         for (std::size_t k = 0; k < m_outer.size(); ++k) {
@@ -175,7 +185,7 @@ class PlainParts {
     }
     if (labels) {
       glColor4ubv(m_grid.text.ptr());
-      for (int i = 0; i < m_grid.Count(); ++i) {
+      for (const int i : m_drawn) {
         const tavix::base::Point2<int> origin = m_grid.Origin(i);
         glRasterPos2f(static_cast<float>(origin.x + m_label_at[i].x),
                       static_cast<float>(origin.y + m_label_at[i].y));
@@ -196,6 +206,7 @@ class PlainParts {
   std::unique_ptr<FTPixmapFont> m_font;
   std::vector<std::wstring> m_labels;
   std::vector<tavix::base::Point2<int> > m_label_at;  // raster positions from the part's corner
+  std::vector<int> m_drawn;                           // the parts drawn, by index
   tavix::base::Color4<unsigned char> m_clear{255, 255, 255, 255};
   std::vector<DashedLine> m_lines;
 };

@@ -1,7 +1,11 @@
 // A task view of 1,000 labelled process parts on its sheet (its page lines and an empty foreground layer)
 // drawn and shown by WinView::Render, against the minimal program of PlainParts.h drawing the same page
 // lines, fills, outlines and glyphs into the same window with a context of its own and showing its
-// picture too. Goal: at most 1.3 times the plain program.
+// picture too.
+//
+// BM_PanZoom renders, as after a pan or a zoom, a chart of 10,000 such parts (100 rows of 100) of which
+// the window shows the 1,000 of its first 25 rows and 40 columns, the rest off screen; against the plain
+// program drawing only those 1,000 visible parts: only what is visible may cost.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -14,8 +18,8 @@
 #include <boost/make_shared.hpp>
 
 #include "BenchRatio.h"
-#include "ScratchDir.h"
 #include "PlainParts.h"
+#include "ScratchDir.h"
 #include "tavix/apl/Document.h"
 #include "tavix/apl/Part.h"
 #include "tavix/apl/PartDesign.h"
@@ -72,7 +76,7 @@ struct Stage {
   tavix::os::HGLRC rc = nullptr;
   boost::shared_ptr<tavix::apl::WinView> view;
 
-  Stage() {
+  explicit Stage(const tavix::bench::PartGrid& grid) {
     tavix::apl::SetDefaultFontname(Grid().font);
     tavix::apl::SetGeneratePartInfoFunction(&StartOnly);
     hwnd = tavix::os::CreateWindow(kWidth, kHeight, "view bench");
@@ -95,7 +99,6 @@ struct Stage {
     for (const boost::shared_ptr<tavix::core::Entity>& entity : entities)
       if (tavix::apl::Part* part = dynamic_cast<tavix::apl::Part*>(entity.get()))
         view->GetVEScenes()->Remove(part);
-    const tavix::bench::PartGrid& grid = Grid();
     for (int i = 0; i < grid.Count(); ++i) {
       boost::shared_ptr<tavix::apl::other::EndInfo> info = boost::make_shared<tavix::apl::other::EndInfo>();
       info->m_ptype = tavix::apl::PartType::PT_OTHER_END;
@@ -122,24 +125,37 @@ struct Stage {
 };
 
 Stage& GetStage() {
-  static Stage s_stage;
+  static Stage s_stage(Grid());
   return s_stage;
+}
+
+// 10,000 parts as those of Grid(), in 100 rows of 100.
+const tavix::bench::PartGrid& LargeGrid() {
+  static const tavix::bench::PartGrid s_grid = [] {
+    tavix::bench::PartGrid grid = Grid();
+    grid.columns = grid.rows = 100;
+    return grid;
+  }();
+  return s_grid;
 }
 
 // The plain program: the view's background, the sheet's dashed page lines at x = 0, x = 840 (an A4
 // page's width) and y = 0 in the frame stroke of the settings, then the parts with centred labels.
+tavix::bench::PlainParts MakePlain(const tavix::bench::PartGrid& grid) {
+  tavix::bench::PlainParts plain(grid, kWidth, kHeight);
+  plain.CentreLabels(kLabelFrame);
+  plain.SetClearColor(tavix::apl::Setting::Instance()->GetViewBackgroundColor(true).rgba);
+  const tavix::glps::Stroke frame = tavix::apl::Setting::Instance()->GetFrameStroke();
+  for (const auto& ends : {std::make_pair(Point2<int>(0, 0), Point2<int>(kWidth, 0)),
+                           std::make_pair(Point2<int>(0, 0), Point2<int>(0, kHeight)),
+                           std::make_pair(Point2<int>(840, 0), Point2<int>(840, kHeight))})
+    plain.Lines().push_back(
+        tavix::bench::DashedLine{ends.first, ends.second, frame.color.rgba, frame.width, 4});
+  return plain;
+}
+
 tavix::bench::PlainParts& GetPlain() {
-  static tavix::bench::PlainParts s_plain = [] {
-    tavix::bench::PlainParts plain(Grid(), kWidth, kHeight);
-    plain.CentreLabels(kLabelFrame);
-    plain.SetClearColor(tavix::apl::Setting::Instance()->GetViewBackgroundColor(true).rgba);
-    const tavix::glps::Stroke frame = tavix::apl::Setting::Instance()->GetFrameStroke();
-    for (const auto& ends : {std::make_pair(Point2<int>(0, 0), Point2<int>(kWidth, 0)),
-                             std::make_pair(Point2<int>(0, 0), Point2<int>(0, kHeight)),
-                             std::make_pair(Point2<int>(840, 0), Point2<int>(840, kHeight))})
-      plain.Lines().push_back(tavix::bench::DashedLine{ends.first, ends.second, frame.color.rgba, frame.width, 4});
-    return plain;
-  }();
+  static tavix::bench::PlainParts s_plain = MakePlain(Grid());
   return s_plain;
 }
 
@@ -149,11 +165,13 @@ std::vector<unsigned char> Picture(tavix::os::HWND hwnd) {
   return image.pixels;
 }
 
-// The counter "differing_pixels" tells whether both draw the same picture, "fill_pixels" how much of
-// ours is the parts' fill.
-void BM_ViewRender(benchmark::State& state) {
-  Stage& stage = GetStage();
-  tavix::bench::PlainParts& plain = GetPlain();
+// The view against the plain program in the same window. The counter "differing_pixels" tells whether
+// both draw the same picture, "fill_pixels" how much of ours is the parts' fill.
+void RenderAgainstPlain(benchmark::State& state, const std::string& name, Stage& stage,
+                        tavix::bench::PlainParts& plain) {
+  // The plain program's context, which the view's renders restore.
+  if (!tavix::os::MakeCurrent(stage.dc, stage.rc))
+    Fail("no GL context");
   stage.view->Render();
   const std::vector<unsigned char> ours = Picture(stage.hwnd);
   plain.Draw(true, true);
@@ -168,7 +186,7 @@ void BM_ViewRender(benchmark::State& state) {
   for (std::size_t i = 0; i + 3 < ours.size(); i += 4)
     filled += (ours[i] == fill.r() && ours[i + 1] == fill.g() && ours[i + 2] == fill.b()) ? 1 : 0;
   state.counters["fill_pixels"] = static_cast<double>(filled);
-  tavix::bench::RatioTimer timer(state, __func__);
+  tavix::bench::RatioTimer timer(state, name);
   for (auto _ : state) {
     timer.Time([&] { stage.view->Render(); },
                [&] {
@@ -179,8 +197,24 @@ void BM_ViewRender(benchmark::State& state) {
   timer.Report();
 }
 
+void BM_ViewRender(benchmark::State& state) {
+  Stage& stage = GetStage();  // before the plain program, which reads the settings it makes
+  RenderAgainstPlain(state, __func__, stage, GetPlain());
+}
+
+void BM_PanZoom(benchmark::State& state) {
+  static Stage s_stage(LargeGrid());
+  static tavix::bench::PlainParts s_plain = [] {
+    tavix::bench::PlainParts plain = MakePlain(LargeGrid());
+    plain.DrawOnlyCells(Grid().columns, Grid().rows);
+    return plain;
+  }();
+  RenderAgainstPlain(state, __func__, s_stage, s_plain);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ViewRender)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PanZoom)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 TAVIX_BENCH_MAIN();
