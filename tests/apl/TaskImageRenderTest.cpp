@@ -132,30 +132,50 @@ class TaskImageRenderTest : public tavix::test::WinViewFixture {
 typedef std::vector<Point2<int> > Origins;
 
 TEST_F(TaskImageRenderTest, OneImagePerPageThatHoldsAPartsCentre) {
+  const Box2<int> a4(Point2<int>(0, 0), Point2<int>(kPageW, kPageH));
   struct Case {
     const char* what;
     Origins parts;
     std::vector<ExpectedImage> images;
+    Box2<int> frame;
   } const cases[] = {
-      {"one page", {Point2<int>(100, 200), Point2<int>(600, 1000)},
-       {{"prog_0_0.jpg", {{0, PixelBox(100, 200)}, {1, PixelBox(600, 1000)}}}}},
+      {"one page",
+       {Point2<int>(100, 200), Point2<int>(600, 1000)},
+       {{"prog_0_0.jpg", {{0, PixelBox(100, 200)}, {1, PixelBox(600, 1000)}}}},
+       a4},
       // Centre (840, 120): the second page's, its box reaching 40 pixels left of that image.
-      {"a part across two pages", {Point2<int>(100, 100), Point2<int>(800, 100)},
-       {{"prog_0_0.jpg", {{0, PixelBox(100, 100)}}}, {"prog_0_1.jpg", {{1, PixelBox(-40, 100)}}}}},
-      {"top-left and bottom-right pages of 3 x 3", {Point2<int>(100, 100), Point2<int>(2 * kPageW + 100, 2 * kPageH + 100)},
-       {{"prog_0_0.jpg", {{0, PixelBox(100, 100)}}}, {"prog_2_2.jpg", {{1, PixelBox(100, 100)}}}}},
-      {"negative coordinates", {Point2<int>(-500, -300), Point2<int>(100, 100)},
-       {{"prog_0_0.jpg", {{0, PixelBox(kPageW - 500, kPageH - 300)}}}, {"prog_1_1.jpg", {{1, PixelBox(100, 100)}}}}},
+      {"a part across two pages",
+       {Point2<int>(100, 100), Point2<int>(800, 100)},
+       {{"prog_0_0.jpg", {{0, PixelBox(100, 100)}}}, {"prog_0_1.jpg", {{1, PixelBox(-40, 100)}}}},
+       a4},
+      {"top-left and bottom-right pages of 3 x 3",
+       {Point2<int>(100, 100), Point2<int>(2 * kPageW + 100, 2 * kPageH + 100)},
+       {{"prog_0_0.jpg", {{0, PixelBox(100, 100)}}}, {"prog_2_2.jpg", {{1, PixelBox(100, 100)}}}},
+       a4},
+      {"negative coordinates",
+       {Point2<int>(-500, -300), Point2<int>(100, 100)},
+       {{"prog_0_0.jpg", {{0, PixelBox(kPageW - 500, kPageH - 300)}}},
+        {"prog_1_1.jpg", {{1, PixelBox(100, 100)}}}},
+       a4},
+      // Pages from (-20, 5): centres (740, 1120) and (870, 1210) lie in pages (0, 0) and (1, 1), whose
+      // top-left corners are (-20, 5) and (820, 1193).
+      {"a frame away from the origin",
+       {Point2<int>(700, 1100), Point2<int>(830, 1190)},
+       {{"prog_0_0.jpg", {{0, PixelBox(720, 1095)}}}, {"prog_1_1.jpg", {{1, PixelBox(10, -3)}}}},
+       Box2<int>(Point2<int>(-20, 5), Point2<int>(kPageW - 20, kPageH + 5))},
       // 2,000,000,000 = 840 x 2,380,952 + 320 = 1,188 x 1,683,501 + 812: two pages of a range of
       // millions, and only those two are visited.
-      {"parts far apart", {Point2<int>(0, 0), Point2<int>(2000000000, 2000000000)},
-       {{"prog_0_0.jpg", {{0, PixelBox(0, 0)}}}, {"prog_1683501_2380952.jpg", {{1, PixelBox(320, 812)}}}}},
+      {"parts far apart",
+       {Point2<int>(0, 0), Point2<int>(2000000000, 2000000000)},
+       {{"prog_0_0.jpg", {{0, PixelBox(0, 0)}}}, {"prog_1683501_2380952.jpg", {{1, PixelBox(320, 812)}}}},
+       a4},
   };
   tavix::test::HangGuard guard(120);
   for (const Case& c : cases) {
     tavix::test::TempDir dir;
     const std::string design = dir / "prog.design";
     boost::shared_ptr<TestView> view = EmptyChart("chart" + std::to_string(&c - cases));
+    view->GetSketchPlane()->SetFrame(c.frame);
     std::vector<int> ids;
     for (const Point2<int>& origin : c.parts)
       ids.push_back(AddPart(*view, origin.x, origin.y));
@@ -170,23 +190,6 @@ TEST_F(TaskImageRenderTest, OneImagePerPageThatHoldsAPartsCentre) {
     const std::vector<TaskImageInfo> index = ReadIndex(dir.path() + "/");
     ASSERT_EQ(1u, index.size()) << c.what;
     ExpectEntry(index[0], "prog.design", ids, c.images, c.what);
-  }
-}
-
-TEST_F(TaskImageRenderTest, TheTilePlanOfAViewPavesTheRangeOfItsParts) {
-  boost::shared_ptr<TestView> view = EmptyChart();
-  std::vector<tavix::apl::Tile> tiles;
-  tavix::apl::TilePlan(view.get(), tiles);
-  EXPECT_TRUE(tiles.empty());
-  AddPart(*view, 100, 100);
-  AddPart(*view, 2 * kPageW + 100, 2 * kPageH + 100);
-  tavix::apl::TilePlan(view.get(), tiles);
-  ASSERT_EQ(9u, tiles.size());
-  for (int k = 0; k < 9; ++k) {
-    EXPECT_EQ(k % 3, tiles[k].m_column) << k;
-    EXPECT_EQ(k / 3, tiles[k].m_row) << k;
-    const int x = kPageW * (k % 3), y = kPageH * (k / 3);
-    EXPECT_TRUE(Box2<int>(Point2<int>(x, y), Point2<int>(x + kPageW, y + kPageH)) == tiles[k].m_box) << k;
   }
 }
 
@@ -260,15 +263,22 @@ TEST_F(TaskImageRenderTest, ANewImageSetReplacesTheProgramsOldOne) {
   EXPECT_EQ(2u, index[0].m_image_datas[0].m_part_datas.size());
 }
 
-// The index is written only when every image is: the entry and the images of the last save stay.
+// The new images take their names only after the index is saved: when the second cannot be written,
+// the index and both images it lists stay as the last save left them, and nothing else is left behind.
 TEST_F(TaskImageRenderTest, AFailedRenderKeepsTheListedImages) {
   boost::shared_ptr<TestView> view = EmptyChart();
   ASSERT_TRUE(view->GetDocument()->Save());
   const int first = AddPart(*view, 100, 100);
   const int second = AddPart(*view, 100, kPageH + 100);
   tavix::apl::SaveTaskImage(view.get(), m_files.Design("prog"));
+  const std::string first_image = tavix::test::ReadFile(Dir() + "prog_0_0.jpg");
+  const std::string second_image = tavix::test::ReadFile(Dir() + "prog_1_0.jpg");
+  ASSERT_FALSE(first_image.empty());
+  // Both parts move: the first within its page, the second onto a page whose image cannot be written.
+  m_parts[0]->SetOrigin(Point2<int>(300, 500));
   m_parts[1]->SetOrigin(Point2<int>(kPageW + 100, 100));
   ASSERT_EQ(0, ::mkdir((Dir() + "prog_0_1.jpg").c_str(), 0700));
+  const std::vector<std::string> before = Listing(Dir());
   const tavix::base::Exception e =
       tavix::test::CatchException([&] { tavix::apl::SaveTaskImage(view.get(), m_files.Design("prog")); });
   EXPECT_EQ("TAVIX GENERAL ERROR           : [ 1 == rc ]", e.message);
@@ -276,8 +286,20 @@ TEST_F(TaskImageRenderTest, AFailedRenderKeepsTheListedImages) {
   ASSERT_EQ(1u, index.size());
   ExpectEntry(index[0], "prog.design", {first, second},
               {{"prog_0_0.jpg", {{0, PixelBox(100, 100)}}}, {"prog_1_0.jpg", {{1, PixelBox(100, 100)}}}}, "kept");
-  EXPECT_TRUE(tavix::test::Exists(Dir() + "prog_0_0.jpg"));
-  EXPECT_TRUE(tavix::test::Exists(Dir() + "prog_1_0.jpg"));
+  EXPECT_TRUE(first_image == tavix::test::ReadFile(Dir() + "prog_0_0.jpg"));
+  EXPECT_TRUE(second_image == tavix::test::ReadFile(Dir() + "prog_1_0.jpg"));
+  EXPECT_EQ(before, Listing(Dir()));
+
+  // Once the name is free the same save goes through, and only the program's files are there.
+  ASSERT_EQ(0, ::rmdir((Dir() + "prog_0_1.jpg").c_str()));
+  tavix::apl::SaveTaskImage(view.get(), m_files.Design("prog"));
+  ExpectEntry(ReadIndex(Dir())[0], "prog.design", {first, second},
+              {{"prog_0_0.jpg", {{0, PixelBox(300, 500)}}}, {"prog_0_1.jpg", {{1, PixelBox(100, 100)}}}},
+              "new");
+  EXPECT_FALSE(first_image == tavix::test::ReadFile(Dir() + "prog_0_0.jpg"));
+  EXPECT_EQ((std::vector<std::string>{"prog.design", "prog.output", "prog_0_0.jpg", "prog_0_1.jpg",
+                                      "task_image_infos.xml"}),
+            Listing(Dir()));
 }
 
 TEST_F(TaskImageRenderTest, ADirectoryNamedBmpStillConverts) {
@@ -316,10 +338,11 @@ TEST_F(TaskImageRenderTest, ADamagedIndexIsKeptAsideAndReplaced) {
   ExpectEntry(index[0], "prog.design", {id}, {{"prog_0_0.jpg", {{0, PixelBox(10, 20)}}}}, "damaged");
 }
 
-// No bitmap is left beside the design file, whether the images are all written or the second JPEG
-// cannot be (its name taken by a directory, a FIFO or another file that is not a regular one, none of
-// which is waited on or replaced); a failed save writes neither program file.
-TEST_F(TaskImageRenderTest, NoBitmapIsLeftAfterSuccessOrFailure) {
+// Nothing but the images is left beside the design file (no bitmap, no image waiting for its name),
+// whether the images are all written or the second cannot be (its name taken by a directory, a FIFO or
+// another file that is not a regular one, none of which is waited on or replaced); after a failure the
+// first image has not taken its name either, and the save writes neither program file.
+TEST_F(TaskImageRenderTest, NothingButTheImagesIsLeftAfterSuccessOrFailure) {
   tavix::test::HangGuard guard;
   std::vector<const tavix::test::SpecialCase*> cases{nullptr};
   for (const tavix::test::SpecialCase& c : tavix::test::SpecialCases())
@@ -335,9 +358,11 @@ TEST_F(TaskImageRenderTest, NoBitmapIsLeftAfterSuccessOrFailure) {
     if (special)
       tavix::test::MakeSpecialFile(special->kind, blocked);
     EXPECT_EQ(!fails, view->GetDocument()->Save()) << name;
-    for (const std::string& file : Listing(Dir()))
+    for (const std::string& file : Listing(Dir())) {
       EXPECT_EQ(std::string::npos, file.find(".bmp")) << file;
-    EXPECT_TRUE(tavix::test::Exists(Dir() + name + "_0_0.jpg")) << name;
+      EXPECT_NE('.', file[0]) << file;
+    }
+    EXPECT_EQ(!fails, tavix::test::Exists(Dir() + name + "_0_0.jpg")) << name;
     EXPECT_EQ(fails, tavix::test::ReadFile(m_files.Output(name)).empty()) << name;
     EXPECT_EQ(fails, tavix::test::ReadFile(m_files.Design(name)).empty()) << name;
     if (special) {
@@ -425,6 +450,11 @@ TEST_F(TaskImageRenderTest, AViewWithoutAViewportGetsPageSizedImages) {
   view->GetCore()->GetSetting(after);
   EXPECT_EQ(Size2<int>(0, 0), after.screen_size);
   EXPECT_EQ(100.0, after.viewing_size);
+}
+
+TEST(TaskImageFileNameTest, TheRowComesFirst) {
+  EXPECT_EQ("/d/prog_0_2.bmp", tavix::apl::TaskImageFileName("/d/prog", 0, 2, "bmp"));
+  EXPECT_EQ("prog_12_3.jpg", tavix::apl::TaskImageFileName("prog", 12, 3, "jpg"));
 }
 
 }  // namespace

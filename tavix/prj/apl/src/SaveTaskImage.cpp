@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <filesystem>
 #include <map>
+
+#include <unistd.h>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
@@ -25,8 +28,15 @@ namespace apl {
 
 namespace {
 
-const std::string s_bitmap_extention = "bmp";
 const std::string s_png_extention = "jpg";
+
+// One page-sized tile of the sheet, numbered from the top-left tile of the covered range; its box is in
+// sheet units.
+struct Tile {
+  int m_column;
+  int m_row;
+  tavix::base::Box2<int> m_box;
+};
 
 // Division rounding toward minus infinity; side > 0.
 std::int64_t FloorDiv(std::int64_t a, std::int64_t side) {
@@ -64,7 +74,8 @@ struct PageGrid {
   // Page (i, j) numbered from (imin, jmin).
   Tile TileAt(std::int64_t i, std::int64_t j, std::int64_t imin, std::int64_t jmin) const {
     const tavix::base::Point2<int> lower(static_cast<int>(x0 + w * i), static_cast<int>(y0 + h * j));
-    const tavix::base::Point2<int> upper(static_cast<int>(x0 + w * (i + 1)), static_cast<int>(y0 + h * (j + 1)));
+    const tavix::base::Point2<int> upper(static_cast<int>(x0 + w * (i + 1)),
+                                         static_cast<int>(y0 + h * (j + 1)));
     return Tile{static_cast<int>(i - imin), static_cast<int>(j - jmin), tavix::base::Box2<int>(lower, upper)};
   }
 };
@@ -112,8 +123,9 @@ struct PageParts {
   std::vector<Part*> parts;
 };
 
-// The pages of the covered range that hold a part's centre, row by row, numbered as the tile plan
-// numbers them. Only these are pictured, so a chart spread far apart costs no more than its parts.
+// The pages that hold a part's centre, row by row. The sheet is paved with copies of the frame, and pages
+// are numbered (row, column) from the top-left page of the smallest range of pages that covers the parts'
+// box. Only the pages found are pictured, so a chart spread far apart costs no more than its parts.
 // False when the parts cover no page.
 bool PlanPages(const std::vector<Part*>& parts, const Box2<int>& frame, std::vector<PageParts>& pages) {
   const Box2<int> box = BoxOf(parts);
@@ -137,24 +149,9 @@ bool PlanPages(const std::vector<Part*>& parts, const Box2<int>& frame, std::vec
   return true;
 }
 
-// The file decoded as a three-channel image; empty when it cannot be read or decoded. Read through
-// the file layer: regular files only, never blocking.
-cv::Mat ReadImage(const std::string& path) {
-  std::string bytes;
-  tavix::os::File file;
-  if (tavix::os::OpenFile(path, tavix::os::OpenMode::Read, tavix::os::Share::DenyNone, file) != 0 ||
-      file.ReadAll(bytes) != 0 || bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX))
-    return cv::Mat();
-  try {
-    return cv::imdecode(cv::Mat(1, static_cast<int>(bytes.size()), CV_8UC1, &bytes[0]), cv::IMREAD_COLOR);
-  } catch (const cv::Exception&) {
-    return cv::Mat();
-  }
-}
-
-// Encodes the pixels as a JPEG with the library's defaults and writes it through the file layer; false
-// when that fails, and then no partial file is left. jpeg holds the encoded bytes; a caller writing
-// several images passes the same buffer to each.
+// Encodes the pixels as a JPEG with the library's defaults and writes it through the file layer to a new
+// file at path (whatever path named before goes); false when that fails, and then no partial file is
+// left. jpeg holds the encoded bytes; a caller writing several images passes the same buffer to each.
 bool WriteJpeg(const cv::Mat& pixels, const std::string& path, std::vector<unsigned char>& jpeg) {
   try {
     if (!cv::imencode(".jpg", pixels, jpeg))
@@ -162,6 +159,7 @@ bool WriteJpeg(const cv::Mat& pixels, const std::string& path, std::vector<unsig
   } catch (const cv::Exception&) {
     return false;
   }
+  (void)tavix::os::RemoveFile(path);
   tavix::os::File file;
   if (tavix::os::OpenFile(path, tavix::os::OpenMode::Write, tavix::os::Share::DenyWrite, file) != 0)
     return false;
@@ -172,6 +170,57 @@ bool WriteJpeg(const cv::Mat& pixels, const std::string& path, std::vector<unsig
   }
   return true;
 }
+
+// A new image waits under a name of its own beside the images until the index lists it; the name is
+// short whatever the program's name.
+std::string PendingImagePath(const std::string& dir) {
+  static unsigned long s_serial = 0;
+  return dir + tavix::base::Format(".task_image.%ld.%lu.tmp", static_cast<long>(::getpid()), ++s_serial);
+}
+
+// An image's name can take a new file: nothing is there, or a regular file (not through a link).
+bool CanTakeImage(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
+  return status.type() == std::filesystem::file_type::not_found ||
+         (!ec && status.type() == std::filesystem::file_type::regular);
+}
+
+// The new images under their pending names; those still pending are removed when it ends.
+class PendingImages {
+ public:
+  explicit PendingImages(const std::string& dir) : m_dir(dir) {}
+  ~PendingImages() {
+    for (const Image& image : m_images)
+      if (!image.placed)
+        (void)tavix::os::RemoveFile(image.pending);
+  }
+  PendingImages(const PendingImages&) = delete;
+  PendingImages& operator=(const PendingImages&) = delete;
+
+  // Writes the pixels as the image name's new content, pending; false when that fails.
+  bool Write(const cv::Mat& pixels, const std::string& image_name, std::vector<unsigned char>& jpeg) {
+    m_images.push_back(Image{PendingImagePath(m_dir), m_dir + image_name, false});
+    return CanTakeImage(m_images.back().path) && WriteJpeg(pixels, m_images.back().pending, jpeg);
+  }
+  // Gives every pending image its name; false when one could not take it (the others still do).
+  bool Place() {
+    bool placed = true;
+    for (Image& image : m_images) {
+      image.placed = tavix::os::RenameReplace(image.pending, image.path) == 0;
+      placed = placed && image.placed;
+    }
+    return placed;
+  }
+
+ private:
+  struct Image {
+    std::string pending, path;
+    bool placed;
+  };
+  std::string m_dir;
+  std::vector<Image> m_images;
+};
 
 // The directory's index as the renderer writes it: its save keeps the entry of the program being
 // saved, whose design file is written after the index.
@@ -198,37 +247,9 @@ class SavedProgramIndex {
 
 }  // namespace
 
-void PlanTiles(const tavix::base::Box2<int>& parts, const tavix::base::Box2<int>& frame, std::vector<Tile>& tiles) {
-  const PageGrid grid(frame);
-  std::int64_t imin, imax, jmin, jmax;
-  if (!grid.IsValid() || !grid.Covered(parts, &imin, &imax, &jmin, &jmax))
-    return;
-  for (std::int64_t j = jmin; j <= jmax; ++j)
-    for (std::int64_t i = imin; i <= imax; ++i)
-      tiles.push_back(grid.TileAt(i, j, imin, jmin));
-}
-
 std::string TaskImageFileName(const std::string& prefix, int row, int column, const std::string& extension) {
-  return tavix::base::Format("%s_%ld_%ld.%s", prefix.c_str(), static_cast<long>(row), static_cast<long>(column),
-                             extension.c_str());
-}
-
-void BmpToJpg(const std::string& bmp_path_name, const std::string& png_path_name) {
-  TAVIX_PRE_CONDITION(std::string::npos != bmp_path_name.find( s_bitmap_extention ));
-  TAVIX_PRE_CONDITION(std::string::npos != png_path_name.find( s_png_extention ));
-  const cv::Mat pixels = ReadImage(bmp_path_name);
-  const bool image = !pixels.empty();
-  TAVIX_GENERAL_CHECK(image);
-  std::vector<unsigned char> jpeg;
-  const int rc = WriteJpeg(pixels, png_path_name, jpeg) ? 1 : 0;
-  TAVIX_GENERAL_CHECK(1 == rc);
-}
-
-void TilePlan(WinView* view, std::vector<Tile>& tiles) {
-  TAVIX_PRE_CONDITION(view && view->GetDocument() && view->GetSketchPlane());
-  std::vector<boost::shared_ptr<tavix::core::Entity> > entities;
-  view->GetDocument()->GetRepository()->GetAll(entities);
-  PlanTiles(BoxOf(PartsOf(entities)), view->GetSketchPlane()->GetFrame(), tiles);
+  return tavix::base::Format("%s_%ld_%ld.%s", prefix.c_str(), static_cast<long>(row),
+                             static_cast<long>(column), extension.c_str());
 }
 
 void SaveTaskImage(WinView* view, const std::string& design_file_path) {
@@ -256,7 +277,8 @@ void SaveTaskImage(WinView* view, const std::string& design_file_path) {
   // The window's background, as its own renders clear it.
   const tavix::glps::Color background =
       Setting::Instance()->GetViewBackgroundColor(!DocumentManager::Instance()->IsDebugging());
-  core->SetClearColor(background.rgba.r() / 255.0f, background.rgba.g() / 255.0f, background.rgba.b() / 255.0f);
+  core->SetClearColor(background.rgba.r() / 255.0f, background.rgba.g() / 255.0f,
+                      background.rgba.b() / 255.0f);
 
   // Every resize of the view runs in the bitmap's context, so the window's GL viewport stays as it is.
   BitmapView bitmap(core);
@@ -274,8 +296,8 @@ void SaveTaskImage(WinView* view, const std::string& design_file_path) {
   const std::string name = tavix::base::SplitFileName(design_file_path);
   const std::string dir = tavix::base::SplitDirectoryName(design_file_path);
 
-  // The index is read once and written once. The program's old images stay until the new entry is
-  // saved, so that a failure on the way leaves every listed image in place.
+  // The index is read once and written once. The new images take their names only once the new entry
+  // is saved, so that a failure on the way leaves the index and every image it lists as they were.
   const std::string tii_path_name = dir + TiiManager::kFileName;
   SavedProgramIndex tiir(tii_path_name, tii.m_design_filename);
   if (tavix::base::FileExists(tii_path_name.c_str()))
@@ -284,6 +306,7 @@ void SaveTaskImage(WinView* view, const std::string& design_file_path) {
   // Every page has the same size: the top-down pixels and the encoded bytes reuse one buffer each.
   cv::Mat pixels;
   std::vector<unsigned char> jpeg;
+  PendingImages pending(dir);
   for (const PageParts& page_parts : pages) {
     const Tile& tile = page_parts.tile;
 
@@ -303,7 +326,7 @@ void SaveTaskImage(WinView* view, const std::string& design_file_path) {
     const cv::Mat bottom_up(page.y, page.x, CV_8UC3, const_cast<unsigned char*>(bitmap.GetBits().data()),
                             static_cast<std::size_t>(BitmapView::Stride(page.x)));
     cv::flip(bottom_up, pixels, 0);
-    const int rc = WriteJpeg(pixels, dir + image_name, jpeg) ? 1 : 0;
+    const int rc = pending.Write(pixels, image_name, jpeg) ? 1 : 0;
     TAVIX_GENERAL_CHECK(1 == rc);
 
     TaskImageInfo::ImageData image;
@@ -319,6 +342,8 @@ void SaveTaskImage(WinView* view, const std::string& design_file_path) {
 
   tiir.Set(tii);
   TAVIX_GENERAL_CHECK(tiir.Save());
+  const bool placed = pending.Place();
+  TAVIX_GENERAL_CHECK(placed);
   for (const std::string& old_image : old_images)
     if (std::none_of(tii.m_image_datas.begin(), tii.m_image_datas.end(),
                      [&](const TaskImageInfo::ImageData& image) { return image.m_image_name == old_image; }))
