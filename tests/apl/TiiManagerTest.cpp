@@ -4,6 +4,7 @@
 
 #include <locale>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TiiFixture.h"
@@ -23,40 +24,41 @@ using tavix::test::WriteFile;
 
 typedef tavix::test::TiiFixture TiiManagerTest;
 
-// An index as the older library wrote it (archive version 9), names in UTF-8.
+// An index as the older library wrote it (archive version 9), names in UTF-8, lines
+// ending in CR LF as the stored file has them.
 const char kOlderIndex[] =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
-    "<!DOCTYPE boost_serialization>\n"
-    "<boost_serialization signature=\"serialization::archive\" version=\"9\">\n"
-    "<TiiManager class_id=\"0\" tracking_level=\"0\" version=\"0\">\n"
-    "<m_image_infos class_id=\"1\" tracking_level=\"0\" version=\"0\">\n"
-    "<count>2</count><item_version>0</item_version>\n"
-    "<item class_id=\"2\" tracking_level=\"0\" version=\"0\">\n"
-    "<m_design_filename>\xe5\x88\x87\xe6\x96\xad.design</m_design_filename>\n"
-    "<m_image_datas class_id=\"3\" tracking_level=\"0\" version=\"0\">\n"
-    "<count>1</count><item_version>0</item_version>\n"
-    "<item class_id=\"4\" tracking_level=\"0\" version=\"0\">\n"
-    "<m_image_name>\xe5\x88\x87\xe6\x96\xad_0_0.jpg</m_image_name>\n"
-    "<m_part_datas class_id=\"5\" tracking_level=\"0\" version=\"0\">\n"
-    "<count>2</count><item_version>0</item_version>\n"
-    "<item class_id=\"6\" tracking_level=\"0\" version=\"0\">\n"
-    "<m_step_id>3</m_step_id>\n"
-    "<m_box class_id=\"7\" tracking_level=\"0\" version=\"0\">\n"
-    "<m_lower class_id=\"8\" tracking_level=\"0\" version=\"0\"><x>10</x><y>20</y></m_lower>\n"
-    "<m_upper><x>110</x><y>70</y></m_upper>\n"
-    "</m_box>\n"
-    "</item>\n"
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\r\n"
+    "<!DOCTYPE boost_serialization>\r\n"
+    "<boost_serialization signature=\"serialization::archive\" version=\"9\">\r\n"
+    "<TiiManager class_id=\"0\" tracking_level=\"0\" version=\"0\">\r\n"
+    "<m_image_infos class_id=\"1\" tracking_level=\"0\" version=\"0\">\r\n"
+    "<count>2</count><item_version>0</item_version>\r\n"
+    "<item class_id=\"2\" tracking_level=\"0\" version=\"0\">\r\n"
+    "<m_design_filename>\xe5\x88\x87\xe6\x96\xad.design</m_design_filename>\r\n"
+    "<m_image_datas class_id=\"3\" tracking_level=\"0\" version=\"0\">\r\n"
+    "<count>1</count><item_version>0</item_version>\r\n"
+    "<item class_id=\"4\" tracking_level=\"0\" version=\"0\">\r\n"
+    "<m_image_name>\xe5\x88\x87\xe6\x96\xad_0_0.jpg</m_image_name>\r\n"
+    "<m_part_datas class_id=\"5\" tracking_level=\"0\" version=\"0\">\r\n"
+    "<count>2</count><item_version>0</item_version>\r\n"
+    "<item class_id=\"6\" tracking_level=\"0\" version=\"0\">\r\n"
+    "<m_step_id>3</m_step_id>\r\n"
+    "<m_box class_id=\"7\" tracking_level=\"0\" version=\"0\">\r\n"
+    "<m_lower class_id=\"8\" tracking_level=\"0\" version=\"0\"><x>10</x><y>20</y></m_lower>\r\n"
+    "<m_upper><x>110</x><y>70</y></m_upper>\r\n"
+    "</m_box>\r\n"
+    "</item>\r\n"
     "<item><m_step_id>12345</m_step_id><m_box><m_lower><x>-5</x><y>0</y></m_lower>"
-    "<m_upper><x>5</x><y>1000</y></m_upper></m_box></item>\n"
-    "</m_part_datas>\n"
-    "</item>\n"
-    "</m_image_datas>\n"
-    "</item>\n"
+    "<m_upper><x>5</x><y>1000</y></m_upper></m_box></item>\r\n"
+    "</m_part_datas>\r\n"
+    "</item>\r\n"
+    "</m_image_datas>\r\n"
+    "</item>\r\n"
     "<item><m_design_filename>b.design</m_design_filename>"
-    "<m_image_datas><count>0</count><item_version>0</item_version></m_image_datas></item>\n"
-    "</m_image_infos>\n"
-    "</TiiManager>\n"
-    "</boost_serialization>\n";
+    "<m_image_datas><count>0</count><item_version>0</item_version></m_image_datas></item>\r\n"
+    "</m_image_infos>\r\n"
+    "</TiiManager>\r\n"
+    "</boost_serialization>\r\n";
 
 TEST_F(TiiManagerTest, AnIndexOfTheOlderLibraryLoadsWithEveryField) {
   WriteFile(Index(), kOlderIndex);
@@ -79,7 +81,18 @@ TEST_F(TiiManagerTest, AnIndexOfTheOlderLibraryLoadsWithEveryField) {
   EXPECT_TRUE(infos[1].m_image_datas.empty());
 }
 
-TEST_F(TiiManagerTest, SaveWritesTheIndexTreeWithUtf8NamesAndReadsItBack) {
+// The number of line feeds in text, and of those not preceded by a carriage return.
+std::pair<std::size_t, std::size_t> LineFeeds(const std::string& text) {
+  std::size_t all = 0, bare = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\n') {
+      ++all;
+      bare += i == 0 || text[i - 1] != '\r';
+    }
+  return std::make_pair(all, bare);
+}
+
+TEST_F(TiiManagerTest, SaveWritesTheIndexTreeWithUtf8NamesAndCrLfLinesAndReadsItBack) {
   const std::string name = "\xe5\x88\x87\xe6\x96\xad";
   Touch(Dir() + name + ".design");
   TiiManager tiim(Index());
@@ -108,6 +121,8 @@ TEST_F(TiiManagerTest, SaveWritesTheIndexTreeWithUtf8NamesAndReadsItBack) {
       "<m_upper><x>5</x><y>1000</y></m_upper></m_box></item>"
       "</m_part_datas></item></m_image_datas></item></m_image_infos></TiiManager>";
   const std::string file = ReadFile(Index());
+  EXPECT_LT(10u, LineFeeds(file).first);
+  EXPECT_EQ(0u, LineFeeds(file).second);
   EXPECT_TRUE(tavix::test::ElementsMatch(tavix::test::ParseXml(file).Child("TiiManager"),
                                          tavix::test::ParseXml(golden)));
 

@@ -66,8 +66,9 @@ class TiiManager {
   static bool Copy(const std::string& src_design_path, const std::string& dst_design_path);
 
   // The entries of an index file's content, names in the system code page. Throws on a damaged index.
+  // The file is text: CR LF reads as a line feed.
   static std::vector<TaskImageInfo> Parse(const std::string& content);
-  // The index file's content for the entries (names written as UTF-8).
+  // The index file's content for the entries (names written as UTF-8, lines ending in CR LF).
   static std::string Serialize(const std::vector<TaskImageInfo>& image_infos);
 
  private:

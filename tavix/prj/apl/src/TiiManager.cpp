@@ -11,6 +11,7 @@
 
 #include "tavix/apl/CodePage.h"
 #include "tavix/apl/FileStepFault.h"
+#include "tavix/apl/TextMode.h"
 #include "tavix/base/Exception.h"
 #include "tavix/base/ExceptionProc.h"
 #include "tavix/base/Utility.h"
@@ -69,7 +70,7 @@ void RemoveIgnoringResult(const std::string& path) {
 TiiManager::TiiManager(const std::string& path) : m_path(path) {}
 
 std::vector<TaskImageInfo> TiiManager::Parse(const std::string& content) {
-  std::istringstream in(content);
+  std::istringstream in(FromTextMode(content));
   in.imbue(std::locale::classic());
   std::vector<TaskImageInfo> infos;
   {
@@ -96,7 +97,7 @@ std::string TiiManager::Serialize(const std::vector<TaskImageInfo>& image_infos)
     const IndexRoot root{&utf8};
     ar << boost::serialization::make_nvp("TiiManager", root);
   }
-  return out.str();
+  return ToTextMode(out.str());
 }
 
 bool TiiManager::Load() {
