@@ -27,7 +27,7 @@ inline const Goal* FindGoal(const std::string& name) {
        "controller program saved as the product does / same lines streamed and flushed"},
       {"BM_CopyDataRoundTrips", 3.0, "link round trip in one process / socket pair"},
       {"BM_CopyDataRoundTripsTwoProcesses", 2.0, "link round trip to another process / socket pair"},
-      {"BM_TaskImages", 1.2, "task images saved / plain pages drawn, encoded, written, flushed"},
+      {"BM_TaskImages", 1.2, "task images saved / the same pages drawn, read back, encoded, written plainly"},
       {"BM_UndoRedoPaste", 1.5, "undo + redo of a paste / the paste"},
       {"BM_UndoRedoDelete", 1.5, "undo + redo of deleting the pasted parts / the paste"},
       {"BM_PanZoom", 1.5, "render of a mostly off-screen chart / plain render of the visible parts"},

@@ -1,13 +1,24 @@
-// Task images of a program of three pages (30 parts on each, in one row of pages) written from its task
-// view: the index read, each page rendered off screen and JPEG-encoded from its pixels into its file,
-// the index entry saved. Against the least that any writer of those images does: reading back three
-// page-sized pixel areas of the same pictures and JPEG-encoding each into its file. Timed as
-// BenchRatio.h describes.
+// Task images of a program whose parts fill N pages in one row (30 labelled process parts on each, in 6
+// rows of 5), written from its task view by SaveTaskImage: the index read, each page rendered off screen,
+// read back, flipped and JPEG-encoded into a new image file, the index saved (replaced atomically and
+// flushed to the device), the images put in place. Against the same job done plainly: the plain GL and
+// glyph-font program of PlainParts.h drawing each page's picture into a page-sized window of its own,
+// read back, flipped, JPEG-encoded with the same encoder and written to its file as ours are (neither
+// flushes an image); it writes no index. "identical_pages" counts our images whose bytes equal the plain
+// program's, so both draw the same pictures. At 3 and 30 pages.
+//
+// BM_SaveWithTaskImages saves a program of 1,000 or 10,000 parts (56 on a page, in 7 rows of 8) from its
+// task view as the editor does (Document::Save: the task images, the controller program and the design
+// file), against the plain program writing as many pages; "ms_per_page" is our median time divided by
+// the pages.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,31 +27,26 @@
 #include <opencv2/imgcodecs.hpp>
 
 #include "BenchRatio.h"
+#include "GridParts.h"
+#include "PlainParts.h"
 #include "ScratchDir.h"
 #include "fixtures/PartSamples.h"
-#include "tavix/apl/BitmapView.h"
 #include "tavix/apl/Document.h"
 #include "tavix/apl/DocumentManager.h"
-#include "tavix/apl/Part.h"
 #include "tavix/apl/PartInfoHooks.h"
 #include "tavix/apl/SaveTaskImage.h"
 #include "tavix/apl/Setting.h"
-#include "tavix/apl/SketchPlane.h"
-#include "tavix/apl/VEScenes.h"
 #include "tavix/apl/WinView.h"
-#include "tavix/apl/other/StartInfo.h"
 #include "tavix/os/GlApi.h"
 #include "tavix/os/GlContext.h"
 #include "tavix/os/Window.h"
 
 namespace {
 
-using tavix::base::Point2;
 using tavix::base::Size2;
+using tavix::base::Vector2;
 
-constexpr int kPages = 3;
-constexpr int kPartsPerPage = 30;
-constexpr int kPageW = 840;   // A4 portrait at scale 1
+constexpr int kPageW = 840;  // A4 portrait at scale 1
 constexpr int kPageH = 1188;
 
 const std::string& Scratch() {
@@ -54,105 +60,156 @@ boost::shared_ptr<tavix::apl::PartInfo> StartOnly(tavix::apl::PartType::Value ty
   return tavix::test::StartPartInfo();
 }
 
-// A task view of a program whose parts fill kPages pages side by side, 6 rows of 5 on each.
-struct Chart {
-  Chart() {
-    tavix::apl::SetDefaultFontname("DejaVu Sans");
+// The parts of one page: square corners, in cells of the given size.
+tavix::bench::PartGrid PageGrid(int columns, int rows, int cell) {
+  tavix::bench::PartGrid grid;
+  grid.columns = columns;
+  grid.rows = rows;
+  grid.cell = cell;
+  grid.radius = 0;
+  return grid;
+}
+constexpr int kLabelFrame = 1;  // a text box's default frame
+
+// A task view of the program name whose parts fill pages pages side by side, the page grid on each
+// (parts pages * grid.Count() at most). The start part that the view supplies is dropped unless kept.
+struct Program {
+  Program(const std::string& name, const tavix::bench::PartGrid& grid, int pages, int parts,
+          bool keep_start) {
+    tavix::apl::SetDefaultFontname(grid.font);
     tavix::apl::SetGeneratePartInfoFunction(&StartOnly);
+    design = Scratch() + "/" + name + ".design";
     hwnd = tavix::os::CreateWindow(800, 600, "task");
-    view = tavix::apl::WinView::New(hwnd, Scratch() + "/prog.design");
+    view = tavix::apl::WinView::New(hwnd, design);
     Size2<int> stored(-1, -1);
     if (!view->Initialize(Size2<int>(800, 600), stored, nullptr))
       std::abort();
     view->OnSize(800, 600);
-    boost::shared_ptr<tavix::core::Repository> repository = view->GetDocument()->GetRepository();
-    for (int page = 0; page < kPages; ++page)
-      for (int k = 0; k < kPartsPerPage; ++k) {
-        boost::shared_ptr<tavix::apl::Part> part =
-            tavix::apl::Part::New(tavix::test::SampleInfo(tavix::apl::ImageType::IT_PROCESS, "Out " + std::to_string(k)),
-                                  tavix::test::SampleDesign(), view->GetSketchPlane());
-        part->SetOrigin(Point2<int>(page * kPageW + 60 + (k % 5) * 150, 100 + (k / 5) * 170));
-        part->SetZOrder(repository->Add(part));
-        view->GetVEScenes()->Add(part);
-      }
+    tavix::apl::TaskInfo info;
+    info.m_ttype = tavix::apl::TaskInfo::TT_NORMAL;
+    view->GetDocument()->SetTaskInfo(info);
+    if (!keep_start)
+      tavix::bench::RemoveSuppliedParts(*view, true);
+    for (int page = 0; page < pages && parts > 0; ++page) {
+      tavix::bench::PartGrid on_page = grid;
+      on_page.rows = std::min(grid.rows, (parts + grid.columns - 1) / grid.columns);
+      tavix::bench::AddGridParts(*view, on_page, Vector2<int>(page * kPageW, 0));
+      parts -= on_page.Count();
+    }
   }
-  ~Chart() {
+  ~Program() {
     view.reset();
     tavix::os::DestroyWindow(hwnd);
     tavix::apl::SetGeneratePartInfoFunction(nullptr);
   }
 
+  std::string design;
   tavix::os::HWND hwnd = 0;
   boost::shared_ptr<tavix::apl::WinView> view;
 };
 
-// A page-sized framebuffer of its own holding one page of the chart (drawn from the image file that
-// the task-image writer made of it).
-struct Framebuffer {
-  explicit Framebuffer(const std::string& page_image) {
-    hwnd = tavix::os::CreateWindow(kPageW, kPageH, "baseline page");
-    dc = tavix::os::GetDC(hwnd);
-    rc = tavix::os::CreateGLContext(dc);
-    const cv::Mat top_down = cv::imread(page_image, cv::IMREAD_COLOR);
-    if (!rc || !tavix::os::MakeCurrent(dc, rc) || top_down.cols != kPageW || top_down.rows != kPageH)
+// The plain program: a page-sized window with a context of its own, which draws a page of the grid,
+// reads it back (bottom-up rows of BGR), flips it and writes it as a JPEG file.
+class PlainPages {
+ public:
+  explicit PlainPages(const tavix::bench::PartGrid& grid)
+      : m_hwnd(tavix::os::CreateWindow(kPageW, kPageH, "plain pages")),
+        m_dc(tavix::os::GetDC(m_hwnd)),
+        m_rc(tavix::os::CreateGLContext(m_dc)),
+        m_plain(grid, kPageW, kPageH),
+        m_bottom_up(static_cast<std::size_t>(kPageW) * kPageH * 3) {
+    if (!m_rc)
       std::abort();
-    cv::Mat bottom_up;
-    cv::flip(top_down, bottom_up, 0);
-    glViewport(0, 0, kPageW, kPageH);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glRasterPos2f(-1.0f, -1.0f);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glDrawPixels(kPageW, kPageH, GL_BGR, GL_UNSIGNED_BYTE, bottom_up.data);
-    glFinish();
-    tavix::os::MakeCurrent(nullptr, nullptr);
+    m_plain.CentreLabels(kLabelFrame);
+    m_plain.SetClearColor(tavix::apl::Setting::Instance()->GetViewBackgroundColor(true).rgba);
   }
-  ~Framebuffer() {
-    tavix::os::DeleteGLContext(rc);
-    tavix::os::DestroyWindow(hwnd);
+  ~PlainPages() {
+    tavix::os::DeleteGLContext(m_rc);
+    tavix::os::DestroyWindow(m_hwnd);
   }
 
-  // Reads the page back and writes it as a JPEG file, top row first.
-  void Encode(const std::string& path) {
-    if (!tavix::os::MakeCurrent(dc, rc))
+  // Writes pages files named prefix_0_<page>.jpg.
+  void Write(const std::string& prefix, int pages) {
+    if (!tavix::os::MakeCurrent(m_dc, m_rc))
       std::abort();
-    tavix::os::Bitmap bitmap;
-    if (!tavix::os::ReadBitmap(bitmap))
-      std::abort();
-    const cv::Mat bottom_up(bitmap.height, bitmap.width, CV_8UC3, bitmap.bits.data(),
-                            tavix::apl::BitmapView::Stride(bitmap.width));
-    cv::Mat image;
-    cv::flip(bottom_up, image, 0);
-    if (!cv::imwrite(path, image))
-      std::abort();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    for (int page = 0; page < pages; ++page) {
+      m_plain.Draw(true, true);
+      glReadPixels(0, 0, kPageW, kPageH, GL_BGR, GL_UNSIGNED_BYTE, m_bottom_up.data());
+      cv::flip(cv::Mat(kPageH, kPageW, CV_8UC3, m_bottom_up.data()), m_top_down, 0);
+      if (!cv::imencode(".jpg", m_top_down, m_jpeg))
+        std::abort();
+      const std::string path = prefix + "_0_" + std::to_string(page) + ".jpg";
+      const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+      if (fd < 0 || write(fd, m_jpeg.data(), m_jpeg.size()) != static_cast<ssize_t>(m_jpeg.size()) ||
+          close(fd) != 0)
+        std::abort();
+    }
     tavix::os::MakeCurrent(nullptr, nullptr);
   }
 
-  tavix::os::HWND hwnd = 0;
-  tavix::os::HDC dc = nullptr;
-  tavix::os::HGLRC rc = nullptr;
+ private:
+  tavix::os::HWND m_hwnd;
+  tavix::os::HDC m_dc;
+  tavix::os::HGLRC m_rc;
+  tavix::bench::PlainParts m_plain;
+  std::vector<unsigned char> m_bottom_up;
+  cv::Mat m_top_down;
+  std::vector<unsigned char> m_jpeg;
 };
 
-void BM_TaskImagesOfThreePages(benchmark::State& state) {
-  Chart chart;
-  const std::string design = Scratch() + "/prog.design";
-  tavix::apl::SaveTaskImage(chart.view.get(), design);
-  std::vector<std::unique_ptr<Framebuffer> > pages;
-  for (int page = 0; page < kPages; ++page)
-    pages.emplace_back(new Framebuffer(Scratch() + "/prog_0_" + std::to_string(page) + ".jpg"));
-  tavix::bench::RatioTimer timer(state, __func__);
-  for (auto _ : state) {
-    timer.Time([&] { tavix::apl::SaveTaskImage(chart.view.get(), design); },
-               [&] {
-                 for (int page = 0; page < kPages; ++page)
-                   pages[page]->Encode(Scratch() + "/base_0_" + std::to_string(page) + ".jpg");
-               });
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void BM_TaskImages(benchmark::State& state) {
+  const int pages = static_cast<int>(state.range(0));
+  const tavix::bench::PartGrid grid = PageGrid(5, 6, 160);
+  Program program("prog" + std::to_string(pages), grid, pages, pages * grid.Count(), false);
+  PlainPages plain(grid);
+  const std::string ours = Scratch() + "/prog" + std::to_string(pages);
+  const std::string base = Scratch() + "/plain" + std::to_string(pages);
+  tavix::apl::SaveTaskImage(program.view.get(), program.design);
+  plain.Write(base, pages);
+  int identical = 0;
+  for (int page = 0; page < pages; ++page) {
+    const std::string image = Bytes(ours + "_0_" + std::to_string(page) + ".jpg");
+    identical += !image.empty() && image == Bytes(base + "_0_" + std::to_string(page) + ".jpg") ? 1 : 0;
   }
+  state.counters["identical_pages"] = identical;
+  tavix::bench::RatioTimer timer(state, std::string(__func__) + "/" + std::to_string(pages));
+  for (auto _ : state)
+    timer.Time([&] { tavix::apl::SaveTaskImage(program.view.get(), program.design); },
+               [&] { plain.Write(base, pages); });
   timer.Report();
 }
-BENCHMARK(BM_TaskImagesOfThreePages)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_TaskImages)->Arg(3)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_TaskImages)->Arg(30)->Unit(benchmark::kMillisecond)->MinTime(6.0);
+
+void BM_SaveWithTaskImages(benchmark::State& state) {
+  const int parts = static_cast<int>(state.range(0));
+  const tavix::bench::PartGrid grid = PageGrid(8, 7, 100);
+  const int pages = (parts + grid.Count() - 1) / grid.Count();
+  Program program("save" + std::to_string(parts), grid, pages, parts, true);
+  PlainPages plain(grid);
+  const std::string base = Scratch() + "/plain-save" + std::to_string(parts);
+  tavix::bench::RatioTimer timer(state, std::string(__func__) + "/" + std::to_string(parts));
+  for (auto _ : state) {
+    timer.Time(
+        [&] {
+          program.view->GetDocument()->SetModifiedCount(1);
+          if (!program.view->GetDocument()->Save())
+            std::abort();
+        },
+        [&] { plain.Write(base, pages); });
+  }
+  timer.Report();
+  state.counters["pages"] = pages;
+  state.counters["ms_per_page"] = state.counters["ours_ms"] / pages;
+}
+BENCHMARK(BM_SaveWithTaskImages)->Arg(1000)->Iterations(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveWithTaskImages)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include <boost/make_shared.hpp>
 
 #include "BenchRatio.h"
+#include "GridParts.h"
 #include "PlainParts.h"
 #include "ScratchDir.h"
 #include "tavix/apl/Document.h"
@@ -93,29 +94,8 @@ struct Stage {
         !(plane->ToScreen(Point2<int>(300, 200)) == Point2<int>(300, 200)))
       Fail("the sheet is not at the pixels");
 
-    tavix::core::Repository& repository = *view->GetDocument()->GetRepository();
-    std::vector<boost::shared_ptr<tavix::core::Entity> > entities;
-    repository.GetAll(entities);
-    for (const boost::shared_ptr<tavix::core::Entity>& entity : entities)
-      if (tavix::apl::Part* part = dynamic_cast<tavix::apl::Part*>(entity.get()))
-        view->GetVEScenes()->Remove(part);
-    for (int i = 0; i < grid.Count(); ++i) {
-      boost::shared_ptr<tavix::apl::other::EndInfo> info = boost::make_shared<tavix::apl::other::EndInfo>();
-      info->m_ptype = tavix::apl::PartType::PT_OTHER_END;
-      info->m_itype = tavix::apl::ImageType::IT_PROCESS;
-      info->m_tag = info->m_comment = tavix::bench::PartLabel(i);
-      boost::shared_ptr<tavix::apl::PartDesign> design = boost::make_shared<tavix::apl::PartDesign>();
-      design->m_panel_size = Size2<int>(grid.part_width, grid.part_height);
-      design->m_fill = tavix::glps::Fill(grid.fill);
-      design->m_stroke = tavix::glps::Stroke(grid.stroke, grid.stroke_width);
-      design->m_text_box.m_font_name = grid.font;
-      design->m_text_box.m_font_size = grid.font_size;
-      design->m_text_box.m_text_color = grid.text;
-      boost::shared_ptr<tavix::apl::Part> part = tavix::apl::Part::New(info, design, plane);
-      part->SetOrigin(grid.Origin(i));
-      part->SetZOrder(repository.Add(part));
-      view->GetVEScenes()->Add(part);
-    }
+    tavix::bench::RemoveSuppliedParts(*view, false);
+    tavix::bench::AddGridParts(*view, grid);
 
     dc = tavix::os::GetDC(hwnd);
     rc = tavix::os::CreateGLContext(dc);
