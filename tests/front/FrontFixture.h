@@ -44,7 +44,7 @@ inline boost::shared_ptr<tavix::apl::PartInfo> GenerateStartOnly(tavix::apl::Par
 }
 
 class FrontFixture : public ::testing::Test {
- protected:
+ public:
   FrontFixture() {
     tavix::apl::DocumentManager::Destroy();
     tavix::base::SetTempDirectory(m_config.path());
