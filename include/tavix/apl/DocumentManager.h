@@ -57,7 +57,8 @@ class DocumentManager : private boost::noncopyable {
   virtual Selector* GetSelector() = 0;
   // The clipboard; the manager keeps it.
   virtual Cloner* GetCloner() = 0;
-  // Runs the command in the open session; when it throws, the session is cancelled and none is open.
+  // Runs the command in the open session; when it throws, the session is cancelled, none is open and no
+  // document stays flagged for the next commit.
   virtual void ExecuteCommand(boost::shared_ptr<tavix::core::Command> command) = 0;
   virtual int GetSessionCommandCount() = 0;
   // Makes the open session one history entry, counts it for the flagged document and opens the next.

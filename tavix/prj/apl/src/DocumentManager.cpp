@@ -116,7 +116,14 @@ class DocumentManagerImpl : public DocumentManager {
 
   void ExecuteCommand(boost::shared_ptr<tavix::core::Command> command) override {
     OperationScope scope(m_operation, OP_EXECUTE);
-    m_command_manager->Execute(command);
+    try {
+      m_command_manager->Execute(command);
+    } catch (...) {
+      // The cancelled session counts for no document: the next commit must not find this one flagged.
+      if (Document* target = CommandTarget())
+        target->SetCommandFlag(Document::CF_NONE);
+      throw;
+    }
     m_last_command = command;
   }
 
