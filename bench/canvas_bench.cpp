@@ -1,7 +1,7 @@
-// A canvas of 1,000 labelled parts rendered through the view, against a minimal program that draws the
-// same primitives and glyphs with plain GL and the glyph-font library at one fixed size, its outlines
-// computed once and each part's stroke quads in one batch. Sub-benchmarks split the time between shapes
-// and labels. Goals: the whole canvas at most 1.1 times the plain program, shapes alone at most 1.15.
+// A canvas of 1,000 labelled parts rendered through the view, against the minimal program of
+// PlainParts.h that draws the same picture (counter "differing_pixels") with plain GL batched across all
+// parts and the glyph-font library at one fixed size, its outlines computed once. Sub-benchmarks split
+// the time between shapes and labels.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
