@@ -7,8 +7,8 @@
 // is: a child serving its endpoint through the link's own loop (ServeCopyData), against a child reading
 // and answering the same bytes over a socket pair with the parent.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,10 +59,12 @@ bool AnswerOverPair(int receiver, std::size_t frame_size, std::vector<char>& buf
   return true;
 }
 
-// The sending side: the message out, the reply back.
-void SendOverPair(int sender, const std::string& frame) {
+// The sending side: the message out, the reply back, answered meanwhile by answer().
+template <class Answer>
+void SendOverPair(int sender, const std::string& frame, Answer answer) {
   if (write(sender, frame.data(), frame.size()) != static_cast<ssize_t>(frame.size()))
     std::abort();
+  answer();
   char back[os::kCopyDataReplySize];
   std::intptr_t result = 0;
   if (!ReadFully(sender, back, sizeof back) || !os::ParseCopyDataReply(back, sizeof back, result))
@@ -70,16 +72,14 @@ void SendOverPair(int sender, const std::string& frame) {
   benchmark::DoNotOptimize(result);
 }
 
-// The same bytes each way over one connection that stays open, both sides in this process.
-void RoundTripOverPair(int sender, int receiver, const std::string& frame, std::vector<char>& buffer) {
-  if (write(sender, frame.data(), frame.size()) != static_cast<ssize_t>(frame.size()) ||
-      !AnswerOverPair(receiver, frame.size(), buffer))
-    std::abort();
-  char back[os::kCopyDataReplySize];
-  std::intptr_t result = 0;
-  if (!ReadFully(sender, back, sizeof back) || !os::ParseCopyDataReply(back, sizeof back, result))
-    std::abort();
-  benchmark::DoNotOptimize(result);
+// The round trips through the link.
+void SendThroughLink(const os::CopyDataMessage& message) {
+  for (int i = 0; i < kRoundTrips; ++i) {
+    std::intptr_t result = 0;
+    if (os::SendCopyData("debugger", message, &result) != 0)
+      std::abort();
+    benchmark::DoNotOptimize(result);
+  }
 }
 
 std::intptr_t PayloadSize(const os::CopyDataMessage& m) {
@@ -128,19 +128,15 @@ void BM_CopyDataRoundTrips(benchmark::State& state) {
   std::vector<char> buffer(frame.size());
   tavix::bench::RatioTimer timer(state, __func__);
   for (auto _ : state) {
-    timer.Time(
-        [&] {
-          for (int i = 0; i < kRoundTrips; ++i) {
-            std::intptr_t result = 0;
-            if (os::SendCopyData("debugger", message, &result) != 0)
-              std::abort();
-            benchmark::DoNotOptimize(result);
-          }
-        },
-        [&] {
-          for (int i = 0; i < kRoundTrips; ++i)
-            RoundTripOverPair(pair[0], pair[1], frame, buffer);
-        });
+    // Both sides of the pair in this process: the receiver answers before the sender reads.
+    timer.Time([&] { SendThroughLink(message); },
+               [&] {
+                 for (int i = 0; i < kRoundTrips; ++i)
+                   SendOverPair(pair[0], frame, [&] {
+                     if (!AnswerOverPair(pair[1], frame.size(), buffer))
+                       std::abort();
+                   });
+               });
   }
   timer.Report();
   close(pair[0]);
@@ -184,19 +180,11 @@ void BM_CopyDataRoundTripsTwoProcesses(benchmark::State& state) {
     }
     tavix::bench::RatioTimer timer(state, __func__);
     for (auto _ : state) {
-      timer.Time(
-          [&] {
-            for (int i = 0; i < kRoundTrips; ++i) {
-              std::intptr_t result = 0;
-              if (os::SendCopyData("debugger", message, &result) != 0)
-                std::abort();
-              benchmark::DoNotOptimize(result);
-            }
-          },
-          [&] {
-            for (int i = 0; i < kRoundTrips; ++i)
-              SendOverPair(pair[0], frame);
-          });
+      timer.Time([&] { SendThroughLink(message); },
+                 [&] {
+                   for (int i = 0; i < kRoundTrips; ++i)
+                     SendOverPair(pair[0], frame, [] {});
+                 });
     }
     timer.Report();
   }

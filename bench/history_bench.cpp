@@ -15,6 +15,7 @@
 #include <boost/make_shared.hpp>
 
 #include "BenchRatio.h"
+#include "ProgramView.h"
 #include "fixtures/PartSamples.h"
 #include "tavix/apl/Cloner.h"
 #include "tavix/apl/Connector.h"
@@ -38,11 +39,6 @@ using tavix::base::Point2;
 using tavix::base::Size2;
 
 constexpr int kParts = 1000;
-
-boost::shared_ptr<apl::PartInfo> StartOnly(apl::PartType::Value type) {
-  return type == apl::PartType::PT_OTHER_START ? tavix::test::StartPartInfo()
-                                               : boost::shared_ptr<apl::PartInfo>();
-}
 
 // Adds the objects to the view's document and scenes, or takes them out again.
 void Show(apl::WinView& view, const std::vector<boost::shared_ptr<apl::PlanarObject> >& objects) {
@@ -99,20 +95,7 @@ class DeleteCommand : public tavix::core::Command {
 
 // A task view of a new program whose clipboard holds a chain of kParts parts.
 struct Stage {
-  Stage() {
-    char pattern[] = "/tmp/tavix-history-bench-XXXXXX";
-    if (!mkdtemp(pattern))
-      std::abort();
-    m_dir = pattern;
-    tavix::base::SetTempDirectory(m_dir);
-    apl::SetDefaultFontname("MS Gothic");
-    apl::SetGeneratePartInfoFunction(&StartOnly);
-    m_hwnd = tavix::os::CreateWindow(800, 600, "history bench");
-    m_view = apl::WinView::New(m_hwnd, m_dir + "/paste.design");
-    Size2<int> stored(-1, -1);
-    if (!m_view->Initialize(Size2<int>(800, 600), stored, nullptr))
-      std::abort();
-    m_view->OnSize(800, 600);
+  Stage() : m_program("tavix-history-bench", 800, 600, "MS Gothic"), m_view(m_program.View()) {
     const boost::shared_ptr<apl::ConnectorDesign> design = boost::make_shared<apl::ConnectorDesign>();
     design->m_src_text_box.m_font_name = "MS Gothic";
     apl::Cloner& cloner = *apl::DocumentManager::Instance()->GetCloner();
@@ -140,12 +123,6 @@ struct Stage {
   ~Stage() {
     m_originals.clear();
     m_view.reset();
-    tavix::os::DestroyWindow(m_hwnd);
-    apl::SetGeneratePartInfoFunction(nullptr);
-    apl::DocumentManager::Destroy();
-    apl::Setting::Destroy();
-    std::error_code ec;
-    std::filesystem::remove_all(m_dir, ec);
   }
 
   // Runs the command as one history entry.
@@ -161,8 +138,7 @@ struct Stage {
     return parts;
   }
 
-  std::string m_dir;
-  tavix::os::HWND m_hwnd = 0;
+  tavix::bench::ProgramView m_program;
   boost::shared_ptr<apl::WinView> m_view;
   std::vector<boost::shared_ptr<apl::PlanarObject> > m_originals;
 };

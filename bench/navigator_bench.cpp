@@ -25,6 +25,7 @@
 #include <boost/make_shared.hpp>
 
 #include "BenchRatio.h"
+#include "ProgramView.h"
 #include "fixtures/PartSamples.h"
 #include "tavix/apl/Connector.h"
 #include "tavix/apl/ConnectorTerminal.h"
@@ -58,28 +59,9 @@ constexpr int kTop = 200;  // below the start part
 constexpr double kRange = 5.0;
 const Vector2<int> kDragged(3, 2);
 
-boost::shared_ptr<tavix::apl::PartInfo> StartOnly(tavix::apl::PartType::Value type) {
-  return type == tavix::apl::PartType::PT_OTHER_START ? tavix::test::StartPartInfo()
-                                                      : boost::shared_ptr<tavix::apl::PartInfo>();
-}
-
-// A task view of a new program in a scratch project, with the chart; everything goes at the end.
+// A task view of a new program with the chart.
 struct Chart {
-  Chart() {
-    char pattern[] = "/tmp/tavix-navigator-bench-XXXXXX";
-    if (!mkdtemp(pattern))
-      std::abort();
-    m_dir = pattern;
-    tavix::base::SetTempDirectory(m_dir);
-    tavix::apl::SetDefaultFontname("MS Gothic");
-    tavix::apl::SetGeneratePartInfoFunction(&StartOnly);
-    m_hwnd = tavix::os::CreateWindow(kWidth, kHeight, "navigator bench");
-    m_view = tavix::apl::WinView::New(m_hwnd, m_dir + "/drag.design");
-    Size2<int> stored(-1, -1);
-    if (!m_view->Initialize(Size2<int>(kWidth, kHeight), stored, nullptr))
-      std::abort();
-    m_view->OnSize(kWidth, kHeight);
-
+  Chart() : m_program("tavix-navigator-bench", kWidth, kHeight, "MS Gothic"), m_view(m_program.View()) {
     tavix::core::Repository& repository = *m_view->GetDocument()->GetRepository();
     for (int row = 0; row < kRows; ++row) {
       for (int column = 0; column < kColumns; ++column) {
@@ -120,12 +102,6 @@ struct Chart {
     m_parts.clear();
     m_connectors.clear();
     m_view.reset();
-    tavix::os::DestroyWindow(m_hwnd);
-    tavix::apl::SetGeneratePartInfoFunction(nullptr);
-    tavix::apl::DocumentManager::Destroy();
-    tavix::apl::Setting::Destroy();
-    std::error_code ec;
-    std::filesystem::remove_all(m_dir, ec);
   }
 
   // Joins every part to the one below it, from the middle of its bottom to the middle of the other's top.
@@ -156,8 +132,7 @@ struct Chart {
       part->SetOrigin(part->GetOrigin() + v);
   }
 
-  std::string m_dir;
-  tavix::os::HWND m_hwnd = 0;
+  tavix::bench::ProgramView m_program;
   boost::shared_ptr<tavix::apl::WinView> m_view;
   std::vector<boost::shared_ptr<Part> > m_selected;
   std::vector<boost::shared_ptr<Part> > m_others;
