@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -281,6 +282,30 @@ bool Near(const Rgb& a, const Rgb& b) {
     if (std::abs(a[i] - b[i]) > 3)
       return false;
   return true;
+}
+
+// A mark is centred on its point; at the ends of int's range it stays there, its corner within int.
+TEST_F(NavigatorTest, MarksAtExtremePoints) {
+  boost::shared_ptr<TestView> view = OpenView("extreme");
+  ForegroundLayer& layer = *view->GetForegroundLayer();
+  boost::shared_ptr<Navigator> navigator = Navigator::New();
+  navigator->Attach(view.get());
+  const struct {
+    P point, corner;  // the mark's side is 6
+  } cases[] = {
+      {P(INT_MIN, INT_MIN), P(INT_MIN, INT_MIN)},
+      {P(INT_MAX, INT_MAX), P(INT_MAX - 3, INT_MAX - 3)},
+      {P(INT_MIN + 3, INT_MAX), P(INT_MIN, INT_MAX - 3)},
+      {P(INT_MIN + 2, 0), P(INT_MIN, -3)},
+  };
+  for (const auto& c : cases) {
+    navigator->Clear();
+    navigator->DrawMark(c.point);
+    const std::vector<boost::shared_ptr<Shape> > shapes = Children(layer);
+    ASSERT_EQ(1u, shapes.size());
+    EXPECT_EQ(c.corner, shapes[0]->GetPosition()) << c.point.x << "," << c.point.y;
+    EXPECT_EQ(6, dynamic_cast<const tavix::glps::Rectangle&>(*shapes[0]).GetWidth());
+  }
 }
 
 TEST_F(NavigatorTest, TheWindowShowsTheGuideLineAndTheMarkOverTheChartUntilReset) {

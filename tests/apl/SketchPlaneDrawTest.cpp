@@ -102,11 +102,29 @@ TEST_F(SketchPlaneDrawTest, NoLinesBetweenBoundariesInvalidOrEmptyFrames) {
     EXPECT_FALSE(DarkInRow(60, 0, 200));
     EXPECT_FALSE(DarkInColumn(50, 0, 200));
   }
-  // A one-unit frame tiles the visible area with one line per unit and ends.
-  m_plane->SetFrame(Box2<int>(Point2<int>(0, 0), Point2<int>(1, 1)));
-  SetFrameValid(true);
-  Draw();
-  EXPECT_EQ(2u * 201u, Lines().size());
+}
+
+// Pages of fewer than 4 pixels a side get no lines, so that a view zoomed far out draws no more lines
+// than one at the zoom's limits.
+TEST_F(SketchPlaneDrawTest, PagesOfAFewPixelsGetNoLines) {
+  struct Case {
+    int width, height;
+    double scale;
+    std::size_t lines;
+  };
+  const Case cases[] = {
+      {4, 4, 100, 2u * 51u},  // a line every 4 pixels across 0..200
+      {4, 100, 100, 51u + 3u}, {3, 100, 100, 0u},
+      {100, 3, 100, 0u},       {8, 8, 200, 2u * 50u},  // 8 units at half a pixel each, across -100..300
+      {7, 8, 200, 0u},         {840, 1188, 1e8, 0u},   // an A4 page at a millionth of a pixel a unit
+      {840, 1188, 1e5, 0u},
+  };
+  for (const Case& c : cases) {
+    SetScale(c.scale);
+    m_plane->SetFrame(Box2<int>(Point2<int>(0, 0), Point2<int>(c.width, c.height)));
+    Draw();
+    EXPECT_EQ(c.lines, Lines().size()) << c.width << " x " << c.height << " at " << c.scale;
+  }
 }
 
 TEST_F(SketchPlaneDrawTest, GridDotsAtMultiplesOfThePitchWhileSwitchedOnAndBelowScale500) {

@@ -226,4 +226,6 @@ TEST(WinViewSwitchesTest, GridStartsOffSnapLinesOn) {
   tavix::apl::WinView::EnableSnapLines(false);
   EXPECT_TRUE(tavix::apl::WinView::IsGridEnabled());
   EXPECT_FALSE(tavix::apl::WinView::IsSnapLinesEnabled());
+  tavix::apl::WinView::EnableGrid(false);
+  tavix::apl::WinView::EnableSnapLines(true);
 }

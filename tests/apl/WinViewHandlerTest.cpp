@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@ namespace {
 
 using tavix::apl::WinView;
 using tavix::base::Point2;
+using tavix::base::Size2;
 using tavix::test::TestView;
 
 // Logs every operation it is asked for and answers each with m_handles.
@@ -195,6 +198,49 @@ TEST_F(HandlerTest, TheWheelZoomsAboutThePointer) {
     EXPECT_DOUBLE_EQ(c.expected_scale, core.GetScale()) << c.delta;
     EXPECT_NEAR(before.x, core.ScreenToWorld(Point2<int>(20, 30)).x, 1e-9) << c.delta;
     EXPECT_EQ(renders + 1, m_view->m_renders) << c.delta;
+  }
+}
+
+// Pointer positions at the ends of int's range: a pan step between them is the largest that int holds,
+// and a wheel turn there zooms by its step; nothing overflows on the way.
+TEST_F(HandlerTest, PanAndWheelAtExtremePixels) {
+  struct Pan {
+    Point2<int> from, to;
+    int dx, dy;  // the pan step: from - to, kept within int
+  };
+  const Pan pans[] = {
+      {Point2<int>(INT_MAX, INT_MIN), Point2<int>(INT_MIN, INT_MAX), INT_MAX, INT_MIN},
+      {Point2<int>(INT_MIN, INT_MAX), Point2<int>(INT_MAX, INT_MIN), INT_MIN, INT_MAX},
+      {Point2<int>(INT_MIN, INT_MIN), Point2<int>(INT_MIN + 1, INT_MAX), -1, INT_MIN},
+      {Point2<int>(0, 0), Point2<int>(INT_MIN, INT_MIN), INT_MAX, INT_MAX},
+  };
+  tavix::core::View& core = *m_view->GetCore();
+  for (const Pan& pan : pans) {
+    core.SetSetting(tavix::core::View::Setting(Size2<int>(kWidth, kHeight), 100.0));
+    const tavix::base::Point3<double> start = core.GetCacosys().m_o;
+    const double pixel = core.GetPixelSize();
+    EXPECT_EQ(0, m_view->WindowProc(tavix::os::WM_RBUTTONDOWN, At(pan.from.x, pan.from.y)));
+    EXPECT_EQ(0, m_view->WindowProc(tavix::os::WM_MOUSEMOVE, At(pan.to.x, pan.to.y)));
+    EXPECT_EQ(0, m_view->WindowProc(tavix::os::WM_RBUTTONUP, At(pan.to.x, pan.to.y)));
+    EXPECT_DOUBLE_EQ(start.x + pixel * pan.dx, core.GetCacosys().m_o.x) << pan.from.x << " to " << pan.to.x;
+    EXPECT_DOUBLE_EQ(start.y - pixel * pan.dy, core.GetCacosys().m_o.y) << pan.from.y << " to " << pan.to.y;
+  }
+
+  const struct {
+    Point2<int> at;
+    int delta;
+    double scale;
+  } turns[] = {
+      {Point2<int>(INT_MIN, INT_MIN), 120, 80.0},
+      {Point2<int>(INT_MAX, INT_MAX), 120, 80.0},
+      {Point2<int>(INT_MIN, INT_MAX), -120, 125.0},
+      {Point2<int>(INT_MAX, INT_MIN), -120, 125.0},
+  };
+  for (const auto& turn : turns) {
+    core.SetSetting(tavix::core::View::Setting(Size2<int>(kWidth, kHeight), 100.0));
+    EXPECT_EQ(0, m_view->WindowProc(tavix::os::WM_MOUSEWHEEL, At(turn.at.x, turn.at.y, turn.delta)));
+    EXPECT_DOUBLE_EQ(turn.scale, core.GetScale()) << turn.at.x << "," << turn.at.y;
+    EXPECT_TRUE(std::isfinite(core.GetCacosys().m_o.x) && std::isfinite(core.GetCacosys().m_o.y));
   }
 }
 

@@ -81,6 +81,60 @@ TEST_F(WinViewTest, AStoredViewingSettingComesBackWithItsSize) {
   EXPECT_DOUBLE_EQ(-34.0, setting.viewing_pos.m_o.y);
 }
 
+// A stored setting is used only with both scales within the zoom's range (8 to 1250) and a size of 1 to
+// 16384 pixels a side; any other falls back to the caller's size at scale 100.
+TEST_F(WinViewTest, AStoredSettingOutsideTheZoomsRangeOrWithoutAUsableSizeFallsBack) {
+  struct Case {
+    double scale, std_scale;
+    Size2<int> size;
+    bool used;
+  };
+  const Case cases[] = {
+      {1e8, 100, Size2<int>(640, 480), false},   {0, 100, Size2<int>(640, 480), false},
+      {-50, 100, Size2<int>(640, 480), false},   {7.9, 100, Size2<int>(640, 480), false},
+      {1251, 100, Size2<int>(640, 480), false},  {75, 0, Size2<int>(640, 480), false},
+      {75, 1e9, Size2<int>(640, 480), false},    {75, 100, Size2<int>(0, 480), false},
+      {75, 100, Size2<int>(640, -1), false},     {75, 100, Size2<int>(16385, 480), false},
+      {75, 100, Size2<int>(640, 100000), false}, {8, 1250, Size2<int>(1, 16384), true},
+      {1250, 8, Size2<int>(16384, 1), true},
+  };
+  for (const Case& c : cases) {
+    const std::string name = "stored" + std::to_string(&c - cases);
+    SCOPED_TRACE(name);
+    {
+      boost::shared_ptr<Document> document = Document::New();
+      ASSERT_TRUE(document->Open(m_files.Design(name), nullptr));
+      tavix::apl::TaskInfo info;
+      info.m_ttype = tavix::apl::TaskInfo::TT_NORMAL;
+      document->SetTaskInfo(info);
+      Document::ViewingInfo viewing;
+      viewing.m_is_valid = true;
+      viewing.m_setting = tavix::core::View::Setting(c.size, c.std_scale);
+      viewing.m_setting.viewing_size = c.scale;
+      document->SetViewingInfo(viewing);
+      ASSERT_TRUE(document->Save());
+    }
+    boost::shared_ptr<TestView> view = NewView(name);
+    Size2<int> stored(-1, -1);
+    ASSERT_TRUE(view->Initialize(Size2<int>(kWidth, kHeight), stored, nullptr));
+    tavix::core::View::Setting setting;
+    view->GetCore()->GetSetting(setting);
+    if (c.used) {
+      EXPECT_EQ(c.size, stored);
+      EXPECT_EQ(c.size, setting.screen_size);
+      EXPECT_DOUBLE_EQ(c.scale, setting.viewing_size);
+      EXPECT_DOUBLE_EQ(c.std_scale, setting.std_viewing_size);
+    } else {
+      EXPECT_EQ(Size2<int>(-1, -1), stored);
+      EXPECT_EQ(Size2<int>(kWidth, kHeight), setting.screen_size);
+      EXPECT_DOUBLE_EQ(100.0, setting.viewing_size);
+      EXPECT_DOUBLE_EQ(100.0, setting.std_viewing_size);
+    }
+    view->OnSize(kWidth, kHeight);
+    view->Render();
+  }
+}
+
 TEST_F(WinViewTest, SavingStoresTheViewsSetting) {
   boost::shared_ptr<TestView> view = OpenView("saved");
   tavix::apl::TaskInfo info;
@@ -209,10 +263,26 @@ TEST_F(WinViewTest, ZoomStepsStopAtTheirLimitsAndKeepTheChartPointUnderThePixel)
   view->ZoomOut(&pixel);
   EXPECT_NEAR(before.x, core.ScreenToWorld(pixel).x, 1e-9);
 
-  view->Zoom(4.0);
-  EXPECT_DOUBLE_EQ(25.0, core.GetScale());
   view->ResetZoom();
   EXPECT_DOUBLE_EQ(100.0, core.GetScale());
+}
+
+// Zoom by a factor starts from the default scale and keeps to the zoom's range, 8 to 1250.
+TEST_F(WinViewTest, ZoomByAFactorKeepsToTheZoomsRange) {
+  boost::shared_ptr<TestView> view = OpenView("factor");
+  tavix::core::View& core = *view->GetCore();
+  struct Case {
+    double factor, expected;
+  };
+  const Case cases[] = {
+      {4.0, 25.0},    {0.5, 200.0}, {12.5, 8.0},  {1000.0, 8.0},        {0.08, 1250.0},
+      {1e-9, 1250.0}, {0.0, 77.0},  {-2.0, 77.0}, {std::nan(""), 77.0}, {HUGE_VAL, 77.0},
+  };
+  for (const Case& c : cases) {
+    core.SetScale(77.0);
+    view->Zoom(c.factor);
+    EXPECT_DOUBLE_EQ(c.expected, core.GetScale()) << c.factor;
+  }
 }
 
 TEST_F(WinViewTest, FitTakesTheBoxesOfTheEntities) {

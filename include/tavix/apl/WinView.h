@@ -89,8 +89,10 @@ class WinView : public tavix::base::Interface {
   ~WinView() override;
 
   // Makes the context, opens the design file and supplies the sheet, the foreground layer, the viewing
-  // setting and a start part. stored_size receives the size of a stored viewing setting. Never throws:
-  // a failure is logged and gives false with ec (may be null) set.
+  // setting and a start part. stored_size receives the size of a stored viewing setting; a stored
+  // setting whose scales lie outside the zoom's range (8 to 1250, the steps' limits and one step beyond)
+  // or whose size is not 1 to 16384 pixels a side is not used: the view gets size at scale 100. Never
+  // throws: a failure is logged and gives false with ec (may be null) set.
   bool Initialize(const tavix::base::Size2<int>& size, tavix::base::Size2<int>& stored_size, ErrorCode* ec);
   // Draws the scenes and shows the picture, unless locked. Code 100 when the context cannot be made
   // current or the picture cannot be shown.
@@ -100,7 +102,8 @@ class WinView : public tavix::base::Interface {
   // One zoom step about a window pixel (the centre when null), above scale 10 / below scale 1000.
   void ZoomIn(const tavix::base::Point2<int>* pixel);
   void ZoomOut(const tavix::base::Point2<int>* pixel);
-  // The default scale zoomed by factor, without limits.
+  // The default scale zoomed by factor, kept within the zoom's range (8 to 1250); nothing for a factor
+  // that is not positive and finite.
   void Zoom(double factor);
   void ResetZoom();
   // Fits the parts and connectors of the document into the window; nothing when there are none.

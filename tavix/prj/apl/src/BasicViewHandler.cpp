@@ -1,5 +1,6 @@
 #include "BasicViewHandler.h"
 
+#include "IntConversion.h"
 #include "tavix/base/Geometry2.h"
 #include "tavix/core/View.h"
 
@@ -54,8 +55,10 @@ bool BasicViewHandler::OnMouseMove(WinView* view, const WinView::MouseEventArg& 
   if (!m_state->m_dragging || (arg.m_point.x == last.x && arg.m_point.y == last.y))
     return false;
   view->SetViewOperation(true);
-  // The chart follows the pointer.
-  view->GetCore()->Pan(tavix::base::Vector2<int>(last.x - arg.m_point.x, last.y - arg.m_point.y));
+  // The chart follows the pointer (a step between extreme positions is kept within int's range).
+  view->GetCore()->Pan(
+      tavix::base::Vector2<int>(detail::ClampToInt(static_cast<long long>(last.x) - arg.m_point.x),
+                                detail::ClampToInt(static_cast<long long>(last.y) - arg.m_point.y)));
   view->Render();
   m_state->m_last_point = arg.m_point;
   return true;

@@ -26,6 +26,17 @@ inline int TruncateToInt(double v) {
   return static_cast<int>(v);
 }
 
+// v clamped to int's range.
+inline int ClampToInt(long long v) {
+  return v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : static_cast<int>(v);
+}
+
+// v clamped to [-INT_MAX, INT_MAX], so that its negation is an int too: a pixel vector that is applied
+// and then taken back.
+inline int ClampToSymmetricInt(long long v) {
+  return v < -INT_MAX ? -INT_MAX : v > INT_MAX ? INT_MAX : static_cast<int>(v);
+}
+
 }  // namespace detail
 }  // namespace apl
 }  // namespace tavix

@@ -1,5 +1,6 @@
 #include "NavigatorImpl.h"
 
+#include "IntConversion.h"
 #include "tavix/apl/ForegroundLayer.h"
 #include "tavix/apl/Setting.h"
 #include "tavix/apl/WinView.h"
@@ -62,7 +63,8 @@ void NavigatorImpl::DrawMark(const Point2<int>& point) {
   Setting* setting = Setting::Instance();
   const int side = static_cast<int>(setting->GetConnectorDesign0()->m_stroke.width * setting->GetNodeMarkRatio());
   boost::shared_ptr<tavix::glps::Rectangle> mark = tavix::glps::Rectangle::New();
-  mark->SetPosition(Point2<int>(point.x - side / 2, point.y - side / 2));
+  mark->SetPosition(Point2<int>(detail::ClampToInt(static_cast<long long>(point.x) - side / 2),
+                                detail::ClampToInt(static_cast<long long>(point.y) - side / 2)));
   mark->SetWidth(side);
   mark->SetHeight(side);
   mark->SetFill(tavix::glps::Fill(setting->GetSnapMarkColor()));

@@ -26,6 +26,9 @@ namespace {
 
 // Pitches below this never snap and refresh no grid.
 const double kMinPitch = 0.01;
+// Pages narrower or lower than this on the screen get no page lines: the lines would cover the view,
+// and their number would grow without bound as the view zooms out.
+const double kMinPagePixels = 4.0;
 
 // The multiple of pitch nearest to v, a tie going to the lower one.
 double NearestMultiple(double pitch, int v) {
@@ -239,6 +242,9 @@ void SketchPlaneImpl::UpdatePageLines() {
   const long long w = static_cast<long long>(m_frame.m_upper.x) - m_frame.m_lower.x;
   const long long h = static_cast<long long>(m_frame.m_upper.y) - m_frame.m_lower.y;
   if (w <= 0 || h <= 0)
+    return;
+  const double k = PixelsPerUnit();
+  if (w * k < kMinPagePixels || h * k < kMinPagePixels)
     return;
   const Box2<int> v = GetVisibleArea();
   const tavix::glps::Stroke stroke = Setting::Instance()->GetFrameStroke();

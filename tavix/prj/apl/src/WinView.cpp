@@ -1,15 +1,17 @@
 #include "tavix/apl/WinView.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "IntConversion.h"
 #include "tavix/apl/Document.h"
 #include "tavix/apl/DocumentManager.h"
 #include "tavix/apl/ForegroundLayer.h"
 #include "tavix/apl/Part.h"
 #include "tavix/apl/PartInfoHooks.h"
 #include "tavix/apl/PartType.h"
-#include "tavix/apl/SketchPlane.h"
 #include "tavix/apl/Setting.h"
+#include "tavix/apl/SketchPlane.h"
 #include "tavix/apl/VEScenes.h"
 #include "tavix/base/Exception.h"
 #include "tavix/base/ExceptionProc.h"
@@ -35,15 +37,35 @@ const double kMinFitRadius = 10.0;
 const double kMaxFitRadius = 1000.0;
 const double kFitGrowth = 0.1;
 const double kDefaultScale = 100.0;
+// The scales the zoom keeps to: the steps stop at 10 and 1000 and may end one step beyond.
+const double kLowestScale = kMinZoomScale / kZoomInFactor;
+const double kHighestScale = kMaxZoomScale / kZoomOutFactor;
+// The largest window side that a stored viewing setting may give.
+const int kMaxStoredSide = 16384;
 
-// One zoom step of view about pixel (the centre when null).
+bool IsZoomScale(double scale) {
+  return std::isfinite(scale) && kLowestScale <= scale && scale <= kHighestScale;
+}
+
+// A stored viewing setting that the view can show: both scales within the zoom's range, and a window
+// size that a screen can hold.
+bool IsUsable(const tavix::core::View::Setting& setting) {
+  const Size2<int>& size = setting.screen_size;
+  return IsZoomScale(setting.viewing_size) && IsZoomScale(setting.std_viewing_size) && 1 <= size.x &&
+         size.x <= kMaxStoredSide && 1 <= size.y && size.y <= kMaxStoredSide;
+}
+
+// One zoom step of view about pixel (the centre when null). The pan there and back is kept within
+// int's range, whatever the pixel.
 void ZoomAbout(tavix::core::View& view, const Point2<int>* pixel, double factor) {
   if (!pixel) {
     view.Zoom(factor);
     return;
   }
   const Size2<int> size = view.GetViewportSize();
-  const Vector2<int> delta(pixel->x - static_cast<int>(size.x * 0.5), pixel->y - static_cast<int>(size.y * 0.5));
+  const Vector2<int> delta(
+      detail::ClampToSymmetricInt(static_cast<long long>(pixel->x) - static_cast<int>(size.x * 0.5)),
+      detail::ClampToSymmetricInt(static_cast<long long>(pixel->y) - static_cast<int>(size.y * 0.5)));
   view.Pan(delta);
   view.Zoom(factor);
   view.Pan(Vector2<int>(-delta.x, -delta.y));
@@ -150,8 +172,10 @@ bool WinView::Initialize(const Size2<int>& size, Size2<int>& stored_size, ErrorC
       m_vescenes->Add(m_foreground_layer);
     }
 
+    // A stored setting out of the zoom's range, or with a window no screen holds, is not shown: a scale
+    // of 0 draws nothing but errors, a huge one costs a page line per page boundary.
     const Document::ViewingInfo viewing = document->GetViewingInfo();
-    if (viewing.m_is_valid) {
+    if (viewing.m_is_valid && IsUsable(viewing.m_setting)) {
       m_core->SetSetting(viewing.m_setting);
       stored_size = viewing.m_setting.screen_size;
     } else {
@@ -217,8 +241,11 @@ void WinView::ZoomOut(const Point2<int>* pixel) {
 }
 
 void WinView::Zoom(double factor) {
+  if (!(factor > 0) || !std::isfinite(factor))
+    return;
   m_core->ResetZoom();
   m_core->Zoom(factor);
+  m_core->SetScale(std::min(kHighestScale, std::max(kLowestScale, m_core->GetScale())));
 }
 
 void WinView::ResetZoom() {
