@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <fstream>
 #include <map>
 #include <string>
@@ -165,6 +166,36 @@ TEST_F(DrawOrderTest, SelectedPartsAndConnectorsComeAfterTheOthersInAnyAddingOrd
           << c.added << " selecting " << c.selected << ": " << *top << " at " << probe.pixel.x;
     }
   }
+}
+
+// A selected part whose loaded number lies near INT_MAX keeps its place after the unselected parts and
+// before the foreground layer: its priority does not wrap round.
+TEST_F(DrawOrderTest, ASelectedPartNumberedNearIntMaxStaysAboveTheOthers) {
+  boost::shared_ptr<TestView> view = OpenView("extreme");
+  view->GetCore()->SetScale(kHeight / 2.0);
+  const SketchPlane* plane = view->GetSketchPlane();
+  tavix::apl::VEScenes& scenes = *view->GetVEScenes();
+  for (const boost::shared_ptr<Part>& part : Kinds(*view).parts)
+    scenes.Remove(part.get());
+  const struct {
+    char name;
+    int z_order;
+    Rgb fill;
+  } rows[] = {{'e', INT_MAX - 10, Rgb{{200, 40, 200}}}, {'a', 5, Rgb{{200, 40, 40}}}};
+  for (const auto& row : rows) {
+    boost::shared_ptr<tavix::apl::PartDesign> design = tavix::test::SampleDesign(100, 50);
+    design->m_fill = tavix::glps::Fill(Rgba(row.fill[0], row.fill[1], row.fill[2], 255));
+    boost::shared_ptr<Part> part = Part::New(
+        tavix::test::SampleInfo(tavix::apl::ImageType::IT_PROCESS, std::string(1, row.name)), design, plane);
+    part->SetOrigin(plane->ToPlane(Point2<int>(30, 15)));
+    part->SetZOrder(row.z_order);
+    m_entries[row.name] = Entry{part, row.fill, true};
+    scenes.Add(part);
+  }
+  m_entries.at('e').entity->SetSelectionState(SelectableEntity::SS_SINGLE);
+  view->Render();
+  EXPECT_EQ("ae", Names(PickWindow(*view, kWidth, kHeight)));
+  EXPECT_EQ(m_entries.at('e').color, FrontPixel(view->GetHWnd(), 60, 35));
 }
 
 }  // namespace

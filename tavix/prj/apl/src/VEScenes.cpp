@@ -26,12 +26,17 @@ const int kSelectedPartOffset = 1000;
 const int kConnectorPriority = 2000;
 const int kSelectedConnectorPriority = 3000;
 
-// Smaller is drawn earlier.
+// Smaller is drawn earlier. A selected part's number is raised at most to just below the foreground
+// layer's, whatever the number a design file gave it.
 int Priority(const VisibleEntity& entity) {
   if (dynamic_cast<const SketchPlane*>(&entity))
     return -1;
-  if (const Part* part = dynamic_cast<const Part*>(&entity))
-    return part->GetZOrder() + (part->IsSelected() ? kSelectedPartOffset : 0);
+  if (const Part* part = dynamic_cast<const Part*>(&entity)) {
+    const int z = part->GetZOrder();
+    if (!part->IsSelected())
+      return z;
+    return z >= kTopPriority - kSelectedPartOffset ? kTopPriority - 1 : z + kSelectedPartOffset;
+  }
   if (const Connector* connector = dynamic_cast<const Connector*>(&entity))
     return connector->IsSelected() ? kSelectedConnectorPriority : kConnectorPriority;
   return kTopPriority;
