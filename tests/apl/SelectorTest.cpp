@@ -157,4 +157,37 @@ TEST_F(SelectorTest, ADestroyedEntityStaysHeldUntilCleared) {
   EXPECT_EQ(kNone, b->GetSelectionState());
 }
 
+// An entity taken out by Remove, SelectOnly or Clear is held again when it is added again, once; a
+// selection of thousands keeps each entity once, in the order of its first adding.
+TEST_F(SelectorTest, AnEntityLeftOutIsAddedAgainOnceAndManyKeepTheirOrder) {
+  m_selector->Add(a, &v);
+  m_selector->Add(b, &v);
+  m_selector->Remove(a.get());
+  m_selector->Add(a, &v);
+  m_selector->Add(a, &v);
+  EXPECT_EQ((std::vector<SelectableEntity*>{b.get(), a.get()}), Selection());
+  m_selector->SelectOnly(c, &v);
+  m_selector->Add(b, &v);
+  m_selector->Add(c, &v);
+  EXPECT_EQ((std::vector<SelectableEntity*>{c.get(), b.get()}), Selection());
+  m_selector->Clear(false);
+  m_selector->Add(c, &v);
+  EXPECT_EQ((std::vector<SelectableEntity*>{c.get()}), Selection());
+  m_selector->Clear(false);
+
+  std::vector<Probe> many;
+  std::vector<SelectableEntity*> expected;
+  for (int i = 0; i < 20000; ++i) {
+    many.push_back(boost::make_shared<SelectableProbe>());
+    expected.push_back(many.back().get());
+  }
+  for (const Probe& probe : many)
+    m_selector->Add(probe, &v);
+  for (auto it = many.rbegin(); it != many.rend(); ++it)
+    m_selector->Add(*it, &v);
+  EXPECT_TRUE(expected == Selection());
+  EXPECT_EQ(kMultiple, many.front()->GetSelectionState());
+  EXPECT_EQ(kMultiple, many.back()->GetSelectionState());
+}
+
 }  // namespace

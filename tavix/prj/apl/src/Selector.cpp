@@ -1,15 +1,15 @@
 #include "tavix/apl/Selector.h"
 
+#include <set>
+
+#include <boost/smart_ptr/owner_less.hpp>
+
 #include "tavix/apl/WinView.h"
 
 namespace tavix {
 namespace apl {
 
 namespace {
-
-bool SameOwner(const boost::weak_ptr<SelectableEntity>& a, const boost::weak_ptr<SelectableEntity>& b) {
-  return !a.owner_before(b) && !b.owner_before(a);
-}
 
 void SetState(const boost::weak_ptr<SelectableEntity>& entity, SelectableEntity::SelectionState state) {
   if (boost::shared_ptr<SelectableEntity> live = entity.lock())
@@ -18,7 +18,8 @@ void SetState(const boost::weak_ptr<SelectableEntity>& entity, SelectableEntity:
 
 }  // namespace
 
-// The selected entities in the order they were added, each at most once.
+// The selected entities in the order they were added, each at most once: a set of their owners finds
+// an entity already held without a scan.
 class SelectorImpl : public Selector {
  public:
   WinView* GetView() override { return m_view; }
@@ -47,6 +48,7 @@ class SelectorImpl : public Selector {
     bool found = false;
     for (auto it = m_entities.begin(); it != m_entities.end();) {
       if (entity && it->lock().get() == entity) {
+        m_owners.erase(*it);
         it = m_entities.erase(it);
         found = true;
       } else {
@@ -67,6 +69,7 @@ class SelectorImpl : public Selector {
     for (const boost::weak_ptr<SelectableEntity>& entity : m_entities)
       SetState(entity, SelectableEntity::SS_NONE);
     m_entities.clear();
+    m_owners.clear();
     WinView* const view = m_view;
     m_view = nullptr;
     if (redraw && view)
@@ -75,14 +78,14 @@ class SelectorImpl : public Selector {
 
  private:
   void Insert(const boost::weak_ptr<SelectableEntity>& entity) {
-    for (const boost::weak_ptr<SelectableEntity>& held : m_entities)
-      if (SameOwner(held, entity))
-        return;
-    m_entities.push_back(entity);
+    if (m_owners.insert(entity).second)
+      m_entities.push_back(entity);
   }
 
   WinView* m_view = nullptr;
   std::vector<boost::weak_ptr<SelectableEntity> > m_entities;
+  std::set<boost::weak_ptr<SelectableEntity>, boost::owner_less<boost::weak_ptr<SelectableEntity> > >
+      m_owners;
 };
 
 Selector::Selector() = default;
