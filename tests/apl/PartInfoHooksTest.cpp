@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "EveryPartInfo.h"
-#include "PartTypeRows.h"
+#include "fixtures/PartTypeRows.h"
 
 namespace tavix {
 namespace test {

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "PartInfoFixture.h"
-#include "PartTypeRows.h"
+#include "fixtures/PartTypeRows.h"
 
 namespace tavix {
 namespace test {

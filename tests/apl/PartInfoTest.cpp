@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "PartInfoFixture.h"
-#include "PartTypeRows.h"
+#include "fixtures/PartTypeRows.h"
 #include "tavix/apl/PartType.h"
 #include "tavix/apl/other/StartInfo.h"
 

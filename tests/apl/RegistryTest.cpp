@@ -15,7 +15,7 @@
 
 #include "PartInfoFixture.h"
 #include "EveryPartInfo.h"
-#include "PartTypeRows.h"
+#include "fixtures/PartTypeRows.h"
 
 namespace tavix {
 namespace test {

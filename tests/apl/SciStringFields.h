@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "PartInfoFixture.h"
-#include "PartTypeRows.h"
+#include "fixtures/PartTypeRows.h"
 #include "tavix/apl/sci/SciInfos.h"
 #include "tavix/apl/string/StringInfos.h"
 
