@@ -67,18 +67,24 @@ TEST_F(ProgramFormTest, TheOpenFormsListsSelectSeveralAndReportTheirChanges) {
   for (const auto& list : {form->listBox1, form->listBox2, form->listBox3}) {
     list->SelectedValueChanged.Add([&log](hst::Component& s, hst::EventArgs&) { log.push_back("value:" + s.Name()); });
     list->Enter.Add([&log](hst::Component& s, hst::EventArgs&) { log.push_back("enter:" + s.Name()); });
+    list->Leave.Add([&log](hst::Component& s, hst::EventArgs&) { log.push_back("leave:" + s.Name()); });
     EXPECT_NE(nullptr, list->GetContextMenuStrip());
   }
   EXPECT_NE(form->listBox1->GetContextMenuStrip(), form->listBox2->GetContextMenuStrip());
-  responder->QueueDialog([&](hst::Form&) {
-    form->listBox1->Focus();
-    EXPECT_TRUE(hst::Input::ChooseMany(*form->listBox1, {0, 1}));
-    form->listBox3->Focus();
-    EXPECT_TRUE(hst::Input::Choose(*form->listBox3, 0));
-    hst::Input::Click(*form->button1);
-  }, hst::DialogResult::None);
+  // The first list has the focus when the form is shown; Tab and clicks move it.
+  responder->QueueDialog(
+      [&](hst::Form&) {
+        EXPECT_TRUE(hst::Input::ChooseMany(*form->listBox1, {0, 1}));
+        EXPECT_TRUE(hst::Input::KeyDown(*form->listBox1, hst::Keys_Tab));
+        EXPECT_TRUE(hst::Input::Choose(*form->listBox3, 0));
+        hst::Input::Click(*form->button1);
+      },
+      hst::DialogResult::None);
   EXPECT_EQ(hst::DialogResult::OK, form->ShowDialog(hst::Form::New()));
-  EXPECT_EQ(std::vector<std::string>({"enter:listBox1", "value:listBox1", "enter:listBox3", "value:listBox3"}), log);
+  EXPECT_EQ(
+      std::vector<std::string>({"enter:listBox1", "value:listBox1", "leave:listBox1", "enter:listBox2",
+                                "leave:listBox2", "enter:listBox3", "value:listBox3", "leave:listBox3"}),
+      log);
   EXPECT_EQ(std::vector<std::string>({"a", "b"}), form->listBox1->SelectedItems());
   // The task list form of an import gives the selections of its three lists in order.
   boost::shared_ptr<hst::FormTaskList> list = hst::FormTaskList::New();

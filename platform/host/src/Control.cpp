@@ -73,6 +73,13 @@ void Control::SetVisible(bool visible) {
   if (visible == m_visible)
     return;
   m_visible = visible;
+  // A hidden control cannot keep the focus.
+  if (!visible)
+    for (boost::shared_ptr<Control> c = FocusedControl(); c; c = c->Parent())
+      if (c.get() == this) {
+        SetFocusedControl(nullptr);
+        break;
+      }
   EventArgs e;
   OnVisibleChanged(e);
   if (visible && Visible())
@@ -164,6 +171,24 @@ bool Control::CanFocus() const {
   return !IsDisposed() && Visible() && Enabled();
 }
 
+bool Control::CanSelect() const {
+  if (IsDisposed() || !IsSelectableKind() || !Enabled())
+    return false;
+  for (const Control* c = this; c && !dynamic_cast<const Form*>(c); c = c->m_parent.lock().get())
+    if (!c->m_visible)
+      return false;
+  return true;
+}
+
+bool Control::IsInputKey(std::uint32_t) const {
+  return false;
+}
+
+boost::shared_ptr<Control> Control::FocusedControl() {
+  boost::shared_ptr<Control> c = s_focused.lock();
+  return c && !c->IsDisposed() ? c : boost::shared_ptr<Control>();
+}
+
 void Control::SetFocusedControl(Control* c) {
   boost::shared_ptr<Control> old = s_focused.lock();
   if (old.get() == c)
@@ -172,20 +197,55 @@ void Control::SetFocusedControl(Control* c) {
   if (old && !old->IsDisposed()) {
     EventArgs e;
     old->RaiseEvent(old->LostFocus, e);
-    old->RaiseEvent(old->Leave, e);
   }
-  if (c) {
+  if (c && !c->IsDisposed()) {
     s_focused = boost::static_pointer_cast<Control>(c->shared_from_this());
     EventArgs e;
-    c->RaiseEvent(c->Enter, e);
     c->RaiseEvent(c->GotFocus, e);
+  }
+}
+
+void Control::RaiseLeaveAndEnter(const boost::shared_ptr<Control>& old,
+                                 const boost::shared_ptr<Control>& new_active, const Control* top) {
+  std::vector<boost::shared_ptr<Control>> leaving, entering;
+  for (boost::shared_ptr<Control> c = old; c && c.get() != top; c = c->Parent())
+    leaving.push_back(c);
+  for (boost::shared_ptr<Control> c = new_active; c && c.get() != top; c = c->Parent())
+    entering.push_back(c);
+  // The containers of both stay entered.
+  while (!leaving.empty() && !entering.empty() && leaving.back() == entering.back()) {
+    leaving.pop_back();
+    entering.pop_back();
+  }
+  for (const boost::shared_ptr<Control>& c : leaving) {
+    EventArgs e;
+    c->RaiseEvent(c->Leave, e);
+  }
+  for (auto it = entering.rbegin(); it != entering.rend(); ++it) {
+    EventArgs e;
+    (*it)->RaiseEvent((*it)->Enter, e);
   }
 }
 
 bool Control::Focus() {
   if (!CanFocus())
     return false;
-  SetFocusedControl(this);
+  boost::shared_ptr<Control> self = boost::static_pointer_cast<Control>(shared_from_this());
+  if (boost::shared_ptr<Form> form = FindForm())
+    form->MoveActiveControl(self, Form::FocusMove::Click);
+  else
+    SetFocusedControl(this);
+  return true;
+}
+
+bool Control::Select() {
+  if (!CanSelect())
+    return false;
+  boost::shared_ptr<Control> self = boost::static_pointer_cast<Control>(shared_from_this());
+  if (boost::shared_ptr<Form> form = FindForm())
+    form->MoveActiveControl(self, Form::FocusMove::Keyboard);
+  else if (CanFocus())
+    SetFocusedControl(this);
   return true;
 }
 

@@ -21,6 +21,21 @@ boost::weak_ptr<Form> s_active_form;
 // Step of the default placement of MDI children and of a cascade.
 constexpr int s_cascade_step = 20;
 
+// The controls under parent in tab order: in the order added, each before its children; forms are not
+// entered.
+void TabOrder(const Control& parent, std::vector<boost::shared_ptr<Control>>& order) {
+  for (const boost::shared_ptr<Control>& child : parent.Controls()) {
+    if (dynamic_cast<const Form*>(child.get()))
+      continue;
+    order.push_back(child);
+    TabOrder(*child, order);
+  }
+}
+
+bool IsTabStop(const Control& c) {
+  return c.TabStop() && c.CanSelect() && c.CanFocus();
+}
+
 }  // namespace
 
 boost::shared_ptr<Form> Form::New() {
@@ -132,7 +147,11 @@ hst::DialogResult Form::ShowDialog(const boost::shared_ptr<Form>& owner) {
   struct Ending {
     Form* form;
     boost::shared_ptr<Form> previous;
-    ~Ending() {
+    bool ended = false;
+    // The modal call ends: the form is hidden and the previous form is active again. After a normal end
+    // the focus goes back to it (its events are raised outside the destructor).
+    void End() {
+      ended = true;
       form->m_modal = false;
       if (!form->IsDisposed())
         form->Control::SetVisible(false);
@@ -140,6 +159,10 @@ hst::DialogResult Form::ShowDialog(const boost::shared_ptr<Form>& owner) {
         s_active_form.reset();
       if (previous && !previous->IsDisposed() && previous->GetVisibleCore())
         s_active_form = previous;
+    }
+    ~Ending() {
+      if (!ended)
+        End();
     }
   } ending{this, previous};
   if (!m_loaded) {
@@ -160,6 +183,9 @@ hst::DialogResult Form::ShowDialog(const boost::shared_ptr<Form>& owner) {
   m_closing = false;
   FormClosedEventArgs closed(hst::CloseReason::UserClosing);
   RaiseEvent(FormClosed, closed);
+  ending.End();
+  if (previous && s_active_form.lock() == previous)
+    previous->FocusHolder()->FocusActiveControl();
   return m_dialog_result;
 }
 
@@ -205,6 +231,77 @@ bool Form::CloseFor(hst::CloseReason reason) {
   return true;
 }
 
+boost::shared_ptr<Control> Form::ActiveControl() const {
+  boost::shared_ptr<Control> c = m_active_control.lock();
+  if (!c || c->IsDisposed() || c->FindForm().get() != this)
+    return boost::shared_ptr<Control>();
+  return c;
+}
+
+void Form::SetActiveControl(const boost::shared_ptr<Control>& c) {
+  if (c && (c.get() == this || c->FindForm().get() != this || !c->CanSelect()))
+    throw Exception("Argument: the control is not a control of the form that can be selected.");
+  MoveActiveControl(c, FocusMove::Keyboard);
+}
+
+bool Form::HoldsFocus() const {
+  if (IsDisposed() || !GetVisibleCore())
+    return false;
+  if (boost::shared_ptr<Form> parent = MdiParent())
+    return parent == ActiveForm() && parent->ActiveMdiChild().get() == this;
+  return ActiveForm().get() == this && !ActiveMdiChild();
+}
+
+void Form::MoveActiveControl(const boost::shared_ptr<Control>& c, FocusMove how) {
+  boost::shared_ptr<Component> keep = Keep();
+  const boost::shared_ptr<Control> old = ActiveControl();
+  const bool focus = c && c->CanFocus() && (how == FocusMove::Click || HoldsFocus());
+  if (focus && how == FocusMove::Click && FocusedControl() != c)
+    SetFocusedControl(nullptr);
+  if (old != c) {
+    m_active_control = c;
+    RaiseLeaveAndEnter(old, c, this);
+  }
+  if (focus && !c->IsDisposed())
+    SetFocusedControl(c.get());
+}
+
+boost::shared_ptr<Form> Form::FocusHolder() {
+  if (boost::shared_ptr<Form> child = ActiveMdiChild())
+    return child;
+  return boost::static_pointer_cast<Form>(shared_from_this());
+}
+
+void Form::FocusActiveControl() {
+  if (!HoldsFocus())
+    return;
+  const boost::shared_ptr<Control> c = ActiveControl();
+  if (c && c->CanFocus())
+    SetFocusedControl(c.get());
+  else if (!SelectNextControl(nullptr, true))
+    SetFocusedControl(this);
+}
+
+bool Form::SelectNextControl(Control* from, bool forward) {
+  std::vector<boost::shared_ptr<Control>> order;
+  TabOrder(*this, order);
+  if (!forward)
+    std::reverse(order.begin(), order.end());
+  const auto start = std::find_if(order.begin(), order.end(),
+                                  [&](const boost::shared_ptr<Control>& c) { return c.get() == from; });
+  // After from, then round from the start up to it.
+  std::vector<boost::shared_ptr<Control>> candidates(start == order.end() ? order.begin() : start + 1,
+                                                     order.end());
+  candidates.insert(candidates.end(), order.begin(), start == order.end() ? order.begin() : start + 1);
+  for (const boost::shared_ptr<Control>& c : candidates) {
+    if (IsTabStop(*c)) {
+      MoveActiveControl(c, FocusMove::Keyboard);
+      return true;
+    }
+  }
+  return false;
+}
+
 void Form::Activate() {
   if (IsDisposed() || !GetVisibleCore())
     return;
@@ -222,6 +319,8 @@ void Form::Activate() {
   }
   EventArgs e;
   OnActivated(e);
+  if (!IsDisposed() && s_active_form.lock().get() == this)
+    FocusHolder()->FocusActiveControl();
 }
 
 void Form::BringToFront() {
@@ -252,6 +351,8 @@ void Form::ChildActivated(Form* child) {
   }
   EventArgs e;
   child->OnActivated(e);
+  if (!child->IsDisposed())
+    child->FocusActiveControl();
 }
 
 void Form::ChildGone(Form* child) {
@@ -278,6 +379,8 @@ void Form::ChildGone(Form* child) {
   if (next && before.get() != next.get() && !m_disposing) {
     EventArgs e;
     next->OnActivated(e);
+    if (!next->IsDisposed())
+      next->FocusActiveControl();
   }
 }
 

@@ -7,14 +7,18 @@ namespace hst {
 namespace {
 
 // A user action on a grid that accepts input, guarded like every other input (true also when a
-// handler threw).
+// handler threw). The click on the grid gives it the focus first.
 template <class F>
 bool ToGrid(DataGridView& grid, F f) {
   if (grid.IsDisposed() || !grid.Visible() || !grid.Enabled())
     return false;
   boost::shared_ptr<Component> keep = grid.shared_from_this();
   bool taken = true;
-  Input::Deliver([&] { taken = f(); });
+  Input::Deliver([&] {
+    if (grid.CanSelect())
+      grid.Focus();
+    taken = !grid.IsDisposed() && f();
+  });
   return taken;
 }
 

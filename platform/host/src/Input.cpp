@@ -104,8 +104,17 @@ void Hover(Control& c) {
   c.OnMouseEnter(e);
 }
 
+// A click on a control that can be selected gives it the focus.
+void FocusOnClick(Control& c) {
+  if (c.CanSelect())
+    c.Focus();
+}
+
 void Down(Control& c, MouseButtons button, const Point& p, int clicks) {
   tavix::os::SetKeyState(ButtonKey(button), true);
+  FocusOnClick(c);
+  if (c.IsDisposed())
+    return;
   s_pressed = Shared(c);
   MouseEventArgs e(button, clicks, p.X, p.Y, 0);
   c.OnMouseDown(e);
@@ -208,8 +217,15 @@ bool Input::KeyDown(Control& c, std::uint32_t key_data) {
   boost::shared_ptr<Control> keep = Shared(c);
   ApplyModifiers(key_data | s_held_modifiers);
   Guarded([&] {
-    KeyEventArgs e(key_data);
     boost::shared_ptr<Form> form = c.FindForm();
+    // Tab and Shift+Tab move the focus on the form instead, unless the control takes them.
+    const std::uint32_t modifiers = (key_data | s_held_modifiers) & Keys_Modifiers;
+    if ((key_data & Keys_KeyCode) == Keys_Tab && (modifiers & ~Keys_Shift) == 0 && !c.IsInputKey(key_data)) {
+      if (form)
+        form->SelectNextControl(&c, (modifiers & Keys_Shift) == 0);
+      return;
+    }
+    KeyEventArgs e(key_data);
     if (form && form.get() != &c && form->KeyPreview())
       form->OnKeyDown(e);
     if (!e.Handled && !c.IsDisposed())
@@ -282,7 +298,10 @@ bool Input::Choose(ComboBox& box, int index) {
   if (!Accepts(box) || index < 0 || index >= static_cast<int>(box.Items().size()))
     return false;
   boost::shared_ptr<Control> keep = Shared(box);
-  Guarded([&] { box.SetSelectedIndex(index); });
+  Guarded([&] {
+    FocusOnClick(box);
+    box.SetSelectedIndex(index);
+  });
   return true;
 }
 
@@ -308,6 +327,7 @@ bool Input::ChooseMany(ListBox& box, const std::vector<int>& indices) {
     return false;
   boost::shared_ptr<Control> keep = Shared(box);
   Guarded([&] {
+    FocusOnClick(box);
     if (indices.empty()) {
       box.ClearSelected();
       return;

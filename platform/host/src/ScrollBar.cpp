@@ -11,6 +11,7 @@ boost::shared_ptr<ScrollBar> ScrollBar::New(hst::ScrollOrientation orientation) 
 }
 
 ScrollBar::ScrollBar(hst::ScrollOrientation orientation) : m_orientation(orientation) {
+  SetTabStop(false);
   SetSize(orientation == hst::ScrollOrientation::HorizontalScroll ? hst::Size(80, 17) : hst::Size(17, 80));
 }
 

@@ -28,6 +28,7 @@ class Label : public Control {
 
  protected:
   Label();
+  bool IsSelectableKind() const override { return false; }
 };
 
 class Panel : public Control {
@@ -36,6 +37,7 @@ class Panel : public Control {
 
  protected:
   Panel();
+  bool IsSelectableKind() const override { return false; }
 };
 
 class CheckBox : public Control {

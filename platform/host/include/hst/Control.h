@@ -65,10 +65,27 @@ class Control : public Component {
   void SetBounds(const Rectangle& r);
   Rectangle ClientRectangle() const { return Rectangle(0, 0, m_size.Width, m_size.Height); }
 
-  // Focus: false for a control that cannot take it (hidden, disabled or disposed).
+  // Focus. The one control that has it is the active control of the form that holds the focus (see
+  // Form::ActiveControl). Moving the active control raises Leave on the old one and its containers up to
+  // the one they share, then Enter on the new one's containers from there down and on the new one.
+  // Focus moves it as a click does: LostFocus on the control that had the focus, Leave, Enter, then
+  // GotFocus; false for a control that cannot take it (hidden, disabled or disposed).
   bool CanFocus() const;
   bool Focus();
   bool Focused() const;
+  // Selects the control as the keyboard does: it becomes its form's active control (Leave, Enter), and
+  // then takes the focus (LostFocus, GotFocus) when its form holds it. A control of a form that is still
+  // loading (not shown yet) takes the focus when the form is shown. False, with nothing changed, when the
+  // control cannot be selected.
+  bool Select();
+  // A kind that takes the focus by selection (not a label, a panel, a tool strip or a form), not disposed,
+  // and visible and enabled within its form; the form itself may be hidden.
+  bool CanSelect() const;
+  // Keys that the control takes as input; any other Tab goes to its form, which moves the focus.
+  virtual bool IsInputKey(std::uint32_t key_data) const;
+  // Tab visits the selectable controls that are tab stops (all but scroll bars, unless changed).
+  bool TabStop() const { return m_tab_stop; }
+  void SetTabStop(bool tab_stop) { m_tab_stop = tab_stop; }
 
   // Paints the control and its visible children at once (Paint comes on show, resize and refresh).
   void Refresh();
@@ -163,7 +180,15 @@ class Control : public Component {
   // Screen position of the client origin.
   virtual Point ClientOriginOnScreen() const;
   void PaintTree();
-  void SetFocusedControl(Control* c);
+  // False for kinds that only Focus can give the focus to.
+  virtual bool IsSelectableKind() const { return true; }
+  // The control that has the focus, if any, and the move of the focus alone (LostFocus, GotFocus).
+  static boost::shared_ptr<Control> FocusedControl();
+  static void SetFocusedControl(Control* c);
+  // Leave on old and its containers below top that are not new_active's, innermost first; then Enter on
+  // new_active's containers below top that were not old's, outermost first, and on new_active.
+  static void RaiseLeaveAndEnter(const boost::shared_ptr<Control>& old,
+                                 const boost::shared_ptr<Control>& new_active, const Control* top);
 
  private:
   int m_handle = 0;
@@ -171,6 +196,7 @@ class Control : public Component {
   bool m_visible = true;
   bool m_enabled = true;
   bool m_allow_drop = false;
+  bool m_tab_stop = true;
   boost::weak_ptr<Control> m_parent;
   std::vector<boost::shared_ptr<Control>> m_children;
   Point m_location;

@@ -69,6 +69,20 @@ class Form : public Control {
 
   void SetVisible(bool visible) override;
 
+  // The control on the form that has the focus whenever the form holds it; null when there is none. A
+  // form that comes to hold the focus without one selects its first tab stop.
+  boost::shared_ptr<Control> ActiveControl() const;
+  // Selects c (as Control::Select does) or, for null, leaves no active control. Throws hst::Exception for
+  // a control that is not on this form or cannot be selected.
+  void SetActiveControl(const boost::shared_ptr<Control>& c);
+  // Selects the next tab stop after from (the previous one when not forward), in tab order: the controls
+  // on the form in the order they were added, each before its children, other forms left out; wraps round.
+  // From null, the first (or last). False when the form has no tab stop that can take the focus.
+  bool SelectNextControl(Control* from, bool forward);
+  // The form whose active control has the focus: the active top-level form without an active MDI child,
+  // or the active MDI child of the active form.
+  bool HoldsFocus() const;
+
   Event<EventArgs> Load;
   Event<FormClosingEventArgs> FormClosing;
   Event<FormClosedEventArgs> FormClosed;
@@ -85,10 +99,20 @@ class Form : public Control {
   // Makes the form an MDI container with a client area control.
   void MakeMdiContainer();
   void ResetCloseReasonCore() { m_close_reason = hst::CloseReason::None; }
+  bool IsSelectableKind() const override { return false; }
   virtual void OnFormClosing(FormClosingEventArgs& e) { RaiseEvent(FormClosing, e); }
   virtual void OnActivated(EventArgs& e) { RaiseEvent(Activated, e); }
 
  private:
+  friend class Control;
+  // How the focus moves: as a click moves it (LostFocus before Leave and Enter) or as the keyboard does
+  // (LostFocus after them). A keyboard move gives the focus only while the form holds it.
+  enum class FocusMove { Click, Keyboard };
+  void MoveActiveControl(const boost::shared_ptr<Control>& c, FocusMove how);
+  // When the form comes to hold the focus: its active control (or its first tab stop) takes it.
+  void FocusActiveControl();
+  // This form or, for an MDI container, its active child.
+  boost::shared_ptr<Form> FocusHolder();
   void ChildActivated(Form* child);
   void ChildGone(Form* child);
   Point NextChildLocation() const;
@@ -105,6 +129,7 @@ class Form : public Control {
   hst::Size m_minimum = DefaultMinimumSize();
   boost::weak_ptr<Form> m_mdi_parent;
   boost::weak_ptr<Form> m_owner;
+  boost::weak_ptr<Control> m_active_control;
   boost::shared_ptr<Control> m_mdi_client;
   std::vector<boost::weak_ptr<Form>> m_mdi_children;
   // Activation order of the children, the active one last.

@@ -125,6 +125,7 @@ class ToolStrip : public Control {
  protected:
   ToolStrip();
   void Initialize() override;
+  bool IsSelectableKind() const override { return false; }
   void DisposeCore() override;
 
  private:
