@@ -129,11 +129,32 @@ TEST_F(HookTest, ItemsTakeTheirTextsFromTheResources) {
   EXPECT_EQ("toolStripMenuItem_add_all_parts", main->toolStripMenuItem_test->DropDownItems()[0]->Name());
   EXPECT_EQ("toolStripMenuItem_run_auto_test", main->toolStripMenuItem_test->DropDownItems()[1]->Name());
   EXPECT_TRUE(main->RunningAsExe());
-  // Every command word has its menu item.
-  for (const std::string& w : hst::MainForm::MenuWords())
+  // Every command word of the dispatch table has its menu item (the zoom box is no word).
+  const std::vector<std::string> menu_words = {
+      "new",        "open",           "save",           "save_as",      "save_all",      "exit",
+      "cut",        "copy",           "paste",          "delete",       "undo",          "redo",
+      "reset_zoom", "zoom_in",        "zoom_out",       "fit_content",  "snap_lines",    "grid",
+      "delete_all_breakpoints",       "option",         "cascade",      "tile_vertically", "close_all",
+      "about",      "add_all_parts",  "run_auto_test",  "selection_mode", "connector_mode", "hand_mode",
+      "search",     "replace"};
+  for (const std::string& w : menu_words)
     EXPECT_NE(nullptr, main->FindItem("toolStripMenuItem_" + w)) << w;
-  for (const std::string& w : hst::MainForm::ButtonWords())
-    EXPECT_NE(nullptr, main->FindItem("toolStripButton_" + w)) << w;
+  // The tool strip carries 21 of them, in the table's order: all but "save_as", "exit",
+  // "delete_all_breakpoints", "option", the three window commands, "about" and the two test commands.
+  const std::vector<std::string> button_words = {
+      "new",        "open",     "save",     "save_all",    "cut",        "copy",           "paste",
+      "delete",     "undo",     "redo",     "reset_zoom",  "zoom_in",    "zoom_out",       "fit_content",
+      "snap_lines", "grid",     "selection_mode", "connector_mode",      "hand_mode",      "search",
+      "replace"};
+  ASSERT_EQ(21u, button_words.size());
+  EXPECT_EQ(button_words, hst::MainForm::ButtonWords());
+  std::vector<std::string> strip;
+  for (int i = 0; i < main->toolStrip1->Items().Count(); ++i) {
+    const std::string name = main->toolStrip1->Items()[i]->Name();
+    if (name.compare(0, 16, "toolStripButton_") == 0)
+      strip.push_back(name.substr(16));
+  }
+  EXPECT_EQ(button_words, strip);
   const std::vector<boost::shared_ptr<hst::ListView>> lists = {
       main->listView_io,  main->listView_other,     main->listView_axis, main->listView_ad,    main->listView_da,
       main->listView_counter, main->listView_operation, main->listView_sci, main->listView_string};

@@ -104,14 +104,16 @@ TEST_F(ResourcesTest, TheShippedTableHasDistinctDisplayCommandAndMenuTexts) {
   EXPECT_EQ("Flowchart Editor", hst::Resources::GetString("IDS_EDITOR_HOST"));
 }
 
-// Every key in the front end's sources has a text (nothing to scan until the front end exists).
+// Every key in the front end's sources has a text. Skipped only while the build has no front end; once it
+// has one, its sources must be there.
 TEST_F(ResourcesTest, EveryKeyInTheFrontEndSourcesHasAText) {
+  if (!HST_FRONT_END_BUILT)
+    GTEST_SKIP() << "the build has no front end yet, so there are no front-end sources to scan";
   hst::Resources::LoadTable(s_table);
   namespace fs = std::filesystem;
   const fs::path dir(HST_FRONT_END_SOURCES);
   std::error_code ec;
-  if (!fs::is_directory(dir, ec))
-    return;
+  ASSERT_TRUE(fs::is_directory(dir, ec)) << dir << " is missing although the front end is built";
   std::set<std::string> missing;
   int scanned = 0;
   for (const auto& entry : fs::recursive_directory_iterator(dir)) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "ldr/Api.h"
 #include "ldr/EventManager.h"
 #include "tavix/os/Key.h"
+#include "tavix/os/Text.h"
 
 namespace {
 
@@ -98,6 +100,53 @@ TEST_P(StartTest, OneProcessPerCase) {
 INSTANTIATE_TEST_SUITE_P(Cases, StartTest, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<StartCase>& info) { return info.param.name; });
 
+// Makes the Shift-JIS locale "ja_JP.SJIS" in dir (for LOCPATH) with localedef; false when the machine
+// cannot (no localedef, no ja_JP source or no SHIFT_JIS character map).
+bool MakeShiftJisLocale(const std::string& dir) {
+  std::string localedef;
+  for (const char* path : {"/usr/bin/localedef", "/bin/localedef", "/usr/sbin/localedef"})
+    if (::access(path, X_OK) == 0) {
+      localedef = path;
+      break;
+    }
+  if (localedef.empty())
+    return false;
+  {
+    // The map is not ASCII compatible (0x5C is the yen sign): -c writes the locale despite the warning.
+    tavix::test::ChildProcess child({"-c", "-f", "SHIFT_JIS", "-i", "ja_JP", dir + "/ja_JP.SJIS"}, localedef);
+    child.Wait();
+  }
+  return ::access((dir + "/ja_JP.SJIS/LC_CTYPE").c_str(), R_OK) == 0;
+}
+
+// Under a Shift-JIS locale a text holding a character that Shift-JIS lacks ("\u00e9") fails the start
+// before the front end is called; texts that it holds reach the front end in Shift-JIS.
+TEST(CodePageStartTest, ACharacterTheCodePageCannotHoldGivesFalse) {
+  tavix::test::TempDir dir;
+  if (!MakeShiftJisLocale(dir.path()))
+    GTEST_SKIP() << "no Shift-JIS locale can be made here (localedef with the ja_JP source and the SHIFT_JIS "
+                    "character map)";
+  const std::string log = dir / "front.log";
+  setenv("LOCPATH", dir.path().c_str(), 1);
+  setenv("LC_ALL", "ja_JP.SJIS", 1);
+  setenv("LDR_TEST_FRONT_LOG", log.c_str(), 1);
+  setenv("LDR_TEST_FRONT_RESULT", "1", 1);
+  std::vector<std::string> printed;
+  {
+    tavix::test::ChildProcess child({"start", LDR_TEST_FRONT, "codepage", "init", "init-holdable", "term"});
+    for (std::string line = child.ReadLine(); !line.empty(); line = child.ReadLine())
+      printed.push_back(line);
+    EXPECT_EQ(0, child.Wait());
+  }
+  for (const char* name : {"LOCPATH", "LC_ALL", "LDR_TEST_FRONT_LOG", "LDR_TEST_FRONT_RESULT"})
+    unsetenv(name);
+  EXPECT_EQ((std::vector<std::string>{"codepage SHIFT_JIS", "init 0", "init 1", "term"}), printed);
+  // "\u3042" is 82 A0 in Shift-JIS.
+  EXPECT_EQ((std::vector<std::string>{"call 1", "Initialize update_input_diff|debugger|/project/\x82\xA0",
+                                      "form main_form", "shift down", "Terminate"}),
+            ReadLines(log));
+}
+
 TEST(FrontEndPathTest, DefaultIsTheLibraryBesideTheLoader) {
   EXPECT_EQ(std::string(LDR_LIB_DIR) + "/libeditor_front.so", ldr::Api::GetFrontEndPath());
 }
@@ -119,6 +168,11 @@ int tavix::test::ChildMain(int argc, char** argv) {
     if (step == "init") {
       const bool ok = ldr::Api::Initialize(form->Handle(), "update_input_diff", debugger, project);
       std::cout << "init " << (ok ? 1 : 0) << std::endl;
+    } else if (step == "init-holdable") {
+      const bool ok = ldr::Api::Initialize(form->Handle(), "update_input_diff", "debugger", project);
+      std::cout << "init " << (ok ? 1 : 0) << std::endl;
+    } else if (step == "codepage") {
+      std::cout << "codepage " << tavix::os::GetSystemCodePage() << std::endl;
     } else if (step == "init-bad-text") {
       const bool ok = ldr::Api::Initialize(form->Handle(), "", debugger, "/project/\xFF");
       std::cout << "init " << (ok ? 1 : 0) << std::endl;
