@@ -117,7 +117,7 @@ TEST(DesignTest, PartDesignArchiveFormAndFontRule) {
   boost::shared_ptr<PartDesign> design(new PartDesign(SamplePart()));
   const std::string xml = SaveDesign(design);
   // Written with the name it had; the object holds the fixed name right after.
-  EXPECT_EQ(tavix::apl::kDesignFontName, design->m_text_box.m_font_name);
+  EXPECT_EQ("MS Gothic", design->m_text_box.m_font_name);
   const tavix::test::XmlNode px = ParseXml(xml).Path("design/px");
   EXPECT_EQ("0", px.attributes.at("version"));
   EXPECT_TRUE(

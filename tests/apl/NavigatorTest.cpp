@@ -310,18 +310,11 @@ TEST_F(NavigatorTest, MarksAtExtremePoints) {
 
 TEST_F(NavigatorTest, TheWindowShowsTheGuideLineAndTheMarkOverTheChartUntilReset) {
   boost::shared_ptr<TestView> view = EmptyChartView("pixels");
-  const tavix::apl::SketchPlane& plane = *view->GetSketchPlane();
-  for (int step = 0; step < 20 && plane.PixelsPerUnit() < 2.0; ++step)
-    view->ZoomIn(nullptr);
-  ASSERT_GE(plane.PixelsPerUnit(), 2.0);
-  // Around the sheet point c in the middle of the window: a vertical guide line from c + (-20, -15) to
-  // c + (-20, 15), a mark at c + (20, 0), and a point beside the line that stays as it was.
-  const P c = plane.ToPlane(P(kWidth / 2, kHeight / 2));
-  const P on_line = plane.ToScreen(P(c.x - 20, c.y));
-  const P on_mark = plane.ToScreen(P(c.x + 20, c.y));
-  const P beside = plane.ToScreen(P(c.x - 10, c.y));
-  for (const P& at : {on_line, on_mark, beside})
-    ASSERT_TRUE(at.x >= 0 && at.x < kWidth && at.y >= 0 && at.y < kHeight) << at.x << "," << at.y;
+  // Two pixels a sheet unit, the sheet's origin c at the window's centre (100, 50): a vertical guide line
+  // from c + (-20, -15) to c + (-20, 15) crosses pixel (60, 50), a mark at c + (20, 0) covers (140, 50),
+  // and the point c + (-10, 0) beside the line, at (80, 50), stays as it was.
+  view->GetCore()->SetScale(25.0);
+  const P c(0, 0), on_line(60, 50), on_mark(140, 50), beside(80, 50);
   view->Render();
   const Rgb line_under = FrontPixel(view->GetHWnd(), on_line.x, on_line.y);
   const Rgb mark_under = FrontPixel(view->GetHWnd(), on_mark.x, on_mark.y);

@@ -157,22 +157,21 @@ TEST_F(PartTest, ANewDesignKeepsTheBreakpointMarkAndDropsTheHighlight) {
   EXPECT_EQ(Size2<int>(120, 60), part->GetDrawer()->GetSize());
 }
 
+// The label in a fixed-pitch font: every ASCII character of IPAGothic is half an em wide, 5 units at size
+// 10, and the label's box adds its stroke (1) on each side.
 TEST_F(PartTest, TheBoxIsThePanelWidenedByALongerLabel) {
-  const boost::shared_ptr<PartImpl> part = NewPart(SampleInfo(ImageType::IT_PROCESS, "Bit"));
+  boost::shared_ptr<PartDesign> design = SampleDesign();
+  design->m_text_box.m_font_name = "IPAGothic";
+  const boost::shared_ptr<PartImpl> part = NewPart(SampleInfo(ImageType::IT_PROCESS, "Bit"), design);
   part->SetOrigin(Point2<int>(100, 200));
   EXPECT_EQ(Box2<int>(Point2<int>(100, 200), Point2<int>(180, 240)), part->GetBox());
 
-  part->SetText("A label far wider than the eighty units of the panel");
-  const int width = part->GetDrawer()->GetTextBox()->GetWidth();
-  ASSERT_GT(width, 80);
-  const int left = 100 + (80 - width) / 2;  // (80 - width) / 2 truncated toward zero
-  const Box2<int> box = part->GetBox();
-  EXPECT_EQ(left, box.m_lower.x);
-  EXPECT_EQ(left + width, box.m_upper.x);
-  EXPECT_LT(box.m_lower.x, 100);
-  EXPECT_GT(box.m_upper.x, 180);
-  EXPECT_EQ(200, box.m_lower.y);
-  EXPECT_EQ(240, box.m_upper.y);
+  // 26 characters: a label 132 wide, centred on the panel from 100 + (80 - 132) / 2 = 74 to 206.
+  part->SetText("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  EXPECT_EQ(Box2<int>(Point2<int>(74, 200), Point2<int>(206, 240)), part->GetBox());
+  // 27: 137 wide, from 100 + trunc(-57 / 2) = 72 to 209.
+  part->SetText("ABCDEFGHIJKLMNOPQRSTUVWXYZ0");
+  EXPECT_EQ(Box2<int>(Point2<int>(72, 200), Point2<int>(209, 240)), part->GetBox());
 }
 
 TEST_F(PartTest, TheCentreIsTruncatedTowardZero) {

@@ -626,25 +626,23 @@ TEST_F(ChartViewTest, ALayerShapeIsDrawnAtItsSheetPointAtEveryZoomAndNeverPicked
   ASSERT_EQ(1u, kinds.parts.size());
   view->GetVEScenes()->Remove(kinds.parts[0].get());
   boost::shared_ptr<tavix::glps::Rectangle> mark = tavix::glps::Rectangle::New();
-  mark->SetPosition(Point2<int>(10, 20));
+  mark->SetPosition(Point2<int>(10, 10));
   mark->SetWidth(10);
   mark->SetHeight(10);
   mark->SetFill(tavix::glps::Fill(tavix::glps::Color(tavix::base::Color4<unsigned char>(20, 200, 40, 255))));
   view->GetForegroundLayer()->GetPanel().Add(mark);
-  const SketchPlane& plane = *view->GetSketchPlane();
-  for (int step = 0; step < 2; ++step) {
+  // The sheet's origin is the window's centre (100, 50); the mark covers the sheet's (10, 10)-(20, 20).
+  const struct {
+    double scale;   // 50: one pixel a unit, 25: two
+    Point2<int> on, beside;  // the pixels of the sheet points (15, 15) and (5, 15)
+  } zooms[] = {{50.0, Point2<int>(115, 65), Point2<int>(105, 65)}, {25.0, Point2<int>(130, 80), Point2<int>(110, 80)}};
+  for (const auto& zoom : zooms) {
+    view->GetCore()->SetScale(zoom.scale);
     view->Render();
-    const Point2<int> at = plane.ToScreen(Point2<int>(15, 25));
-    ASSERT_TRUE(at.x >= 0 && at.x < kWidth && at.y >= 0 && at.y < kHeight) << at.x << "," << at.y;
-    EXPECT_EQ((Rgb{{20, 200, 40}}), FrontPixel(view->GetHWnd(), at.x, at.y)) << step;
-    const Point2<int> outside = plane.ToScreen(Point2<int>(5, 25));
-    EXPECT_NE((Rgb{{20, 200, 40}}), FrontPixel(view->GetHWnd(), outside.x, outside.y)) << step;
-
-    tavix::core::Scene* picked = PickAt(*view, at);
-    EXPECT_TRUE(picked == nullptr ||
-                picked != view->GetForegroundLayer()->GetScene().lock().get());
-    view->ZoomIn(nullptr);
-    view->ZoomIn(nullptr);
+    EXPECT_EQ((Rgb{{20, 200, 40}}), FrontPixel(view->GetHWnd(), zoom.on.x, zoom.on.y)) << zoom.scale;
+    EXPECT_EQ(kNormalBackground, FrontPixel(view->GetHWnd(), zoom.beside.x, zoom.beside.y)) << zoom.scale;
+    tavix::core::Scene* picked = PickAt(*view, zoom.on);
+    EXPECT_TRUE(picked == nullptr || picked != view->GetForegroundLayer()->GetScene().lock().get());
   }
 }
 
