@@ -101,10 +101,12 @@ TEST_F(HelpersTest, ChildControlsAreFoundByKindAndHiddenTogether) {
   panel->AddControl(second);
   EXPECT_EQ(part, gui::GetChildControl<hst::ParameterPartControl>(*panel));
   EXPECT_EQ(nullptr, gui::GetChildControl<hst::ParameterTaskControl>(*panel));
+  // Also while the panel itself is hidden (a form not shown yet).
+  panel->Hide();
   gui::HideChildren(*panel);
   for (const boost::shared_ptr<hst::Control>& child : panel->Controls())
     EXPECT_FALSE(child->GetVisibleCore());
-  EXPECT_TRUE(panel->GetVisibleCore());
+  EXPECT_FALSE(panel->GetVisibleCore());
   panel->Dispose();
 }
 

@@ -48,7 +48,7 @@ boost::shared_ptr<hst::TaskForm> GetTaskForm(tavix::apl::WinView* view) {
 
 void HideChildren(hst::Control& panel) {
   for (const boost::shared_ptr<hst::Control>& child : panel.Controls())
-    if (child->Visible())
+    if (child->GetVisibleCore())  // also while the panel itself is hidden
       child->Hide();
 }
 
