@@ -20,7 +20,7 @@
 #include "tavix/os/GlApi.h"
 #include "tavix/zere/Shapes.h"
 
-#include "../tavix/prj/zere/src/fg/FontManager.h"
+#include "fg/FontManager.h"
 
 namespace tavix {
 namespace bench {

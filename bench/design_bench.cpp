@@ -24,8 +24,8 @@
 #include <boost/archive/xml_oarchive.hpp>
 #include <boost/make_shared.hpp>
 
-#include "../tavix/prj/apl/src/DocumentDetail.h"
 #include "BenchRatio.h"
+#include "DocumentDetail.h"
 #include "PlainRepository.h"
 #include "ScratchDir.h"
 #include "fixtures/PartSamples.h"

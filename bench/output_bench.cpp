@@ -23,7 +23,7 @@
 
 #include "BenchRatio.h"
 #include "PlainRepository.h"
-#include "apl/EveryPartInfo.h"
+#include "fixtures/EveryPartInfo.h"
 #include "tavix/apl/Connector.h"
 #include "tavix/apl/OutputBlock.h"
 #include "tavix/apl/OutputGenerator.h"

@@ -11,8 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "fixtures/EveryPartInfo.h"
 #include "tavix/apl/PartInfoArchives.h"
-#include "apl/EveryPartInfo.h"
 
 #include "BenchRatio.h"
 

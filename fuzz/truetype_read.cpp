@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "../tavix/prj/zere/src/fg/FontFile.h"
-#include "../tavix/prj/zere/src/fg/TrueType.h"
+#include "fg/FontFile.h"
+#include "fg/TrueType.h"
 #include "tavix/base/Exception.h"
 
 namespace fg = tavix::glps::fg;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "../tavix/prj/zere/src/fg/FontFile.h"
-#include "../tavix/prj/zere/src/fg/TTCdecomposer.h"
+#include "fg/FontFile.h"
+#include "fg/TTCdecomposer.h"
 #include "tavix/os/Directory.h"
 
 namespace fg = tavix::glps::fg;

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ConnectorFixture.h"
-#include "fixtures/SheetView.h"
+#include "SheetView.h"
 #include "fixtures/ViewScenes.h"
 #include "tavix/apl/Setting.h"
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "DocumentFixture.h"
+#include "FileStepFault.h"
 #include "TiiFixture.h"
 #include "fixtures/HeldElsewhere.h"
 #include "fixtures/XmlTree.h"
 #include "tavix/apl/Document.h"
 #include "tavix/apl/DocumentManager.h"
-#include "tavix/apl/FileStepFault.h"
 #include "tavix/apl/InputCache.h"
 #include "tavix/apl/PartInfoHooks.h"
 #include "tavix/apl/Setting.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SheetView.h"
 #include "fixtures/PartSamples.h"
-#include "fixtures/SheetView.h"
 #include "fixtures/ViewScenes.h"
 #include "tavix/apl/DocumentManager.h"
 #include "tavix/apl/PartImpl.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "EveryPartInfo.h"
+#include "fixtures/EveryPartInfo.h"
 #include "fixtures/PartTypeRows.h"
 
 namespace tavix {

@@ -7,10 +7,10 @@
 #include "tavix/core/RepositorySerialization.h"
 #include "tavix/apl/PartImpl.h"
 
-#include "fixtures/ArchiveText.h"
+#include "ArchiveText.h"
+#include "SheetFixture.h"
 #include "fixtures/CatchException.h"
 #include "fixtures/PartSamples.h"
-#include "fixtures/SheetFixture.h"
 #include "tavix/apl/SketchPlane.h"
 #include "tavix/core/Repository.h"
 

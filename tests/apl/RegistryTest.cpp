@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "PartInfoFixture.h"
-#include "EveryPartInfo.h"
+#include "fixtures/EveryPartInfo.h"
 #include "fixtures/PartTypeRows.h"
 
 namespace tavix {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fixtures/SheetView.h"
+#include "SheetView.h"
 #include "tavix/apl/Setting.h"
 #include "tavix/apl/SketchPlaneImpl.h"
 #include "tavix/apl/WinView.h"

@@ -6,8 +6,8 @@
 #include "tavix/core/RepositorySerialization.h"
 #include "tavix/apl/SketchPlaneImpl.h"
 
-#include "fixtures/ArchiveText.h"
-#include "fixtures/SheetFixture.h"
+#include "ArchiveText.h"
+#include "SheetFixture.h"
 #include "tavix/apl/WinView.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "../../tavix/prj/zere/src/fg/FontManager.h"
 #include "CanvasFixture.h"
+#include "fg/FontManager.h"
 #include "tavix/zere/GLScope.h"
 #include "tavix/zere/Outline.h"
 #include "tavix/zere/Zere.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "../../tavix/prj/zere/src/fg/FontManager.h"
-#include "../../tavix/prj/zere/src/fg/TTCdecomposer.h"
-#include "../../tavix/prj/zere/src/fg/TrueType.h"
 #include "TrueTypeTestFonts.h"
+#include "fg/FontManager.h"
+#include "fg/TTCdecomposer.h"
+#include "fg/TrueType.h"
 #include "fixtures/SpecialFiles.h"
 #include "fixtures/TempDir.h"
 #include "tavix/base/Exception.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "../../tavix/prj/zere/src/fg/TTCdecomposer.h"
-#include "../../tavix/prj/zere/src/fg/TrueType.h"
 #include "TrueTypeTestFonts.h"
+#include "fg/TTCdecomposer.h"
+#include "fg/TrueType.h"
 #include "fixtures/TempDir.h"
 #include "tavix/base/Exception.h"
 #include "tavix/os/Directory.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "../../tavix/prj/zere/src/fg/FontFile.h"
-#include "../../tavix/prj/zere/src/fg/TrueType.h"
 #include "TrueTypeTestFonts.h"
+#include "fg/FontFile.h"
+#include "fg/TrueType.h"
 #include "fixtures/TempDir.h"
 #include "tavix/base/Exception.h"
 

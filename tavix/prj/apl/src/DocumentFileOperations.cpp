@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "DocumentDetail.h"
+#include "FileStepFault.h"
 #include "tavix/apl/Document.h"
-#include "tavix/apl/FileStepFault.h"
 #include "tavix/apl/TiiManager.h"
 #include "tavix/base/Exception.h"
 #include "tavix/base/ExceptionProc.h"

@@ -1,4 +1,4 @@
-#include "tavix/apl/FileStepFault.h"
+#include "FileStepFault.h"
 
 namespace tavix {
 namespace apl {

@@ -9,8 +9,8 @@
 #include <boost/archive/xml_oarchive.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include "FileStepFault.h"
 #include "tavix/apl/CodePage.h"
-#include "tavix/apl/FileStepFault.h"
 #include "tavix/apl/TextMode.h"
 #include "tavix/base/Exception.h"
 #include "tavix/base/ExceptionProc.h"
