@@ -1,14 +1,20 @@
 #include "gui/FrontEndHelpers.h"
 
 #include <cstdio>
+#include <filesystem>
 
+#include "gui/EventListener.h"
+#include "hst/MainForm.h"
 #include "hst/Resources.h"
 #include "hst/Responder.h"
 #include "hst/TaskForm.h"
+#include "ldr/Api.h"
 #include "tavix/apl/Document.h"
 #include "tavix/apl/DocumentManager.h"
 #include "tavix/apl/InputString.h"
 #include "tavix/apl/WinView.h"
+#include "tavix/base/LogTracer.h"
+#include "tavix/os/Directory.h"
 #include "tavix/os/Text.h"
 
 namespace gui {
@@ -44,6 +50,120 @@ boost::shared_ptr<hst::TaskForm> GetTaskForm(tavix::apl::WinView* view) {
   if (!control)
     return boost::shared_ptr<hst::TaskForm>();
   return boost::dynamic_pointer_cast<hst::TaskForm>(control->Parent());
+}
+
+tavix::apl::WinView* GetActiveView() {
+  EventListener& listener = EventListener::Instance();
+  const boost::shared_ptr<hst::MainForm> main_form = listener.GetMainForm();
+  if (!main_form)
+    return nullptr;
+  return listener.GetWinView(boost::dynamic_pointer_cast<hst::TaskForm>(main_form->ActiveMdiChild()));
+}
+
+namespace {
+
+// Characters that no program name holds: those that file names forbid, control characters and ".".
+bool IsForbiddenInName(char32_t c) {
+  if (c < 0x20 || c == 0x7F)
+    return true;
+  switch (c) {
+    case '\\':
+    case '/':
+    case ':':
+    case '*':
+    case '?':
+    case '"':
+    case '<':
+    case '>':
+    case '|':
+    case '.':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Lengths of a program name (the design and output files, and a page image, fit 255 bytes).
+constexpr std::size_t kMaxNameCharacters = 247;
+constexpr std::size_t kMaxNameBytes = 247;
+constexpr std::size_t kMaxDesignPathCharacters = 259;
+
+}  // namespace
+
+bool IsValidFileName(const std::string& name) {
+  if (name.empty() || name.size() > kMaxNameBytes)
+    return false;
+  std::u32string characters;
+  std::string path;
+  try {
+    characters = tavix::os::Utf8ToUtf32(name);
+    path = GeneratePathName2(name);
+  } catch (...) {
+    return false;
+  }
+  if (characters.size() > kMaxNameCharacters)
+    return false;
+  for (char32_t c : characters)
+    if (IsForbiddenInName(c))
+      return false;
+  try {
+    return tavix::os::Utf8ToUtf32(path).size() <= kMaxDesignPathCharacters;
+  } catch (...) {
+    return false;
+  }
+}
+
+void FileNameKeyPressProc(hst::KeyPressEventArgs& e) {
+  if (e.KeyChar == 8 || e.KeyChar == 22 || e.KeyChar == 3)
+    return;
+  if (IsForbiddenInName(e.KeyChar))
+    e.Handled = true;
+}
+
+void FileNameKeyPressProc(hst::Component& /*sender*/, hst::KeyPressEventArgs& e) {
+  FileNameKeyPressProc(e);
+}
+
+std::vector<ProgramFile> ListProgramFiles(const std::string& directory, const std::string& extension) {
+  std::vector<ProgramFile> programs;
+  std::vector<std::string> entries;
+  const std::string suffix = "." + extension;
+  if (tavix::os::ListDirectory(directory, "*" + suffix, entries) != 0)
+    return programs;
+  std::string base = directory;
+  if (base.empty() || base.back() != '/')
+    base += '/';
+  std::vector<std::string> skipped;
+  for (const std::string& entry : entries) {
+    const std::string path = base + entry;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+      continue;
+    std::string name;
+    try {
+      name = tavix::os::Utf8ToSystem(ldr::Api::SplitFileName(tavix::os::SystemToUtf8(entry)));
+    } catch (...) {
+      skipped.push_back(entry);
+      continue;
+    }
+    if (name.empty())
+      continue;
+    if (entry.size() != name.size() + suffix.size()) {
+      skipped.push_back(entry);
+      continue;
+    }
+    programs.push_back(ProgramFile{name, path});
+  }
+  if (!skipped.empty()) {
+    std::string line = "Files left out of the program list (a name holding \".\" or no program name): ";
+    for (std::size_t i = 0; i < skipped.size(); ++i)
+      line += (i ? ", " : "") + skipped[i];
+    try {
+      tavix::base::LogTracer::Instance()->Write(line.c_str());
+    } catch (...) {
+    }
+  }
+  return programs;
 }
 
 void HideChildren(hst::Control& panel) {

@@ -12,6 +12,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "hst/Control.h"
+#include "hst/EventArgs.h"
 #include "hst/Types.h"
 #include "tavix/apl/InputType.h"
 #include "tavix/apl/TaskInfo.h"
@@ -43,6 +44,26 @@ std::vector<std::string> ConvertStrings(const std::vector<std::string>& texts);
 // The task window whose drawing panel holds the view's window; null when the window belongs to no
 // control or its parent is no task window.
 boost::shared_ptr<hst::TaskForm> GetTaskForm(tavix::apl::WinView* view);
+
+// The view of the main form's active task window; null without one.
+tavix::apl::WinView* GetActiveView();
+
+// A program name (host text) that can be saved: not empty, valid UTF-8 that the system code page
+// holds, shorter than 248 characters and at most 247 bytes, without "." or a character that file names
+// forbid (\ / : * ? " < > |, control characters), and with a design path shorter than 260 characters.
+bool IsValidFileName(const std::string& name);
+// Swallows a typed character that a program name cannot hold; Backspace, Ctrl+C and Ctrl+V pass.
+void FileNameKeyPressProc(hst::KeyPressEventArgs& e);
+void FileNameKeyPressProc(hst::Component& sender, hst::KeyPressEventArgs& e);
+
+// One program file of the project directory: its name (system code page) and its path.
+struct ProgramFile {
+  std::string name;
+  std::string path;
+};
+// The project's program files of one extension, in name order: regular files only, with a name; a file
+// whose name before the extension holds a "." is no program and is left out (one log line per listing).
+std::vector<ProgramFile> ListProgramFiles(const std::string& directory, const std::string& extension);
 
 // Hides every visible child control of the panel.
 void HideChildren(hst::Control& panel);

@@ -1,0 +1,7 @@
+#include "gui/Replace.h"
+
+namespace gui {
+
+void OnReplace(hst::Component& /*sender*/, hst::EventArgs& /*e*/) {}
+
+}  // namespace gui
