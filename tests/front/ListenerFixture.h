@@ -1,0 +1,84 @@
+#pragma once
+
+// The editor started on the host model (HostPlay) with programs made and opened through the host's
+// own forms, and the view of a task window at hand.
+
+#include <string>
+#include <vector>
+
+#include "front/HostPlay.h"
+#include "gui/EventListener.h"
+#include "gui/FrontEndCallbacks.h"
+#include "gui/gui_private_api.h"
+#include "hst/Input.h"
+#include "hst/ProgramForms.h"
+#include "hst/TaskForm.h"
+#include "hst/TextBox.h"
+#include "tavix/apl/Document.h"
+#include "tavix/apl/DocumentManager.h"
+#include "tavix/apl/Part.h"
+#include "tavix/apl/PartInfoHooks.h"
+#include "tavix/apl/Setting.h"
+
+namespace tavix {
+namespace test {
+
+class ListenerFixture : public HostPlay {
+ public:
+  // Starts the editor (with the debugger's name when given).
+  void StartEditor(const std::string& debugger = std::string()) { ASSERT_TRUE(Start("", debugger)); }
+
+  tavix::apl::DocumentManager* Manager() { return tavix::apl::DocumentManager::Instance(); }
+
+  std::string DesignPath(const std::string& name) { return m_project / (name + ".design"); }
+  std::string OutputPath(const std::string& name) { return m_project / (name + ".output"); }
+
+  // A click on the tool button (or, with menu, the menu item) of a command word.
+  bool Command(const std::string& word, bool menu = false) {
+    boost::shared_ptr<hst::ToolStripItem> item =
+        m_main->FindItem((menu ? "toolStripMenuItem_" : "toolStripButton_") + word);
+    EXPECT_TRUE(item) << word;
+    return item && hst::Input::Click(*item);
+  }
+
+  // A new normal program through the new-program form; its task window.
+  boost::shared_ptr<hst::TaskForm> NewProgram(const std::string& name) {
+    m_responder->QueueDialog(
+        [name](hst::Form& form) {
+          hst::TaskConfigForm& config = dynamic_cast<hst::TaskConfigForm&>(form);
+          config.textBox1->SetText(name);
+          hst::Input::Choose(*config.comboBoxTaskType, hst::TaskConfigForm::COMBOTT_NORMAL);
+          hst::Input::Choose(*config.comboBoxStartup, hst::TaskConfigForm::COMBOSU_STOP);
+          hst::Input::Choose(*config.comboBoxEmergency, hst::TaskConfigForm::COMBOEY_STOP);
+        },
+        hst::DialogResult::OK);
+    Command("new");
+    return Active();
+  }
+
+  boost::shared_ptr<hst::TaskForm> Active() {
+    return boost::dynamic_pointer_cast<hst::TaskForm>(m_main->ActiveMdiChild());
+  }
+
+  tavix::apl::WinView* ViewOf(const boost::shared_ptr<hst::TaskForm>& form) {
+    return gui::EventListener::Instance().GetWinView(form);
+  }
+
+  // Puts a part into the view as one user action (one undo entry), then refreshes as after an input.
+  boost::shared_ptr<tavix::apl::Part> AddPart(tavix::apl::WinView* view, int x = 100, int y = 100) {
+    boost::shared_ptr<tavix::apl::PartInfo> info =
+        tavix::apl::GeneratePartInfo(tavix::apl::PartType::PT_IO_BIT_OUTPUT);
+    boost::shared_ptr<tavix::apl::Part> part = tavix::apl::Part::New(
+        info, tavix::apl::Setting::Instance()->GetDefaultDesign(), view->GetSketchPlane());
+    part->SetOrigin(tavix::base::Point2<int>(x, y));
+    gui::Put(part, view);
+    Manager()->CommitCommand();
+    gui::FrontEndCallbacks::UpdateMenu();
+    return part;
+  }
+
+  int Modified(tavix::apl::WinView* view) { return view->GetDocument()->GetModifiedCount(); }
+};
+
+}  // namespace test
+}  // namespace tavix
