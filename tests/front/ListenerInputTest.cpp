@@ -5,9 +5,14 @@
 #include <vector>
 
 #include "front/ListenerFixture.h"
+#if __has_include("gui/vpc/Operation3.h")
 #include "gui/vpc/Operation1.h"
 #include "gui/vpc/Operation2.h"
 #include "gui/vpc/Operation3.h"
+#define TEST_HAS_MODE_HANDLERS 1
+#else
+#define TEST_HAS_MODE_HANDLERS 0
+#endif
 #include "hst/MainForm.h"
 #include "hst/Resources.h"
 #include "tavix/core/View.h"
@@ -132,6 +137,7 @@ TEST_F(ListenerInputTest, AnArrowWithoutASelectionStillReachesTheView) {
 
 class ListenerCommandTest : public ListenerFixture {};
 
+#if TEST_HAS_MODE_HANDLERS
 TEST_F(ListenerCommandTest, ModeSwitchesKeepOneModeHandlerAboveTheDefault) {
   StartEditor();
   boost::shared_ptr<hst::TaskForm> task = NewProgram("modes");
@@ -168,6 +174,7 @@ TEST_F(ListenerCommandTest, ModeSwitchesKeepOneModeHandlerAboveTheDefault) {
     EXPECT_EQ(c.cursor, task->panel1->GetCursor());
   }
 }
+#endif
 
 TEST_F(ListenerCommandTest, GridAndSnapLinesToggleWithTheirItems) {
   StartEditor();

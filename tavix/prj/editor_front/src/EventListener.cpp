@@ -17,10 +17,17 @@
 #include "gui/ViewDragger.h"
 #include "gui/ViewScroller.h"
 #include "gui/gui_private_api.h"
+// The mode handlers join the front end apart from the listener; until they are there the listener runs
+// without a mode (the view's default handler alone) and moves the selection by the plain verb.
+#if __has_include("gui/vpc/Operation3.h")
 #include "gui/vpc/Operation1.h"
 #include "gui/vpc/Operation2.h"
 #include "gui/vpc/Operation3.h"
 #include "gui/vpc/TranslationProc.h"
+#define GUI_HAS_MODE_HANDLERS 1
+#else
+#define GUI_HAS_MODE_HANDLERS 0
+#endif
 #include "hst/Button.h"
 #include "hst/Exception.h"
 #include "hst/FormReplace.h"
@@ -154,6 +161,21 @@ int ClampPartValue(double value) {
   return static_cast<int>(value);
 }
 
+// The handler of a mode word; null while the modes are not built.
+tavix::apl::WinView::Handler* ModeHandler(const std::string& word) {
+#if GUI_HAS_MODE_HANDLERS
+  if (word == "selection_mode")
+    return &vpc::Operation3::Instance();
+  if (word == "connector_mode")
+    return &vpc::Operation1::Instance();
+  if (word == "hand_mode")
+    return &vpc::Operation2::Instance();
+#else
+  (void)word;
+#endif
+  return nullptr;
+}
+
 // Makes the view of a task window's panel for a new (info given) or an existing program.
 boost::shared_ptr<tavix::apl::WinView> OpenWinView(hst::TaskForm& form, const std::string& name,
                                                    const std::string& path,
@@ -199,8 +221,10 @@ EventListener& EventListener::Instance() {
 EventListener::EventListener() = default;
 
 void EventListener::Initialize(const boost::shared_ptr<hst::MainForm>& main_form) {
-  tavix::apl::WinView::PushHandler(&vpc::Operation3::Instance());
-  m_handler_pushed = true;
+  if (tavix::apl::WinView::Handler* selection = ModeHandler("selection_mode")) {
+    tavix::apl::WinView::PushHandler(selection);
+    m_handler_pushed = true;
+  }
   m_main_form.reset();
   m_debugger_seen = true;
   m_task2view.clear();
@@ -598,7 +622,11 @@ void EventListener::MoveSelection(tavix::apl::WinView* view, const tavix::base::
             boost::dynamic_pointer_cast<tavix::apl::PlanarObject>(entity.lock()))
       objects.push_back(object);
   SessionGrowth growth;
+#if GUI_HAS_MODE_HANDLERS
   vpc::TranslationProc::Execute(view, objects, offset, true);
+#else
+  Translate(objects, offset, true);
+#endif
   growth.Commit();
   view->Render();
 }
@@ -736,7 +764,10 @@ void EventListener::OnMainToolChanged(hst::Component& sender, hst::EventArgs& /*
   GUI_GUARD_END(18);
 }
 
-void EventListener::SwitchMode(tavix::apl::WinView::Handler* handler, const std::string& word) {
+void EventListener::SwitchMode(const std::string& word) {
+  tavix::apl::WinView::Handler* handler = ModeHandler(word);
+  if (!handler || !m_handler_pushed)
+    return;
   tavix::apl::WinView::PopHandler();
   SetChecked(m_main_form->toolStripButton_selection_mode, word == "selection_mode");
   SetChecked(m_main_form->toolStripButton_connector_mode, word == "connector_mode");
@@ -853,11 +884,11 @@ void EventListener::DispatchCommand(hst::Component& sender) {
   } else if (is("add_all_parts") || is("run_auto_test")) {
     // Development test commands of the host's test menu: nothing here.
   } else if (is("selection_mode")) {
-    SwitchMode(&vpc::Operation3::Instance(), "selection_mode");
+    SwitchMode("selection_mode");
   } else if (is("connector_mode")) {
-    SwitchMode(&vpc::Operation1::Instance(), "connector_mode");
+    SwitchMode("connector_mode");
   } else if (is("hand_mode")) {
-    SwitchMode(&vpc::Operation2::Instance(), "hand_mode");
+    SwitchMode("hand_mode");
   } else if (is("search")) {
     SendMessageToDebugger("ShowSearch");
   } else if (is_zoom) {

@@ -115,7 +115,8 @@ class EventListener {
   void SaveAllTasks(bool modified_only);
   void DispatchCommand(hst::Component& sender);
   void ApplyZoomText();
-  void SwitchMode(tavix::apl::WinView::Handler* handler, const std::string& word);
+  // Swaps the mode handler for the word's and checks only its button.
+  void SwitchMode(const std::string& word);
   void UndoOrRedo(bool undo);
   void CutSelection();
   void CopySelection();
