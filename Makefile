@@ -5,7 +5,7 @@ RELEASE_DIR := build/release
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps test build-test bench fuzz clean
+.PHONY: all deps test build-test bench fuzz format format-check format-all clean
 
 all: build-test
 
@@ -38,6 +38,24 @@ fuzz:
 	  name=$$(basename $$f); corpus=$(FUZZ_DIR)/corpus/$$name; mkdir -p $$corpus $(FUZZ_DIR)/artifacts; \
 	  if [ -d fuzz/corpus/$$name ]; then cp -n fuzz/corpus/$$name/* $$corpus/ 2>/dev/null || true; fi; \
 	  echo "== $$name"; ASAN_OPTIONS=detect_leaks=1 $$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -detect_leaks=1 -artifact_prefix=$(FUZZ_DIR)/artifacts/ $$corpus; done
+
+# The house format (.clang-format): `make format` formats the C++ files that differ from FORMAT_BASE
+# (main), `make format-check` lists those of them that the formatter would change (and fails then);
+# `make format-all` formats every C++ file of the tree. Tables stand under `// clang-format off`.
+FORMAT_BASE ?= main
+CLANG_FORMAT ?= clang-format-14
+changed_sources = git diff --name-only --diff-filter=ACMR $(FORMAT_BASE) -- '*.cpp' '*.h'
+
+format:
+	@$(changed_sources) | xargs -r -P $(JOBS) -n 8 $(CLANG_FORMAT) --style=file -i
+
+format-check:
+	@out=$$($(changed_sources) | xargs -r -P $(JOBS) -I{} sh -c \
+	  '$(CLANG_FORMAT) --style=file --dry-run -Werror "{}" >/dev/null 2>&1 || echo "{}"' | sort); \
+	[ -z "$$out" ] || { echo "$$out"; exit 1; }
+
+format-all:
+	@git ls-files -- '*.cpp' '*.h' | xargs -r -P $(JOBS) -n 8 $(CLANG_FORMAT) --style=file -i
 
 clean:
 	rm -rf build
