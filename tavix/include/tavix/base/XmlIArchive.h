@@ -12,8 +12,10 @@
 //   must have been loaded through a pointer;
 // - a pointer whose load fails keeps its earlier value, and the half-made object is destroyed instead
 //   of leaking, as is an object loaded through a shared pointer whose closing tag is malformed or that
-//   is of another class than the pointer's; the count of the older shared-pointer layout must be a
-//   count that refers to an object loaded before, and such counts own nothing (see load below);
+//   is of another class than the pointer's (an object that a shared pointer inside it refers back to
+//   is owned by the shared-pointer helper, which destroys it with the archive); the count of the older
+//   shared-pointer layout must be a count that refers to an object loaded before, and such counts own nothing
+//   (see load below);
 // - a collection's element count must fit in the input that is left (every element takes at least a few
 //   bytes), since the library reserves room for that many elements before reading one;
 // - a malformed trailer after the content does not end the process (the library's destructor would).
@@ -23,6 +25,7 @@
 #include <istream>
 #include <map>
 #include <set>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -72,6 +75,11 @@ class XmlIArchive : public boost::archive::xml_iarchive_impl<XmlIArchive> {
   // when it ends. The count never owns the object it counts.
   void KeepOldCount(boost_132::detail::shared_count& count);
 
+  // The shared-pointer helper owns the object at address (its most derived object) from now on: when
+  // that object is still being loaded (a reference back to it from inside), a failure leaves it to the
+  // helper, which destroys it with the archive.
+  void NoteShared(const void* address);
+
  protected:
   friend class boost::archive::detail::interface_iarchive<XmlIArchive>;
   friend class boost::archive::basic_xml_iarchive<XmlIArchive>;
@@ -109,12 +117,14 @@ class XmlIArchive : public boost::archive::xml_iarchive_impl<XmlIArchive> {
     const boost::archive::detail::basic_iserializer* bis;
     std::size_t object;
     const char* element;  // the pointer's element name
+    bool shared;          // a shared pointer took the body while it loaded
   };
 
   // Destroys the object that the last pointer load made, when it is the one at address (and not yet
   // handed out); later references to it are refused.
   void DestroyIfMadeAt(const void* address);
-  // Destroys a new object of a pointer load; later references to it are refused.
+  // Destroys a new object of a pointer load unless a shared pointer owns it; later references to it
+  // are refused.
   void Destroy(const PendingPointer& made);
   void ReadHeader();
   int Register(const boost::serialization::extended_type_info& type);
@@ -129,7 +139,8 @@ class XmlIArchive : public boost::archive::xml_iarchive_impl<XmlIArchive> {
   std::unordered_map<const boost::serialization::extended_type_info*, int> m_class_ids_by_address;
   std::vector<Object> m_objects;
   std::vector<PendingPointer> m_pointers;
-  PendingPointer m_made{nullptr, nullptr, 0, nullptr};  // the new object of the last pointer load that succeeded
+  PendingPointer m_made{nullptr, nullptr, 0, nullptr,
+                        false};  // the new object of the last pointer load that succeeded
   bool m_end_known = false;  // m_end is the input's size, measured once when a collection is read
   std::istream::pos_type m_end = std::istream::pos_type(-1);
   Expect m_expect;
@@ -183,6 +194,12 @@ void load(tavix::base::XmlIArchive& ar, boost::shared_ptr<T>& t, const unsigned 
     throw;
   }
   h.reset(t, r);
+  if (r) {
+    if constexpr (std::is_polymorphic<T>::value)
+      ar.NoteShared(dynamic_cast<const void*>(r));
+    else
+      ar.NoteShared(r);
+  }
 }
 
 }  // namespace serialization

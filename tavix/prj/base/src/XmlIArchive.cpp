@@ -179,16 +179,17 @@ const basic_pointer_iserializer* XmlIArchive::load_pointer(
   m_expect = expect;
   void* const before = t;
   const char* const element = m_element;
-  m_pointers.push_back(PendingPointer{nullptr, nullptr, m_objects.size(), element});
-  m_made = PendingPointer{nullptr, nullptr, 0, nullptr};
+  m_pointers.push_back(PendingPointer{nullptr, nullptr, m_objects.size(), element, false});
+  m_made = PendingPointer{nullptr, nullptr, 0, nullptr, false};
   try {
     const basic_pointer_iserializer* result;
     try {
       result = basic_iarchive::load_pointer(t, bpis, finder);
     } catch (...) {
       // The library makes the new object on the heap and forgets it when its load throws. Once its
-      // body began to load it is constructed, and nothing else refers to it yet: it is destroyed, and
-      // a later reference to its object id is refused.
+      // body began to load it is constructed: it is destroyed unless a shared pointer inside it took
+      // it already (the helper then destroys it with the archive), and a later reference to its object
+      // id is refused.
       // Before that (its construction read something that failed, as the older shared-pointer
       // layout's count does) it is raw memory from the global operator new, which no class of ours
       // replaces: it is freed.
@@ -242,9 +243,15 @@ const basic_pointer_iserializer* XmlIArchive::load_pointer(
   }
 }
 
+void XmlIArchive::NoteShared(const void* address) {
+  for (PendingPointer& pending : m_pointers)
+    if (pending.body == address)
+      pending.shared = true;
+}
+
 void XmlIArchive::DestroyIfMadeAt(const void* address) {
   const PendingPointer made = m_made;
-  m_made = PendingPointer{nullptr, nullptr, 0, nullptr};
+  m_made = PendingPointer{nullptr, nullptr, 0, nullptr, false};
   if (made.body && made.body == address)
     Destroy(made);
 }
@@ -252,6 +259,8 @@ void XmlIArchive::DestroyIfMadeAt(const void* address) {
 void XmlIArchive::Destroy(const PendingPointer& made) {
   if (made.object < m_objects.size())
     m_objects[made.object].through_pointer = false;
+  if (made.shared)
+    return;
   // The library constructs a count of the older shared-pointer layout as another class than the one
   // registered for it (with a null deleter of its own); it is deleted through its base, whose
   // destructor is virtual.
