@@ -131,10 +131,16 @@ int File::Close() {
   return result == EINTR ? 0 : result;
 }
 
-int OpenFile(const std::string& path, OpenMode mode, Share share, File& file) {
+bool File::Holds(const std::string& path) const {
+  detail::FileKey key;
+  return m_fd >= 0 && detail::KeyOf(path, key) && key == detail::FileKey(m_device, m_inode);
+}
+
+int OpenFile(const std::string& path, OpenMode mode, Share share, File& file, Links links) {
   file.Close();
   struct stat st;
-  const int fd = detail::OpenRegular(path.c_str(), OpenFlags(mode), 0666, st);
+  const int fd = detail::OpenRegular(path.c_str(),
+                                     OpenFlags(mode) | (links == Links::Refuse ? O_NOFOLLOW : 0), 0666, st);
   if (fd < 0)
     return errno;
 

@@ -35,8 +35,8 @@ int RemoveFile(const std::string& path) {
   return unlink(path.c_str()) == 0 ? 0 : errno;
 }
 
-int RenameNoReplace(const std::string& from, const std::string& to) {
-  if (Held(from))
+int RenameNoReplace(const std::string& from, const std::string& to, const File* own) {
+  if (Held(from) && !(own && own->Holds(from)))
     return EBUSY;
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
     return 0;

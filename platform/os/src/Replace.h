@@ -10,9 +10,21 @@
 
 namespace tavix {
 namespace os {
+
+class File;
+
 namespace detail {
 
-// A name beside path ("<path>.tmp<pid>.<n>.<t>") that is new to this process.
+// The longest file name (bytes) that the file systems take.
+const std::string::size_type kNameMax = 255;
+
+// The name of path with suffix appended, in the same directory; when that would pass kNameMax, the
+// name is cut (at a character boundary) and followed by a hash of the whole name before the suffix.
+// The same path and suffix always give the same name.
+std::string NameBeside(const std::string& path, const std::string& suffix);
+
+// A name beside path ("<name>.tmp<pid>.<n>.<t>", the name cut as NameBeside cuts it) that is new to
+// this process.
 std::string TemporaryName(const std::string& path);
 
 // Runs make(name) with fresh names beside path until it does not fail with EEXIST; its result (a
@@ -33,9 +45,10 @@ int WithFreshName(const std::string& path, std::string& name, Make make) {
 int CreateTemporary(const std::string& path, std::string& temporary);
 
 // Whether path may be replaced: 0 (exists tells whether it is there, st is its status), EBUSY while a
-// handle of this or another process holds it deny-write, EISDIR, EINVAL for what is not a regular file,
-// EACCES for a read-only file.
-int CheckReplaceable(const std::string& path, bool& exists, struct stat& st);
+// handle of this or another process other than own (may be null) holds it deny-write, EISDIR, EINVAL for
+// what is not a regular file, EACCES for a read-only file; ELOOP for a symbolic link when refuse_links.
+int CheckReplaceable(const std::string& path, bool& exists, struct stat& st, const File* own = nullptr,
+                     bool refuse_links = false);
 
 // Makes the names in the directory of path durable; best effort.
 void SyncDirectoryOf(const std::string& path);

@@ -20,6 +20,10 @@ enum class OpenMode { Read, Write, Append, ReadWrite };
 // with EACCES, also for root.
 enum class Share { DenyNone, DenyWrite };
 
+// Whether a symbolic link at the path itself is followed, or refused with ELOOP (nothing is then opened
+// or created through it).
+enum class Links { Follow, Refuse };
+
 // Result codes are 0 or an errno value; a sharing violation is EBUSY. Only regular files are opened,
 // copied or saved, and no open waits for a peer: a directory is refused with EISDIR, anything else that is
 // not a regular file (a FIFO, a socket, a device, a link to one of them) with EINVAL.
@@ -36,6 +40,8 @@ class File {
 
   bool IsOpen() const { return m_fd >= 0; }
   int Descriptor() const { return m_fd; }
+  // True when path names the file this handle holds open.
+  bool Holds(const std::string& path) const;
 
   // All of data, retrying short writes; 0 or errno.
   int Write(const void* data, std::size_t size);
@@ -48,7 +54,7 @@ class File {
   int Close();
 
  private:
-  friend int OpenFile(const std::string& path, OpenMode mode, Share share, File& file);
+  friend int OpenFile(const std::string& path, OpenMode mode, Share share, File& file, Links links);
 
   int m_fd = -1;
   Share m_share = Share::DenyNone;
@@ -58,7 +64,7 @@ class File {
 };
 
 // Opens path into file (closing what file held first); 0 or errno, file closed on failure.
-int OpenFile(const std::string& path, OpenMode mode, Share share, File& file);
+int OpenFile(const std::string& path, OpenMode mode, Share share, File& file, Links links = Links::Follow);
 
 // True when a handle of this process holds path deny-write.
 bool IsHeldDenyWrite(const std::string& path);
@@ -66,8 +72,9 @@ bool IsHeldDenyWrite(const std::string& path);
 // Removes a file; EBUSY when this process holds it deny-write.
 int RemoveFile(const std::string& path);
 
-// Renames from to to, refusing an existing to (EEXIST); EBUSY when this process holds from deny-write.
-int RenameNoReplace(const std::string& from, const std::string& to);
+// Renames from to to, refusing an existing to (EEXIST); EBUSY when a handle of this process other than
+// own (may be null; its lock follows the file) holds from deny-write.
+int RenameNoReplace(const std::string& from, const std::string& to, const File* own = nullptr);
 // Renames from to to, replacing an existing to; EBUSY when this process holds either deny-write.
 int RenameReplace(const std::string& from, const std::string& to);
 
