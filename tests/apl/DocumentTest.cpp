@@ -12,6 +12,7 @@
 #include "DocumentFiles.h"
 #include "DocumentFixture.h"
 
+#include "fixtures/HeldElsewhere.h"
 #include "fixtures/XmlTree.h"
 #include "tavix/base/Exception.h"
 #include "tavix/base/ExceptionProc.h"
@@ -435,6 +436,46 @@ const EdgeCase kEdgeCases[] = {
        EXPECT_EQ("taskID=" + document->GetTaskID(), ReadFile(files.Output("half")).substr(0, 43));
        EXPECT_TRUE(Locked(files.Output("half")));
      }},
+    {"LockAfterAFailedOutputLockTakesTheOutputBesideTheDesignAndReportsAFailure",
+     [](DocumentTest& test, DocumentFiles& files) {
+       boost::shared_ptr<Document> document;
+       tavix::test::WriteFile(files.Output("later"), "");
+       {
+         tavix::os::File other;
+         ASSERT_EQ(0, tavix::os::OpenFile(files.Output("later"), tavix::os::OpenMode::Read,
+                                          tavix::os::Share::DenyWrite, other));
+         EXPECT_EQ(Document::EC_UNKNOWN, test.OpenCode(files.Design("later"), &document));
+       }
+       document->Unlock();
+       EXPECT_TRUE(document->Lock());
+       EXPECT_TRUE(Locked(files.Design("later")));
+       EXPECT_TRUE(Locked(files.Output("later")));
+       document->Unlock();
+       const std::vector<std::string> before = files.LogLines();
+       {
+         tavix::os::File other;
+         ASSERT_EQ(0, tavix::os::OpenFile(files.Output("later"), tavix::os::OpenMode::Read,
+                                          tavix::os::Share::DenyWrite, other));
+         EXPECT_FALSE(document->Lock());
+       }
+       EXPECT_EQ(EBUSY, tavix::base::detail::GetLastExceptionCode());
+       EXPECT_EQ(CountLines(before, "Caught at") + 1, CountLines(files.LogLines(), "Caught at"));
+       EXPECT_TRUE(Locked(files.Design("later")));
+     }},
+    {"ASaveAsOfANeverSavedProgramLeavesNoEmptyFilesBehind",
+     [](DocumentTest&, DocumentFiles& files) {
+       boost::shared_ptr<Document> document = Document::New();
+       ASSERT_TRUE(document->Open(files.Design("blank"), nullptr));
+       document->SetTaskInfo(Normal());
+       ASSERT_TRUE(document->SaveAs(files.Design("named")));
+       EXPECT_EQ((std::vector<std::string>{"named.design", "named.output"}), files.ProjectFiles());
+       EXPECT_TRUE(Locked(files.Design("named")));
+       EXPECT_TRUE(Locked(files.Output("named")));
+       // A saved program stays where it was.
+       ASSERT_TRUE(document->SaveAs(files.Design("again")));
+       EXPECT_EQ((std::vector<std::string>{"again.design", "again.output", "named.design", "named.output"}),
+                 files.ProjectFiles());
+     }},
     {"TheStoredFileNameIsWrittenButNeverUsed",
      [](DocumentTest& test, DocumentFiles& files) {
        boost::shared_ptr<Document> document = test.Saved("origin");
@@ -559,6 +600,123 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, DocumentFaultTest,
                                            FaultCase{tavix::os::SaveStep::Rename, false},
                                            FaultCase{tavix::os::SaveStep::Rename, true}),
                          FaultName);
+
+// Another document of this process (Open) and another process (a deny-write open) try the program's
+// files at every step of a save and of a rename; the fault hook is the sync point.
+std::vector<std::string>
+    s_probed;  // design paths: the document tries them, the process them and their outputs
+std::vector<std::string> s_opened;
+
+int ProbeOpen(tavix::os::SaveStep step, const std::string& at) {
+  for (const std::string& design : s_probed) {
+    const std::string where = std::to_string(static_cast<int>(step)) + " " + at + ": ";
+    if (Exists(design)) {
+      boost::shared_ptr<Document> other = Document::New();
+      if (other->Open(design, nullptr))
+        s_opened.push_back(where + "a document opened " + design);
+    }
+    for (const std::string& path :
+         {design, tavix::base::SplitDirectoryName(design) + tavix::base::SplitFileName(design) + ".output"}) {
+      if (!Exists(path))
+        continue;
+      tavix::test::HeldElsewhere elsewhere(path);
+      if (elsewhere.ok())
+        s_opened.push_back(where + "a process opened " + path);
+    }
+  }
+  return 0;
+}
+
+TEST_F(DocumentTest, NoOtherDocumentOrProcessOpensTheProgramWhileItIsSavedOrRenamed) {
+  boost::shared_ptr<Document> document = Saved("held");
+  struct Step {
+    const char* what;
+    std::function<bool()> run;
+    std::vector<std::string> paths;
+    std::string name;  // where the program is afterwards
+  };
+  const Step steps[] = {
+      {"save", [&] { return document->Save(); }, {m_files.Design("held")}, "held"},
+      {"save as",
+       [&] { return document->SaveAs(m_files.Design("moved")); },
+       {m_files.Design("held"), m_files.Design("moved")},
+       "moved"},
+      {"rename",
+       [&] { return document->Rename(m_files.Design("renamed")); },
+       {m_files.Design("moved"), m_files.Design("renamed")},
+       "renamed"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    document->GetRepository()->Add(boost::make_shared<tavix::test::NoteEntity>(step.what, 1));
+    document->SetModifiedCount(1);
+    s_probed = step.paths;
+    s_opened.clear();
+    tavix::os::SetSaveFaultHook(ProbeOpen);
+    const bool done = step.run();
+    tavix::os::SetSaveFaultHook(nullptr);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(std::vector<std::string>(), s_opened);
+    EXPECT_EQ(m_files.Design(step.name), document->GetPathName());
+    EXPECT_TRUE(Locked(m_files.Design(step.name)));
+    EXPECT_TRUE(Locked(m_files.Output(step.name)));
+  }
+  // Nothing lost: the program saved last is the one renamed (the rename moves the stored program, not
+  // the edit made since).
+  boost::shared_ptr<Document> reopened = Document::New();
+  document.reset();
+  ASSERT_TRUE(reopened->Open(m_files.Design("renamed"), nullptr));
+  std::vector<boost::shared_ptr<tavix::core::Entity> > entities;
+  reopened->GetRepository()->GetAll(entities);
+  EXPECT_EQ(2u, entities.size());
+}
+
+std::string s_fail_rename, s_fail_restore;
+
+int FailRenameAndRestore(tavix::os::SaveStep step, const std::string& path) {
+  if ((step == tavix::os::SaveStep::Rename && path == s_fail_rename) ||
+      (step == tavix::os::SaveStep::Restore && path == s_fail_restore))
+    return EIO;
+  return 0;
+}
+
+// The design rename fails and then the restore of the old controller program: the program's files
+// come back as a pair that belongs together, with the next save or the next Open.
+TEST_F(DocumentTest, TwoFailuresInARowNeverLeaveAMixedPair) {
+  for (int next = 0; next < 2; ++next) {
+    SCOPED_TRACE(next == 0 ? "next save" : "next open");
+    const std::string name = "mixed" + std::to_string(next);
+    boost::shared_ptr<Document> document = Saved(name);
+    const std::string old_id = document->GetTaskID();
+    document->SetModifiedCount(1);
+    s_fail_rename = m_files.Design(name);
+    s_fail_restore = m_files.Output(name);
+    tavix::os::SetSaveFaultHook(FailRenameAndRestore);
+    EXPECT_FALSE(document->Save());
+    tavix::os::SetSaveFaultHook(nullptr);
+    EXPECT_EQ(old_id, document->GetTaskID());
+    EXPECT_EQ(1, document->GetModifiedCount());
+    // No one else takes the program meanwhile.
+    EXPECT_NE(1, OpenCode(m_files.Design(name)));
+    std::string id = old_id;
+    if (next == 0) {
+      ASSERT_TRUE(document->Save());
+      id = document->GetTaskID();
+      EXPECT_NE(old_id, id);
+    } else {
+      document.reset();
+      document = Document::New();
+      ASSERT_TRUE(document->Open(m_files.Design(name), nullptr));
+    }
+    EXPECT_EQ(id, document->GetTaskID());
+    EXPECT_EQ(id, ElementText(ReadFile(m_files.Design(name)), "m_uuid"));
+    EXPECT_EQ("taskID=" + id, ReadFile(m_files.Output(name)).substr(0, 43));
+    EXPECT_TRUE(Locked(m_files.Design(name)));
+    EXPECT_TRUE(Locked(m_files.Output(name)));
+  }
+  EXPECT_EQ((std::vector<std::string>{"mixed0.design", "mixed0.output", "mixed1.design", "mixed1.output"}),
+            m_files.ProjectFiles());
+}
 
 TEST_F(DocumentTest, LineEndsAreStoredAsCrLfAndACommentsCrLfRoundTrips) {
   {

@@ -530,6 +530,9 @@ TEST_F(SettingTest, BrokenFileChangesNothingAndIsSetAside) {
       {"no connector design", no_pointer},
       {"unknown part type", bad_type},
       {"not XML", "garbage"},
+      {"grid pitch 0", tavix::test::WithElementText(v8, "m_grid_pitch", "0")},
+      {"negative grid pitch", tavix::test::WithElementText(v8, "m_grid_pitch", "-2.5")},
+      {"grid pitch not a number", tavix::test::WithElementText(v8, "m_grid_pitch", "nan")},
   };
   S()->Load(m_path);
   for (const Case& c : cases) {
@@ -555,6 +558,7 @@ TEST_F(SettingTest, BrokenFileChangesNothingAndIsSetAside) {
   EXPECT_NE(std::string::npos, Log().find("class version 9 is newer than 8"));
   EXPECT_NE(std::string::npos, Log().find("the group count 8 disagrees"));
   EXPECT_NE(std::string::npos, Log().find("999"));
+  EXPECT_NE(std::string::npos, Log().find("the grid pitch -2.5 is not a positive number"));
 }
 
 TEST_F(SettingTest, SaveFailureKeepsTheFile) {

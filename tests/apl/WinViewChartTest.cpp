@@ -464,4 +464,70 @@ TEST_F(HandWrittenDesignTest, OpensWithEverythingAttachedListedAndDrawn) {
   EXPECT_EQ("SE0123", picked());
 }
 
+// A file that the archive reads but whose connector cannot be attached (a joint of 9): the failed
+// load leaves the document and the view as they were.
+TEST_F(HandWrittenDesignTest, AFileThatFailsInTheViewPassChangesNeitherDocumentNorView) {
+  std::string forged = HandWrittenDesign();
+  const std::string joint = "<m_part_data.m_joint>3</m_part_data.m_joint>";
+  ASSERT_NE(std::string::npos, forged.find(joint));
+  forged.replace(forged.find(joint), joint.size(), "<m_part_data.m_joint>9</m_part_data.m_joint>");
+  {
+    std::ofstream out(m_files.Design("forged"), std::ios::binary);
+    out << forged;
+  }
+  boost::shared_ptr<TestView> view = NewView("forged");
+  tavix::apl::Document* document = view->GetDocument();
+  ASSERT_TRUE(document);
+  const std::string task_id = document->GetTaskID();
+  tavix::base::Size2<int> stored(-1, -1);
+  EXPECT_FALSE(view->Initialize(tavix::base::Size2<int>(kWidth, kHeight), stored, nullptr));
+  EXPECT_EQ(task_id, document->GetTaskID());
+  EXPECT_NE("5f0c2a7e-3b1d-4c8e-9a64-2d7b1e0f4a93", document->GetTaskID());
+  EXPECT_EQ(tavix::apl::TaskInfo::TT_UNKNOWN, document->GetTaskInfo().m_ttype);
+  std::vector<boost::shared_ptr<tavix::core::Entity> > entities;
+  document->GetRepository()->GetAll(entities);
+  EXPECT_TRUE(entities.empty());
+  EXPECT_EQ(nullptr, view->GetSketchPlane());
+  EXPECT_EQ(nullptr, view->GetForegroundLayer());
+  EXPECT_TRUE(PickWindow(*view, kWidth, kHeight).empty());
+}
+
+// Two connectors ending on each other among many other entities: the chain refresh of the view's
+// attach pass walks the cycle once instead of once per entity.
+TEST_F(HandWrittenDesignTest, ACycleOfConnectorEndsAmongManyEntitiesOpens) {
+  {
+    const boost::shared_ptr<tavix::apl::Document> doc = tavix::apl::Document::New();
+    ASSERT_TRUE(doc->Open(m_files.Design("many"), nullptr));
+    tavix::apl::TaskInfo info;
+    info.m_ttype = tavix::apl::TaskInfo::TT_NORMAL;
+    doc->SetTaskInfo(info);
+    const boost::shared_ptr<Connector> a =
+        Connector::New(Connector::TYPE_NORMAL, ConnectorTerminal(Point2<int>(0, 0)),
+                       ConnectorTerminal(Point2<int>(0, 100)), LineDesign(Rgba(0, 0, 255, 255), 5), nullptr);
+    ConnectorTerminal::ConnectorData on_a;
+    on_a.m_vertex_id = 0;
+    on_a.m_param = 0.5;
+    on_a.m_ptr = a;
+    const boost::shared_ptr<Connector> b =
+        Connector::New(Connector::TYPE_NORMAL, ConnectorTerminal(Point2<int>(100, 0)),
+                       ConnectorTerminal(on_a), LineDesign(Rgba(0, 0, 255, 255), 5), nullptr);
+    ConnectorTerminal::ConnectorData on_b = on_a;
+    on_b.m_ptr = b;
+    a->SetDstTerminal(ConnectorTerminal(on_b));
+    doc->GetRepository()->Add(a);
+    doc->GetRepository()->Add(b);
+    for (int i = 0; i < 200000; ++i)
+      doc->GetRepository()->Add(boost::make_shared<tavix::test::NoteEntity>("", i));
+    ASSERT_TRUE(doc->Save());
+  }
+  boost::shared_ptr<TestView> view = OpenView("many");
+  ASSERT_TRUE(view->GetDocument());
+  Kinds kinds(*view);
+  ASSERT_EQ(2u, kinds.connectors.size());
+  EXPECT_EQ(kinds.connectors[1], kinds.connectors[0]->GetDstTerminal().m_connector_data.m_ptr.lock());
+  EXPECT_EQ(kinds.connectors[0], kinds.connectors[1]->GetDstTerminal().m_connector_data.m_ptr.lock());
+  EXPECT_EQ(0, kinds.connectors[0]->VertexSize());
+  EXPECT_EQ(0, kinds.connectors[1]->VertexSize());
+}
+
 }  // namespace

@@ -85,8 +85,9 @@ class Document : public tavix::base::Interface {
   virtual void SetTaskInfo(const TaskInfo& info) = 0;
   virtual ViewingInfo GetViewingInfo() const = 0;
   virtual void SetViewingInfo(const ViewingInfo& info) = 0;
-  // Takes both file locks again when the design file is not locked.
-  virtual void Lock() = 0;
+  // Takes both file locks again when the design file is not locked (the output beside the design
+  // file); true when both are locked, false (logged) when a lock cannot be taken.
+  virtual bool Lock() = 0;
   // Releases both file locks when the design file is locked.
   virtual void Unlock() = 0;
   // The 36-character text of the task id.

@@ -66,7 +66,11 @@ bool ConnectorDrawer::Update(Connector::Type type, boost::shared_ptr<ConnectorTe
     for (size_t i = 0; i < m_updated.size(); ++i)
       m_polyline->AddVertex(Point2<int>(0, 0));
   }
-  TAVIX_GENERAL_CHECK(m_polyline->VertexSize() == static_cast<int>(m_updated.size()));
+  // The condition as written is the assertion's text; a vertex count is never negative.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsign-compare"
+  TAVIX_GENERAL_CHECK(m_polyline->VertexSize() == m_updated.size());
+#pragma GCC diagnostic pop
   for (int pass = 0; pass < s_max_end_passes; ++pass) {
     if (!UpdateEnds(*src, *dst))
       break;

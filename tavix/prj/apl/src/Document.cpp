@@ -2,12 +2,16 @@
 
 #include "tavix/apl/Document.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <istream>
 #include <locale>
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -167,26 +171,56 @@ class TextInputBuffer : public std::streambuf {
   }
 };
 
+// The controller program written into a text that is saved with the design file.
+class ProgramText {
+ public:
+  ProgramText(const std::string& path, tavix::core::Repository* repository) : m_generator(path, repository) {}
+  bool Write(const std::string& task_id, const TaskInfo& info) {
+    return m_generator.Write(task_id, info, m_text);
+  }
+  const std::string& Text() const { return m_text; }
+
+ private:
+  OutputGenerator m_generator;
+  std::string m_text;
+};
+
+// Opens path as a program file is locked: for appending, deny-write, never through a symbolic link.
+int OpenLocked(const std::string& path, tavix::os::File& file) {
+  return tavix::os::OpenFile(path, tavix::os::OpenMode::Append, tavix::os::Share::DenyWrite, file,
+                             tavix::os::Links::Refuse);
+}
+
+bool IsSymbolicLink(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// True when path names an empty regular file (not through a link).
+bool IsEmptyFile(const std::string& path) {
+  struct stat st;
+  return !path.empty() && lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
+}
+
 // One of the two files a document keeps locked: opened for appending, deny-write.
 class LockedFile {
  public:
-  // Locks path and makes it the file's path; on failure neither changes.
-  bool Lock(const std::string& path) {
+  // Locks path and makes it the file's path; on failure (errno) neither changes.
+  int Lock(const std::string& path) {
     tavix::os::File file;
-    if (tavix::os::OpenFile(path, tavix::os::OpenMode::Append, tavix::os::Share::DenyWrite, file) != 0)
-      return false;
+    if (const int rc = OpenLocked(path, file))
+      return rc;
     m_fp = std::move(file);
     m_file_name = path;
-    return true;
+    return 0;
   }
-  bool Relock() { return Lock(m_file_name); }
+  int Relock() { return Lock(m_file_name); }
   bool IsLocked() const { return m_fp.IsOpen(); }
   void Close() { m_fp.Close(); }
   // Closes the file and removes it when it exists and is empty.
   void CloseAndRemoveIfEmpty() {
     Close();
-    if (!m_file_name.empty() && tavix::base::FileExists(m_file_name.c_str()) &&
-        tavix::base::GetFileSize(m_file_name.c_str()) == 0)
+    if (IsEmptyFile(m_file_name))
       tavix::os::RemoveFile(m_file_name);
   }
 
@@ -211,19 +245,17 @@ class DocumentImpl : public detail::LoadableDocument {
 
   TaskInfo GetTaskInfo() const override { return m_task_info; }
 
-  // The files must be held by no one while they move; a failed rename holds them again where they are.
+  // The files move and are rewritten while the document keeps holding them (a lock follows its file),
+  // so no one else can open the program meanwhile. True when both are locked under the new name.
   bool Rename(const std::string& new_path) override {
-    const std::string old_path = m_design_file.m_file_name;
-    m_design_file.Close();
-    m_output_file.Close();
-    if (!Document::Rename(old_path, new_path)) {
-      m_design_file.Relock();
-      m_output_file.Relock();
+    const detail::HeldFiles held{&m_design_file.m_fp, &m_output_file.m_fp};
+    if (!detail::RenameProgram(m_design_file.m_file_name, new_path, &held))
       return false;
-    }
-    if (!m_design_file.Lock(new_path))
+    m_design_file.m_file_name = new_path;
+    m_output_file.m_file_name = OutputPathOf(new_path);
+    if (!m_design_file.IsLocked() && m_design_file.Relock() != 0)
       return false;
-    return m_output_file.Lock(OutputPathOf(new_path));
+    return m_output_file.IsLocked() || m_output_file.Relock() == 0;
   }
 
   std::string GetPathName() const override { return m_design_file.m_file_name; }
@@ -234,27 +266,45 @@ class DocumentImpl : public detail::LoadableDocument {
         *ec = EC_UNKNOWN;
       return false;
     };
-    if (!tavix::base::FileIsWritable(path))
+    const std::string output_path = OutputPathOf(path);
+    if (!RefuseLinks(path, output_path))
       return fail();
+    // A save that could neither finish nor undo its renames kept the old pair aside: it comes back.
+    tavix::os::RecoverFilePair(output_path, path);
+    tavix::os::File probe;
+    if (OpenLocked(path, probe) != 0)
+      return fail();
+    probe.Close();
     if (tavix::base::GetFileSize(path.c_str()) > 0 && !Load(path, ec))
       return false;  // with Load's code
-    if (!m_design_file.Lock(path))
+    if (m_design_file.Lock(path) != 0)
       return fail();
-    return m_output_file.Lock(OutputPathOf(path)) || fail();
+    return m_output_file.Lock(output_path) == 0 || fail();
   }
 
   // The controller program is always the one beside the design file, also when its lock failed.
-  bool Save() override {
-    return SaveUnlocked(m_design_file.m_file_name, OutputPathOf(m_design_file.m_file_name));
-  }
+  bool Save() override { return SaveTo(m_design_file.m_file_name, OutputPathOf(m_design_file.m_file_name)); }
 
   bool SaveAs(const std::string& path) override {
     const int count = m_modified_count;
     m_modified_count = 1;
-    if (SaveUnlocked(path, OutputPathOf(path)))
+    if (SaveTo(path, OutputPathOf(path)))
       return true;
     m_modified_count = count;
     return false;
+  }
+
+  bool SaveAsHolding(const std::string& path, const detail::HeldFiles& held) override {
+    m_design_file.m_fp = std::move(*held.design);
+    m_output_file.m_fp = std::move(*held.output);
+    m_design_file.m_file_name = path;
+    m_output_file.m_file_name = OutputPathOf(path);
+    const bool saved = SaveAs(path);
+    *held.design = std::move(m_design_file.m_fp);
+    *held.output = std::move(m_output_file.m_fp);
+    m_design_file.m_file_name.clear();
+    m_output_file.m_file_name.clear();
+    return saved;
   }
 
   boost::shared_ptr<tavix::core::Repository> GetRepository() const override { return m_repository; }
@@ -271,11 +321,18 @@ class DocumentImpl : public detail::LoadableDocument {
   ViewingInfo GetViewingInfo() const override { return m_viewing_info; }
   void SetViewingInfo(const ViewingInfo& info) override { m_viewing_info = info; }
 
-  void Lock() override {
+  // The output path is always the one beside the design path, also when an earlier output lock failed.
+  bool Lock() override {
     if (m_design_file.IsLocked())
-      return;
-    m_design_file.Relock();
-    m_output_file.Relock();
+      return m_output_file.IsLocked();
+    TAVIX_TRY {
+      const int design_rc = m_design_file.Relock();
+      const int output_rc = m_output_file.Lock(OutputPathOf(m_design_file.m_file_name));
+      TAVIX_RC_CHECK(design_rc);
+      TAVIX_RC_CHECK(output_rc);
+      return true;
+    }
+    TAVIX_CATCH(return false)
   }
 
   void Unlock() override {
@@ -305,14 +362,13 @@ class DocumentImpl : public detail::LoadableDocument {
         ar >> boost::serialization::make_nvp("DocumentImpl", loaded);
       }
       TAVIX_GENERAL_CHECK(loaded.m_repository);
+      // The view takes the loaded entities before the document does, so that a failure changes neither.
+      if (WinView* view = DocumentManager::Instance()->GetWinView(this)) {
+        std::vector<boost::shared_ptr<tavix::core::Entity> > entities;
+        loaded.m_repository->GetAll(entities);
+        AttachToView(entities, *view);
+      }
       Take(loaded);
-
-      std::vector<boost::shared_ptr<tavix::core::Entity> > entities;
-      m_repository->GetAll(entities);
-      WinView* view = DocumentManager::Instance()->GetWinView(this);
-      if (!view)
-        return true;
-      AttachToView(entities, *view);
       return true;
     }
     catch (VersionException& e) {
@@ -327,12 +383,15 @@ class DocumentImpl : public detail::LoadableDocument {
   }
 
   void SaveDesign(const std::string& path) override {
-    TAVIX_RC_CHECK(tavix::os::SaveFileAtomically(path, StoredDesign(m_uuid)));
+    TAVIX_RC_CHECK(tavix::os::SaveFileAtomically(path, StoredDesign()));
   }
 
-  // Writes the controller program and the design file to the two paths, both or neither, and locks
-  // them. The document keeps its task id and paths unless the files were written.
+  // Writes the controller program and the design file to the two paths, both or neither; the new files
+  // are locked before they take their names and the old ones stay locked until then. The document keeps
+  // its task id, paths and locks unless the files were written. A never-saved program saved to another
+  // path leaves no empty files behind.
   virtual bool SaveTo(const std::string& design_path, const std::string& output_path) {
+    const boost::uuids::uuid kept_id = m_uuid;
     TAVIX_TRY {
       TAVIX_GENERAL_CHECK(TaskInfo::TT_UNKNOWN != m_task_info.m_ttype);
       TAVIX_PRE_CONDITION(!design_path.empty());
@@ -343,105 +402,133 @@ class DocumentImpl : public detail::LoadableDocument {
         SetViewingInfo(viewing);
         SaveTaskImage(view, design_path);
       }
-      const boost::uuids::uuid task_id = m_modified_count != 0 ? NewTaskID() : m_uuid;
+      if (m_modified_count != 0)
+        m_uuid = NewTaskID();
       // The controller program numbers the parts; its text is saved together with the design file.
-      OutputGenerator outgenerator(output_path, m_repository.get());
-      std::string output;
+      ProgramText outgenerator(output_path, m_repository.get());
       // clang-format off
-      TAVIX_GENERAL_CHECK(outgenerator.Write( boost::lexical_cast<std::string>( task_id ), m_task_info, output ));
+      TAVIX_GENERAL_CHECK(outgenerator.Write( boost::lexical_cast<std::string>( m_uuid ), m_task_info ));
       // clang-format on
-      const std::string design = StoredDesign(task_id);
-      TAVIX_RC_CHECK(tavix::os::SaveFilePairAtomically(output_path, output, design_path,
-                                                       design));
-      m_uuid = task_id;
-      if (!m_design_file.Lock(design_path) || !m_output_file.Lock(output_path))
-        return false;
+      const std::string design = StoredDesign();
+      const std::string old_design = m_design_file.m_file_name, old_output = m_output_file.m_file_name;
+      // The files of a never-saved program that this save moves elsewhere (held, and empty).
+      const bool drop_design =
+          old_design != design_path && m_design_file.IsLocked() && IsEmptyFile(old_design);
+      const bool drop_output =
+          drop_design && old_output != output_path && m_output_file.IsLocked() && IsEmptyFile(old_output);
+      TAVIX_RC_CHECK(tavix::os::SaveFilePairLocked(output_path, outgenerator.Text(), m_output_file.m_fp,
+                                                   design_path, design, m_design_file.m_fp));
+      m_design_file.m_file_name = design_path;
+      m_output_file.m_file_name = output_path;
       m_modified_count = 0;
+      if (drop_design && IsEmptyFile(old_design))
+        tavix::os::RemoveFile(old_design);
+      if (drop_output && IsEmptyFile(old_output))
+        tavix::os::RemoveFile(old_output);
       return true;
     }
-    TAVIX_CATCH(return false)
+    TAVIX_CATCH(m_uuid = kept_id; return false)
   }
 
  private:
   friend class boost::serialization::access;
 
-  // Closes both locks, saves, and takes back the locks that were held when the save fails.
-  bool SaveUnlocked(const std::string& design_path, const std::string& output_path) {
-    const bool design_locked = m_design_file.IsLocked();
-    const bool output_locked = m_output_file.IsLocked();
-    m_design_file.Close();
-    m_output_file.Close();
-    if (SaveTo(design_path, output_path))
-      return true;
-    if (design_locked && !m_design_file.IsLocked())
-      m_design_file.Relock();
-    if (output_locked && !m_output_file.IsLocked())
-      m_output_file.Relock();
-    return false;
+  // Refuses (logged) a program whose files are symbolic links: nothing is opened or created through one.
+  static bool RefuseLinks(const std::string& design_path, const std::string& output_path){
+      TAVIX_TRY{TAVIX_PRE_CONDITION(!IsSymbolicLink(design_path));
+  TAVIX_PRE_CONDITION(!IsSymbolicLink(output_path));
+  return true;
+} TAVIX_CATCH(return false)
   }
 
-  // The design file as stored (text mode) with the given task id.
-  std::string StoredDesign(const boost::uuids::uuid& task_id) {
+  // The design file as stored (text mode).
+  std::string StoredDesign() const {
     StoredTextBuffer buffer;
     std::ostream out(&buffer);
     out.imbue(std::locale::classic());
-    const boost::uuids::uuid kept = m_uuid;
-    m_uuid = task_id;
-    try {
+    {
       boost::archive::xml_oarchive ar(out);
       const DocumentImpl& self = *this;
       ar << boost::serialization::make_nvp("DocumentImpl", self);
-    } catch (...) {
-      m_uuid = kept;
-      throw;
     }
-    m_uuid = kept;
     out.flush();
     TAVIX_GENERAL_CHECK(out.good());
     return std::move(buffer.Stored());
   }
 
-  // The loaded sheet, parts and foreground layer join the view, each kind in id order.
+  // The loaded sheet, parts, connectors and foreground layer join the view, each kind in id order.
+  // Everything that can fail is done on the loaded entities first; the view changes only after that.
   static void AttachToView(const std::vector<boost::shared_ptr<tavix::core::Entity> >& entities, WinView& view) {
+    std::vector<boost::shared_ptr<SketchPlane> > planes;
+    std::vector<boost::shared_ptr<tavix::core::VisibleEntity> > scenes;
     for (const boost::shared_ptr<tavix::core::Entity>& entity : entities)
       if (boost::shared_ptr<SketchPlane> plane = boost::dynamic_pointer_cast<SketchPlane>(entity)) {
         plane->SetView(view.GetCore());
-        view.SetSketchPlane(plane);
-        view.GetVEScenes()->Add(plane);
+        planes.push_back(plane);
+        scenes.push_back(plane);
       }
+    // The view's sheet once the loaded ones are set: the last of them.
+    SketchPlane* const sheet = planes.empty() ? view.GetSketchPlane() : planes.back().get();
     for (const boost::shared_ptr<tavix::core::Entity>& entity : entities)
       if (boost::shared_ptr<Part> part = boost::dynamic_pointer_cast<Part>(entity)) {
-        part->AttachSketchPlane(view.GetSketchPlane());
-        view.GetVEScenes()->Add(part);
+        part->AttachSketchPlane(sheet);
+        scenes.push_back(part);
       }
     for (const boost::shared_ptr<tavix::core::Entity>& entity : entities)
       if (boost::shared_ptr<Connector> connector = boost::dynamic_pointer_cast<Connector>(entity)) {
-        connector->Attach(view.GetSketchPlane());
-        view.GetVEScenes()->Add(connector);
+        connector->Attach(sheet);
+        scenes.push_back(connector);
       }
     // Each route after the route of the connector its end lies on; a chain of ends that loops is
     // left as attached.
+    std::unordered_map<const Connector*, bool> refreshed;
     for (const boost::shared_ptr<tavix::core::Entity>& entity : entities)
-      if (Connector* connector = dynamic_cast<Connector*>(entity.get()))
-        RefreshChain(*connector, static_cast<int>(entities.size()), 0);
+      if (boost::shared_ptr<Connector> connector = boost::dynamic_pointer_cast<Connector>(entity))
+        RefreshChain(connector, refreshed);
+    std::vector<boost::shared_ptr<ForegroundLayer> > layers;
     for (const boost::shared_ptr<tavix::core::Entity>& entity : entities)
       if (boost::shared_ptr<ForegroundLayer> layer = boost::dynamic_pointer_cast<ForegroundLayer>(entity)) {
-        layer->SetSketchPlane(view.GetSketchPlane());
-        view.SetForegroundLayer(layer);
-        view.GetVEScenes()->Add(layer);
+        layer->SetSketchPlane(sheet);
+        layers.push_back(layer);
+        scenes.push_back(layer);
       }
+    for (const boost::shared_ptr<SketchPlane>& plane : planes)
+      view.SetSketchPlane(plane);
+    for (const boost::shared_ptr<ForegroundLayer>& layer : layers)
+      view.SetForegroundLayer(layer);
+    for (const boost::shared_ptr<tavix::core::VisibleEntity>& scene : scenes)
+      view.GetVEScenes()->Add(scene);
   }
 
-  static bool RefreshChain(Connector& connector, int limit, int depth) {
-    if (depth > limit)
-      return false;
-    const ConnectorTerminal dst = connector.GetDstTerminal();
-    if (dst.m_type == ConnectorTerminal::TYPE_CONNECTOR)
-      if (boost::shared_ptr<Connector> target = dst.m_connector_data.m_ptr.lock())
-        if (!RefreshChain(*target, limit, depth + 1))
-          return false;
-    connector.Update();
-    return true;
+  // Refreshes the routes of the chain of connectors that starts at connector, the last one (whose end
+  // lies on a part, a point or a connector already refreshed) first. A chain that loops is refreshed
+  // nowhere. refreshed holds every connector a walk reached: true once its route is refreshed, false
+  // when its chain loops.
+  static void RefreshChain(const boost::shared_ptr<Connector>& connector,
+                           std::unordered_map<const Connector*, bool>& refreshed) {
+    std::vector<boost::shared_ptr<Connector> > chain;
+    std::unordered_set<const Connector*> on_chain;
+    bool loops = false;
+    for (boost::shared_ptr<Connector> at = connector; at;) {
+      const auto known = refreshed.find(at.get());
+      if (known != refreshed.end()) {
+        loops = !known->second;
+        break;
+      }
+      if (!on_chain.insert(at.get()).second) {
+        loops = true;
+        break;
+      }
+      chain.push_back(at);
+      const ConnectorTerminal dst = at->GetDstTerminal();
+      at = dst.m_type == ConnectorTerminal::TYPE_CONNECTOR ? dst.m_connector_data.m_ptr.lock()
+                                                           : boost::shared_ptr<Connector>();
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+      if (!loops)
+        (*it)->Update();
+      refreshed[it->get()] = !loops;
+    }
   }
 
   // The stored state of a loaded document.

@@ -2,7 +2,8 @@
 
 #include <errno.h>
 
-#include <filesystem>
+#include <sys/stat.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,15 +25,40 @@ namespace base = tavix::base;
 
 namespace {
 
+// A regular file at path itself; a symbolic link is none.
 bool IsRegularFile(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(path, ec);
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// True while a handle of this or another process holds path deny-write or open for writing.
-bool IsHeld(const std::string& path) {
+// Something at path itself, a dangling symbolic link too.
+bool IsThere(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+// A program's controller program is a regular file or missing.
+bool IsOutputFile(const std::string& path) {
+  return IsRegularFile(path) || !IsThere(path);
+}
+
+// True while a handle of this or another process other than own (may be null) holds path deny-write or
+// open for writing.
+bool IsHeld(const std::string& path, const tavix::os::File* own = nullptr) {
+  if (own && own->Holds(path))
+    return false;
   tavix::os::File probe;
   return tavix::os::OpenFile(path, tavix::os::OpenMode::Read, tavix::os::Share::DenyWrite, probe) == EBUSY;
+}
+
+// Puts back a pair that a failed save left kept aside, before the program is used.
+void RecoverProgram(const std::string& design_path) {
+  tavix::os::RecoverFilePair(detail::OutputPathName(design_path), design_path);
+}
+
+bool IsEmptyOutput(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
 }
 
 std::string ReadWhole(const std::string& path) {
@@ -67,6 +93,15 @@ void CheckStep() {
   TAVIX_GENERAL_CHECK(!detail::StepFails());
 }
 
+// A general assertion whose text names the step as the program-file operations have always named it
+// (the C run-time call), whatever call of ours does it.
+#define TAVIX_STEP_CHECK(ok, text)                                                                  \
+  do {                                                                                              \
+    if (!(ok))                                                                                      \
+      throw ::tavix::base::Exception(100, "TAVIX GENERAL ERROR           : [ " text " ]", __FILE__, \
+                                     __LINE__);                                                     \
+  } while (0)
+
 }  // namespace
 
 bool Document::GetTaskInfo(const std::string& path_name, TaskInfo& out) {
@@ -84,33 +119,46 @@ bool Document::GetTaskInfo(const std::string& path_name, TaskInfo& out) {
 bool Document::Remove(const std::string& path_name) {
   TAVIX_TRY {
     const std::string output_path_name = detail::OutputPathName(path_name);
+    RecoverProgram(path_name);
     // clang-format off
     TAVIX_PRE_CONDITION(base::FileExists( path_name.c_str() ));
     TAVIX_PRE_CONDITION(IsRegularFile( path_name ));
+    TAVIX_PRE_CONDITION(IsOutputFile( output_path_name ));
     TAVIX_PRE_CONDITION(!IsHeld( path_name ) && !IsHeld( output_path_name ));
     TAVIX_GENERAL_CHECK(TiiManager::Remove( path_name ));
-    TAVIX_GENERAL_CHECK(0 == tavix::os::RemoveFile( path_name ));
     // clang-format on
+    TAVIX_STEP_CHECK(!detail::StepFails() && 0 == tavix::os::RemoveFile(path_name),
+                     "0 == ::remove( path_name.c_str() )");
     // A program whose controller program is already gone is removed all the same.
     const int rc = IsRegularFile(output_path_name) ? tavix::os::RemoveFile(output_path_name) : 0;
-    // clang-format off
-    TAVIX_GENERAL_CHECK(0 == rc || ENOENT == rc);
-    // clang-format on
+    TAVIX_STEP_CHECK(!detail::StepFails() && (0 == rc || ENOENT == rc),
+                     "0 == ::remove( output_path_name.c_str() )");
     return true;
   }
   TAVIX_CATCH(return false);
 }
 
 bool Document::Rename(const std::string& old_design_path, const std::string& new_design_path) {
+  return detail::RenameProgram(old_design_path, new_design_path, nullptr);
+}
+
+namespace detail {
+
+bool RenameProgram(const std::string& old_design_path, const std::string& new_design_path,
+                   const HeldFiles* held) {
   TAVIX_TRY {
-    const std::string old_output_path_name = detail::OutputPathName(old_design_path);
-    const std::string new_output_path_name = detail::OutputPathName(new_design_path);
+    const std::string old_output_path_name = OutputPathName(old_design_path);
+    const std::string new_output_path_name = OutputPathName(new_design_path);
+    const tavix::os::File* const own_design = held ? held->design : nullptr;
+    const tavix::os::File* const own_output = held ? held->output : nullptr;
+    if (!held)
+      RecoverProgram(old_design_path);
     // clang-format off
     TAVIX_PRE_CONDITION(base::FileExists( old_design_path.c_str() ));
     TAVIX_PRE_CONDITION(!base::FileExists( new_design_path.c_str() ));
-    TAVIX_PRE_CONDITION(!base::FileExists( new_output_path_name.c_str() ));
-    TAVIX_PRE_CONDITION(IsRegularFile( old_design_path ));
-    TAVIX_PRE_CONDITION(!IsHeld( old_design_path ) && !IsHeld( old_output_path_name ));
+    TAVIX_PRE_CONDITION(!IsThere( new_design_path ) && !IsThere( new_output_path_name ));
+    TAVIX_PRE_CONDITION(IsRegularFile( old_design_path ) && IsOutputFile( old_output_path_name ));
+    TAVIX_PRE_CONDITION(!IsHeld( old_design_path, own_design ) && !IsHeld( old_output_path_name, own_output ));
     // clang-format on
     const bool has_output = IsRegularFile(old_output_path_name);
     // A program never saved has no task type and is moved as it is.
@@ -119,29 +167,40 @@ bool Document::Rename(const std::string& old_design_path, const std::string& new
     const std::string output_before = saved && has_output ? ReadWhole(old_output_path_name) : std::string();
 
     UndoList undo;
-    CheckStep();
-    // clang-format off
-    TAVIX_GENERAL_CHECK(0 == tavix::os::RenameNoReplace( old_design_path, new_design_path ));
-    // clang-format on
-    undo.Add([&] { tavix::os::RenameNoReplace(new_design_path, old_design_path); });
+    TAVIX_STEP_CHECK(
+        !StepFails() && 0 == tavix::os::RenameNoReplace(old_design_path, new_design_path, own_design),
+        "0 == ::rename( old_design_path.c_str(), new_design_path.c_str() )");
+    undo.Add([&] { tavix::os::RenameNoReplace(new_design_path, old_design_path, own_design); });
     if (has_output) {
-      CheckStep();
-      // clang-format off
-      TAVIX_GENERAL_CHECK(0 == tavix::os::RenameNoReplace( old_output_path_name, new_output_path_name ));
-      // clang-format on
-      undo.Add([&] { tavix::os::RenameNoReplace(new_output_path_name, old_output_path_name); });
+      TAVIX_STEP_CHECK(!StepFails() && 0 == tavix::os::RenameNoReplace(old_output_path_name,
+                                                                       new_output_path_name, own_output),
+                       "0 == rename( old_output_path_name.c_str(), new_output_path_name.c_str() )");
+      undo.Add([&] { tavix::os::RenameNoReplace(new_output_path_name, old_output_path_name, own_output); });
     }
     if (saved) {
       // Opening may create the controller program: undone with the rewrite.
       undo.Add([&] {
-        if (has_output)
+        if (held) {
+          tavix::os::SaveFilePairLocked(new_output_path_name, output_before, *held->output, new_design_path,
+                                        design_before, *held->design);
+          if (!has_output && IsEmptyOutput(new_output_path_name))
+            tavix::os::RemoveFile(new_output_path_name);
+        } else if (has_output) {
           tavix::os::SaveFilePairAtomically(new_output_path_name, output_before, new_design_path,
                                             design_before);
-        else if (tavix::os::SaveFileAtomically(new_design_path, design_before) == 0)
+        } else if (tavix::os::SaveFileAtomically(new_design_path, design_before) == 0) {
           tavix::os::RemoveFile(new_output_path_name);
+        }
       });
       CheckStep();
-      {
+      if (held) {
+        // The stored program (not the open document's edits) gets its new task id and path.
+        const boost::shared_ptr<LoadableDocument> doc = NewLoadableDocument();
+        // clang-format off
+        TAVIX_GENERAL_CHECK(doc->Load( new_design_path, NULL ));
+        TAVIX_GENERAL_CHECK(doc->SaveAsHolding( new_design_path, *held ));
+        // clang-format on
+      } else {
         const boost::shared_ptr<Document> doc = Document::New();
         // clang-format off
         TAVIX_GENERAL_CHECK(doc->Open( new_design_path, NULL ));
@@ -159,15 +218,18 @@ bool Document::Rename(const std::string& old_design_path, const std::string& new
   TAVIX_CATCH(return false);
 }
 
+}  // namespace detail
+
 bool Document::Copy(const std::string& src_design_path, const std::string& dst_design_path) {
   TAVIX_TRY {
     const std::string src_output_path = detail::OutputPathName(src_design_path);
     const std::string dst_output_path = detail::OutputPathName(dst_design_path);
+    RecoverProgram(src_design_path);
     // clang-format off
     TAVIX_PRE_CONDITION(base::FileExists( src_design_path.c_str() ));
     TAVIX_PRE_CONDITION(!base::FileExists( dst_design_path.c_str() ));
-    TAVIX_PRE_CONDITION(!base::FileExists( dst_output_path.c_str() ));
-    TAVIX_PRE_CONDITION(IsRegularFile( src_design_path ));
+    TAVIX_PRE_CONDITION(!IsThere( dst_design_path ) && !IsThere( dst_output_path ));
+    TAVIX_PRE_CONDITION(IsRegularFile( src_design_path ) && IsOutputFile( src_output_path ));
     TAVIX_PRE_CONDITION(!IsHeld( src_design_path ) && !IsHeld( src_output_path ));
     // clang-format on
     UndoList undo;

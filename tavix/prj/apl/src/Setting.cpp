@@ -1,6 +1,7 @@
 #include "tavix/apl/Setting.h"
 
 #include <algorithm>
+#include <cmath>
 #include <locale>
 #include <sstream>
 #include <stdexcept>
@@ -168,6 +169,9 @@ struct SettingValues {
   }
 
   void Check() const {
+    // The grid divides by its pitch.
+    if (!std::isfinite(m_grid_pitch) || m_grid_pitch <= 0)
+      Refuse(tavix::base::Format("the grid pitch %g is not a positive number", m_grid_pitch), __LINE__);
     if (!m_part_default_design || !m_connector_default_design0 || !m_connector_default_design1 ||
         !m_connector_default_design2)
       Refuse("a default design is missing", __LINE__);

@@ -8,19 +8,19 @@
 namespace tavix {
 namespace apl {
 
-WinView::MakeCurrentScope::MakeCurrentScope(tavix::os::HDC dc, tavix::os::HGLRC rc, int& count)
+WinView::MakeCurrentScope::MakeCurrentScope(tavix::os::HDC dc, tavix::os::HGLRC glrc, int& count)
     : m_mcs_count(count),
       m_hdc(dc),
-      m_hglrc(rc),
+      m_hglrc(glrc),
       m_outer_hdc(tavix::os::GetCurrentDC()),
       m_outer_hglrc(tavix::os::GetCurrentContext()) {
   // Without a current context GL calls do nothing and report no error.
   TAVIX_GENERAL_CHECK(m_hglrc && tavix::os::MakeCurrent(m_hdc, m_hglrc));
-  const GLenum rc_error = glGetError();
-  if (rc_error != 0) {
+  const GLenum rc = glGetError();
+  if (rc != 0) {
     if (!m_outer_hglrc || !tavix::os::MakeCurrent(m_outer_hdc, m_outer_hglrc))
       tavix::os::MakeCurrent(nullptr, nullptr);
-    TAVIX_GENERAL_CHECK(0 == rc_error);
+    TAVIX_GENERAL_CHECK(0 == rc);
   }
   ++m_mcs_count;
 }
