@@ -244,6 +244,8 @@ TEST_F(CopyDataProcessTest, SendsGoOnReachingATitleWhoseOwnerChanges) {
 }
 
 TEST_F(CopyDataProcessTest, OfTwoProcessesRegisteringOneTitleAtOnceExactlyOneOwnsIt) {
+  // The owner is asked who it is; on a loaded machine a new process may take a while to answer.
+  os::SetCopyDataSendTimeout(30000);
   for (int round = 0; round < 100; ++round) {
     SCOPED_TRACE(round);
     const std::string title = "debugger " + std::to_string(round);
