@@ -127,7 +127,7 @@ TEST_F(DocumentTest, ANewDocument) {
   EXPECT_EQ(0, version.m_revision);
 }
 
-TEST_F(DocumentTest, SetTaskInfoRefusesAnUnsetTaskType) {
+TEST_F(DocumentTest, SetTaskInfoRefusesAnUnsetTaskTypeAndStatesThatOpenWouldRefuse) {
   boost::shared_ptr<Document> document = Document::New();
   document->SetTaskInfo(Normal());
   TaskInfo unset;
@@ -141,6 +141,31 @@ TEST_F(DocumentTest, SetTaskInfoRefusesAnUnsetTaskType) {
     EXPECT_EQ("src/Document.cpp", e.file);
   }
   EXPECT_FALSE(document->GetTaskInfo() != Normal());
+  // A start-up or emergency value outside -1..1 is refused too, and nothing changes.
+  const struct {
+    int sstate, estate;
+  } refused[] = {{2, 0}, {-2, 0}, {0, 2}, {0, -2}};
+  for (const auto& c : refused) {
+    TaskInfo bad = Normal();
+    bad.m_sstate = static_cast<TaskInfo::Startup>(c.sstate);
+    bad.m_estate = static_cast<TaskInfo::EmergencyStop>(c.estate);
+    try {
+      document->SetTaskInfo(bad);
+      ADD_FAILURE() << "no exception for " << c.sstate << "/" << c.estate;
+    } catch (const tavix::base::Exception& e) {
+      EXPECT_EQ(100, e.code);
+      EXPECT_EQ("TAVIX GENERAL ERROR           : [ IsStoredTaskInfo(ci) ]", e.message);
+    }
+    EXPECT_FALSE(document->GetTaskInfo() != Normal());
+  }
+  // -1 (not set) is a stored value and is taken.
+  TaskInfo unset_states = Normal();
+  unset_states.m_sstate = static_cast<TaskInfo::Startup>(-1);
+  unset_states.m_estate = static_cast<TaskInfo::EmergencyStop>(-1);
+  document->SetTaskInfo(unset_states);
+  EXPECT_EQ(-1, document->GetTaskInfo().m_sstate);
+  EXPECT_EQ(-1, document->GetTaskInfo().m_estate);
+  document->SetTaskInfo(Normal());
   TaskInfo other = Normal();
   other.m_estate = TaskInfo::EY_STOP;
   EXPECT_TRUE(other != Normal());

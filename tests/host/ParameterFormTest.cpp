@@ -1,6 +1,8 @@
 #include "HostFixture.h"
 #include "hst/MainForm.h"
 #include "hst/ParameterForms.h"
+#include "hst/ProgramForms.h"
+#include "hst/Resources.h"
 
 namespace tavix {
 namespace test {
@@ -11,8 +13,9 @@ using ParameterFormTest = HostTest;
 TEST_F(ParameterFormTest, TheMainFormOwnsFourToolFormsThatAUserClosingOnlyHides) {
   boost::shared_ptr<hst::MainForm> main = hst::MainForm::New();
   main->Show();
-  const std::vector<boost::shared_ptr<hst::ToolForm>> forms = {main->parameter_form, main->parameter_form_Axis,
-                                                               main->parameter_form_calcexp, main->parameter_form_list};
+  const std::vector<boost::shared_ptr<hst::ToolForm>> forms = {
+      main->parameter_form, main->parameter_form_Axis, main->parameter_form_calcexp,
+      main->parameter_form_list};
   const std::vector<std::string> names = {"parameter_form", "parameter_form_Axis", "parameter_form_calcexp",
                                           "parameter_form_list"};
   std::vector<std::vector<std::string>> logs(forms.size());
@@ -42,7 +45,8 @@ TEST_F(ParameterFormTest, TheMainFormOwnsFourToolFormsThatAUserClosingOnlyHides)
     f->Hide();
   }
   // A handler that cancels keeps the form shown.
-  main->parameter_form->FormClosing.Add([](hst::Component&, hst::FormClosingEventArgs& e) { e.Cancel = true; });
+  main->parameter_form->FormClosing.Add(
+      [](hst::Component&, hst::FormClosingEventArgs& e) { e.Cancel = true; });
   main->parameter_form->Show(main);
   hst::Input::Close(*main->parameter_form);
   EXPECT_TRUE(main->parameter_form->Visible());
@@ -60,10 +64,51 @@ TEST_F(ParameterFormTest, TheStandardFormHoldsTheTaskAndPartControlsInItsPanel) 
   EXPECT_EQ(form, form->part_control->detail_control->dataGridView1->FindForm());
   EXPECT_EQ(3, form->part_control->detail_control->dataGridView1->ColumnCount());
   for (const boost::shared_ptr<hst::Control>& c :
-       {boost::shared_ptr<hst::Control>(form->task_control->label_TaskType), boost::shared_ptr<hst::Control>(form->task_control->comboBoxStartup),
-        boost::shared_ptr<hst::Control>(form->task_control->comboBoxEmergency), boost::shared_ptr<hst::Control>(form->task_control->textBox_task_name),
+       {boost::shared_ptr<hst::Control>(form->task_control->label_TaskType),
+        boost::shared_ptr<hst::Control>(form->task_control->comboBoxStartup),
+        boost::shared_ptr<hst::Control>(form->task_control->comboBoxEmergency),
+        boost::shared_ptr<hst::Control>(form->task_control->textBox_task_name),
         boost::shared_ptr<hst::Control>(form->part_control->textBox_comment)})
     EXPECT_FALSE(c->Name().empty());
+  form->Dispose();
+}
+
+TEST_F(ParameterFormTest, TheTaskControlsCombosHoldTheNewProgramFormsItemsAtTheIndexConstants) {
+  boost::shared_ptr<hst::ParameterForm> form = hst::ParameterForm::New();
+  boost::shared_ptr<hst::TaskConfigForm> config = hst::TaskConfigForm::New("/p");
+  const boost::shared_ptr<hst::ParameterTaskControl>& task = form->task_control;
+  EXPECT_EQ(config->comboBoxStartup->Items(), task->comboBoxStartup->Items());
+  EXPECT_EQ(config->comboBoxEmergency->Items(), task->comboBoxEmergency->Items());
+  const struct {
+    boost::shared_ptr<hst::ComboBox> combo;
+    int index;
+    const char* key;
+  } cases[] = {{task->comboBoxStartup, hst::TaskConfigForm::COMBOSU_STOP, "IDS_STOP"},
+               {task->comboBoxStartup, hst::TaskConfigForm::COMBOSU_START, "IDS_START"},
+               {task->comboBoxEmergency, hst::TaskConfigForm::COMBOEY_STOP, "IDS_STOP"},
+               {task->comboBoxEmergency, hst::TaskConfigForm::COMBOEY_CONTINUE, "IDS_CONTINUE"}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(2u, c.combo->Items().size());
+    c.combo->SetSelectedIndex(c.index);
+    EXPECT_EQ(hst::Resources::GetString(c.key), c.combo->SelectedItem()) << c.key;
+    c.combo->SetSelectedIndex(-1);
+  }
+  config->Dispose();
+  form->Dispose();
+}
+
+TEST_F(ParameterFormTest, TheAxisFormsGridsHaveTheDetailGridsColumnsAndOneAxisColumn) {
+  boost::shared_ptr<hst::ParameterForm_Axis> form = hst::ParameterForm_Axis::New();
+  form->Show();
+  ASSERT_EQ(3, form->dataGridView1->ColumnCount());
+  EXPECT_TRUE(form->dataGridView1->Column(0).ReadOnly);
+  EXPECT_FALSE(form->dataGridView1->Column(1).ReadOnly);
+  EXPECT_FALSE(form->dataGridView1->Column(2).ReadOnly);
+  EXPECT_EQ(1, form->dataGridView2->ColumnCount());
+  const int row = form->dataGridView1->AddRow();
+  form->dataGridView1->Row(row)->SetCell(0, hst::DataGridViewTextBoxCell::New());
+  EXPECT_FALSE(hst::Input::EditCell(*form->dataGridView1, row, 0, "x"));
+  EXPECT_EQ(0, form->dataGridView2->AddRow());
   form->Dispose();
 }
 
@@ -95,25 +140,29 @@ TEST_F(ParameterFormTest, TheAxisFormReportsCheckTogglesAndComboChoicesOfBothGri
   boost::shared_ptr<hst::ParameterForm_Axis> form = hst::ParameterForm_Axis::New();
   form->Show();
   std::vector<std::string> log;
-  form->CheckBoxCheckChanged.Add([&](hst::Component& s, hst::EventArgs&) { log.push_back("check:" + s.Name()); });
+  form->CheckBoxCheckChanged.Add(
+      [&](hst::Component& s, hst::EventArgs&) { log.push_back("check:" + s.Name()); });
   form->ComboSelectionChanged.Add([&](hst::Component& s, hst::EventArgs&) {
     log.push_back("combo:" + static_cast<hst::ComboBox&>(s).Text());
   });
   for (const boost::shared_ptr<hst::DataGridView>& grid : {form->dataGridView1, form->dataGridView2}) {
-    grid->AddColumn("a", "A");
-    grid->AddColumn("b", "B");
+    // The parameter grid's column 0 holds the read-only names.
+    const int check = grid == form->dataGridView1 ? 1 : 0;
+    while (grid->ColumnCount() < check + 2)
+      grid->AddColumn("b", "B");
     grid->AddRow();
     grid->AddRow();
-    grid->Row(0)->SetCell(0, hst::DataGridViewCheckBoxCell::New());
+    grid->Row(0)->SetCell(check, hst::DataGridViewCheckBoxCell::New());
     boost::shared_ptr<hst::DataGridViewComboBoxCell> combo = hst::DataGridViewComboBoxCell::New();
     combo->Items() = {"X", "Y"};
     grid->Row(1)->SetCell(1, combo);
-    ASSERT_TRUE(hst::Input::ToggleCell(*grid, 0, 0));
+    ASSERT_TRUE(hst::Input::ToggleCell(*grid, 0, check));
     ASSERT_TRUE(hst::Input::ChooseCellItem(*grid, 1, 1, 1));
     // A text edit is no check toggle.
-    ASSERT_TRUE(hst::Input::EditCell(*grid, 0, 1, "t"));
+    ASSERT_TRUE(hst::Input::EditCell(*grid, 0, check + 1, "t"));
   }
-  EXPECT_EQ(std::vector<std::string>({"check:dataGridView1", "combo:Y", "check:dataGridView2", "combo:Y"}), log);
+  EXPECT_EQ(std::vector<std::string>({"check:dataGridView1", "combo:Y", "check:dataGridView2", "combo:Y"}),
+            log);
   form->SetParamUnit("mm");
   EXPECT_EQ("mm", form->label_unit->Text());
   form->Dispose();

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "hst/ComboBox.h"
+#include "hst/DataGridView.h"
 #include "hst/Control.h"
+#include "hst/Resources.h"
 #include "hst/ToolStrip.h"
 
 namespace hst {
@@ -37,6 +39,22 @@ inline std::vector<std::string> SelectedOf(const std::vector<boost::shared_ptr<L
     for (const std::string& s : list->SelectedItems())
       names.push_back(s);
   return names;
+}
+
+// The start-up and emergency choices of a program, in the order of TaskConfigForm's index constants.
+inline std::vector<std::string> StartupItems() {
+  return {Resources::GetString("IDS_STOP"), Resources::GetString("IDS_START")};
+}
+inline std::vector<std::string> EmergencyItems() {
+  return {Resources::GetString("IDS_STOP"), Resources::GetString("IDS_CONTINUE")};
+}
+
+// The parameter grid's columns: name (read only), value, edit flag.
+inline void AddParameterColumns(DataGridView& grid) {
+  grid.AddColumn("Column1", "");
+  grid.AddColumn("Column2", "");
+  grid.AddColumn("Column3", "");
+  grid.Column(0).ReadOnly = true;
 }
 
 }  // namespace detail

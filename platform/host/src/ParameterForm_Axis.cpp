@@ -12,7 +12,9 @@ void ParameterForm_Axis::Initialize() {
   ToolForm::Initialize();
   SetName("parameter_form_Axis");
   dataGridView1 = detail::AddChild<DataGridView>(*this, "dataGridView1");
+  detail::AddParameterColumns(*dataGridView1);
   dataGridView2 = detail::AddChild<DataGridView>(*this, "dataGridView2");
+  dataGridView2->AddColumn("Column1", "");
   comboBox2 = detail::AddChild<ComboBox>(*this, "comboBox2");
   comboBox2->SetDropDownStyle(ComboBoxStyle::DropDownList);
   textBox_comment = detail::AddChild<TextBox>(*this, "textBox_comment");

@@ -10,10 +10,7 @@ boost::shared_ptr<ParameterPartDetailControl> ParameterPartDetailControl::New() 
 
 void ParameterPartDetailControl::Initialize() {
   dataGridView1 = detail::AddChild<DataGridView>(*this, "dataGridView1");
-  dataGridView1->AddColumn("Column1", "");
-  dataGridView1->AddColumn("Column2", "");
-  dataGridView1->AddColumn("Column3", "");
-  dataGridView1->Column(0).ReadOnly = true;
+  detail::AddParameterColumns(*dataGridView1);
   comboBox1 = detail::AddChild<ComboBox>(*this, "comboBox1");
   comboBox1->SetDropDownStyle(ComboBoxStyle::DropDownList);
   comboBox2 = detail::AddChild<ComboBox>(*this, "comboBox2");

@@ -19,8 +19,8 @@ void TaskConfigForm::Initialize() {
   // Items in the order of the index constants.
   comboBoxTaskType->SetItems({Resources::GetString("IDS_TS_NORMAL"), Resources::GetString("IDS_TS_EMERGENCY_STOP"),
                               Resources::GetString("IDS_TS_SUBROUTINE")});
-  comboBoxStartup->SetItems({Resources::GetString("IDS_STOP"), Resources::GetString("IDS_START")});
-  comboBoxEmergency->SetItems({Resources::GetString("IDS_STOP"), Resources::GetString("IDS_CONTINUE")});
+  comboBoxStartup->SetItems(detail::StartupItems());
+  comboBoxEmergency->SetItems(detail::EmergencyItems());
   for (const auto& combo : {comboBoxTaskType, comboBoxStartup, comboBoxEmergency})
     combo->SetDropDownStyle(ComboBoxStyle::DropDownList);
   button1 = detail::AddChild<Button>(*this, "button1");

@@ -315,6 +315,8 @@ class DocumentImpl : public detail::LoadableDocument {
 
   void SetTaskInfo(const TaskInfo& ci) override {
     TAVIX_GENERAL_CHECK(TaskInfo::TT_UNKNOWN != ci.m_ttype);
+    // A value that Open would refuse is never taken.
+    TAVIX_GENERAL_CHECK(IsStoredTaskInfo(ci));
     m_task_info = ci;
   }
 
