@@ -28,6 +28,7 @@
 #include "ldr/EventManager.h"
 #include "ldr/HostEventForwarder.h"
 #include "tavix/apl/WinView.h"
+#include "tavix/base/LogTracer.h"
 #include "tavix/os/CopyData.h"
 #include "tavix/os/Directory.h"
 #include "tavix/os/Module.h"
@@ -95,6 +96,8 @@ class HostPlay : public ::testing::Test {
   static constexpr const char* kTitle = "editor_main";
 
   HostPlay() {
+    // The error log opens again in this test's configuration directory at its next entry.
+    tavix::base::Terminate();
     tavix::os::SetHostDirectory(m_host.path());
     tavix::os::SetCopyDataDirectory(m_runtime.path());
     hst::Input::Reset();
