@@ -29,10 +29,11 @@ class ConnectorEditTest : public tavix::test::HandlerFixture {
 
   int ConnectorCount() {
     int count = 0;
-    view->GetDocument()->GetRepository()->Visit([&](int, const boost::shared_ptr<tavix::core::Entity>& entity) {
-      if (boost::dynamic_pointer_cast<Connector>(entity))
-        ++count;
-    });
+    view->GetDocument()->GetRepository()->Visit(
+        [&](int, const boost::shared_ptr<tavix::core::Entity>& entity) {
+          if (boost::dynamic_pointer_cast<Connector>(entity))
+            ++count;
+        });
     return count;
   }
 
@@ -122,9 +123,9 @@ TEST_F(ConnectorEditTest, SegmentDragKeepsAMovedNodeAndUndoRemovesIt) {
 TEST_F(ConnectorEditTest, ALoopToItsOwnPartKeepsItsOnlyNode) {
   Use(&gui::vpc::Operation3::Instance());
   // F's bottom (340, 60) down to (340, 90) and back to F's top: the node lies on one line with both ends.
-  boost::shared_ptr<Connector> loop =
-      Add(view, NewConnector(view, Connector::TYPE_NORMAL, Joint(parts["F"], 3), Joint(parts["F"], 1),
-                             {P(340, 90)}));
+  boost::shared_ptr<Connector> loop = Add(
+      view,
+      NewConnector(view, Connector::TYPE_NORMAL, Joint(parts["F"], 3), Joint(parts["F"], 1), {P(340, 90)}));
   view->Render();
   Selector()->SelectOnly(loop, view);
   Down(P(340, 90));
@@ -145,7 +146,8 @@ TEST_F(ConnectorEditTest, AnInterruptedDragPutsTheConnectorBack) {
   };
   const Row rows[] = {
       {"Escape", [&] { EXPECT_TRUE(Key(os::VK_ESCAPE)); }},
-      {"a mode change", [&] {
+      {"a mode change",
+       [&] {
          tavix::apl::WinView::PopHandler();
          tavix::apl::WinView::PushHandler(&gui::vpc::Operation3::Instance());
        }},

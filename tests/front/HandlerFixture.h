@@ -5,7 +5,9 @@
 // letters; the handler is pushed for the test and popped at its end, with Shift up and the snap-line
 // and grid switches as they were.
 
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,9 +20,25 @@
 namespace tavix {
 namespace test {
 
+// Runs f from inside the view's input, where its context is current (picking needs it).
+inline void InInputFront(tavix::apl::WinView* view, std::function<void(tavix::apl::WinView*)> f) {
+  struct Call : public tavix::apl::WinView::Handler {
+    bool OnLButtonDown(tavix::apl::WinView* v, const tavix::apl::WinView::MouseEventArg&) override {
+      m_f(v);
+      return true;
+    }
+    std::function<void(tavix::apl::WinView*)> m_f;
+  } call;
+  call.m_f = std::move(f);
+  tavix::apl::WinView::PushHandler(&call);
+  view->WindowProc(tavix::os::WM_LBUTTONDOWN, tavix::apl::WinView::MouseEventArg());
+  tavix::apl::WinView::PopHandler();
+}
+
 class HandlerFixture : public ChartFixture {
  public:
-  HandlerFixture() : m_grid(tavix::apl::WinView::IsGridEnabled()), m_lines(tavix::apl::WinView::IsSnapLinesEnabled()) {}
+  HandlerFixture()
+      : m_grid(tavix::apl::WinView::IsGridEnabled()), m_lines(tavix::apl::WinView::IsSnapLinesEnabled()) {}
   ~HandlerFixture() override {
     if (m_handler)
       tavix::apl::WinView::PopHandler();
@@ -67,12 +85,14 @@ class HandlerFixture : public ChartFixture {
     parts["E"] = Add(view, NewPart(view, EndPartInfo(), P(40, 240)));
     parts["B"] = Add(view, NewPart(view, ProcessInfo(), P(160, 20)));
     parts["F"] = Add(view, NewPart(view, ProcessInfo(), P(300, 20)));
-    connectors["c1"] = Add(view, NewConnector(view, Connector::TYPE_NORMAL, Joint(parts["A"], 3), Joint(parts["D"], 1)));
-    connectors["c2"] = Add(view, NewConnector(view, Connector::TYPE_TRUE, Joint(parts["D"], 3), Joint(parts["E"], 1)));
-    connectors["c3"] = Add(view, NewConnector(view, Connector::TYPE_FALSE, Joint(parts["D"], 4), Joint(parts["E"], 4),
-                                              {P(280, 140), P(280, 260)}));
-    connectors["c4"] =
-        Add(view, NewConnector(view, Connector::TYPE_NORMAL, Joint(parts["B"], 3), OnConnector(connectors["c3"], 0, 0.5)));
+    connectors["c1"] =
+        Add(view, NewConnector(view, Connector::TYPE_NORMAL, Joint(parts["A"], 3), Joint(parts["D"], 1)));
+    connectors["c2"] =
+        Add(view, NewConnector(view, Connector::TYPE_TRUE, Joint(parts["D"], 3), Joint(parts["E"], 1)));
+    connectors["c3"] = Add(view, NewConnector(view, Connector::TYPE_FALSE, Joint(parts["D"], 4),
+                                              Joint(parts["E"], 4), {P(280, 140), P(280, 260)}));
+    connectors["c4"] = Add(view, NewConnector(view, Connector::TYPE_NORMAL, Joint(parts["B"], 3),
+                                              OnConnector(connectors["c3"], 0, 0.5)));
     // Parts are laid out for picking by their first drawing.
     view->Render();
   }
@@ -154,15 +174,3 @@ class HandlerFixture : public ChartFixture {
 
 }  // namespace test
 }  // namespace tavix
-namespace tavix { namespace test {
-inline void InInputFront(tavix::apl::WinView* view, std::function<void(tavix::apl::WinView*)> f) {
-  struct Call : public tavix::apl::WinView::Handler {
-    bool OnLButtonDown(tavix::apl::WinView* v, const tavix::apl::WinView::MouseEventArg&) override { m_f(v); return true; }
-    std::function<void(tavix::apl::WinView*)> m_f;
-  } call;
-  call.m_f = f;
-  tavix::apl::WinView::PushHandler(&call);
-  view->WindowProc(tavix::os::WM_LBUTTONDOWN, tavix::apl::WinView::MouseEventArg());
-  tavix::apl::WinView::PopHandler();
-}
-}}

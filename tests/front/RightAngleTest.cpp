@@ -36,12 +36,13 @@ class RightAngleTest : public tavix::test::HandlerFixture {
     connectors["cH"] =
         Add(view, NewConnector(view, Connector::TYPE_NORMAL, Joint(parts["T1"], 4), Joint(parts["T2"], 2)));
     // The point of cH straight below U's bottom joint, half a unit on so that truncation lands on it.
-    const int x = tavix::apl::ConnectorTerminal::CalcPosition(tavix::apl::ConnectorTerminal::JOINT_CENTER_BOTTOM,
-                                                              parts["U"].get(), 0)
+    const int x = tavix::apl::ConnectorTerminal::CalcPosition(
+                      tavix::apl::ConnectorTerminal::JOINT_CENTER_BOTTOM, parts["U"].get(), 0)
                       .x;
     const P h0 = connectors["cH"]->GetVertex(0), h1 = connectors["cH"]->GetVertex(1);
-    connectors["cV"] = Add(view, NewConnector(view, Connector::TYPE_NORMAL, Joint(parts["U"], 3),
-                                              OnConnector(connectors["cH"], 0, (x - h0.x + 0.5) / (h1.x - h0.x))));
+    connectors["cV"] =
+        Add(view, NewConnector(view, Connector::TYPE_NORMAL, Joint(parts["U"], 3),
+                               OnConnector(connectors["cH"], 0, (x - h0.x + 0.5) / (h1.x - h0.x))));
     view->Render();
     Use(&gui::vpc::Operation3::Instance());
   }

@@ -36,24 +36,26 @@ class SelectionModeTest : public tavix::test::HandlerFixture {
 
   int ConnectorCount() {
     int count = 0;
-    view->GetDocument()->GetRepository()->Visit([&](int, const boost::shared_ptr<tavix::core::Entity>& entity) {
-      if (boost::dynamic_pointer_cast<Connector>(entity))
-        ++count;
-    });
+    view->GetDocument()->GetRepository()->Visit(
+        [&](int, const boost::shared_ptr<tavix::core::Entity>& entity) {
+          if (boost::dynamic_pointer_cast<Connector>(entity))
+            ++count;
+        });
     return count;
   }
 
   boost::shared_ptr<Connector> NewestConnector() {
     boost::shared_ptr<Connector> newest;
-    view->GetDocument()->GetRepository()->Visit([&](int, const boost::shared_ptr<tavix::core::Entity>& entity) {
-      if (auto c = boost::dynamic_pointer_cast<Connector>(entity)) {
-        bool known = false;
-        for (const auto& named : connectors)
-          known = known || named.second == c;
-        if (!known)
-          newest = c;
-      }
-    });
+    view->GetDocument()->GetRepository()->Visit(
+        [&](int, const boost::shared_ptr<tavix::core::Entity>& entity) {
+          if (auto c = boost::dynamic_pointer_cast<Connector>(entity)) {
+            bool known = false;
+            for (const auto& named : connectors)
+              known = known || named.second == c;
+            if (!known)
+              newest = c;
+          }
+        });
     return newest;
   }
 };
@@ -72,45 +74,90 @@ TEST_F(SelectionModeTest, GesturesSelectAndMove) {
     const char* name;
     const char* before;  // selected before the gesture
     std::vector<Step> steps;
-    const char* after;   // selected after it
-    int entries;         // undo entries made (the modified count)
-    V a_moved;           // A's origin moved by
+    const char* after;  // selected after it
+    int entries;        // undo entries made (the modified count)
+    V a_moved;          // A's origin moved by
   };
   const P a(60, 30);  // inside A, away from its joints and breakpoint mark
   const Row rows[] = {
-      {"a press on an unselected part selects it; the release changes nothing", "",
-       {{DOWN, a, false, true}, {UP, a, false, true}}, "A", 0, V(0, 0)},
-      {"a click on one of several selected parts selects it alone, without an entry", "A B",
-       {{DOWN, a, false, true}, {UP, a, false, true}}, "A", 0, V(0, 0)},
-      {"a Shift-click on one of several selected parts removes it", "A B",
-       {{DOWN, a, true, true}, {UP, a, true, true}}, "B", 0, V(0, 0)},
-      {"a Shift-press on an unselected part adds it", "B", {{DOWN, a, true, true}, {UP, a, true, true}}, "A B",
-       0, V(0, 0)},
-      {"a drag of 2 pixels each way is no move", "A",
-       {{DOWN, a, false, true}, {MOVE, a + V(2, 2), false, true}, {UP, a + V(2, 2), false, true}}, "A", 0,
+      {"a press on an unselected part selects it; the release changes nothing",
+       "",
+       {{DOWN, a, false, true}, {UP, a, false, true}},
+       "A",
+       0,
        V(0, 0)},
-      {"a drag of 3 pixels is a move", "A",
-       {{DOWN, a, false, true}, {MOVE, a + V(3, 0), false, true}, {UP, a + V(3, 0), false, true}}, "A", 1,
+      {"a click on one of several selected parts selects it alone, without an entry",
+       "A B",
+       {{DOWN, a, false, true}, {UP, a, false, true}},
+       "A",
+       0,
+       V(0, 0)},
+      {"a Shift-click on one of several selected parts removes it",
+       "A B",
+       {{DOWN, a, true, true}, {UP, a, true, true}},
+       "B",
+       0,
+       V(0, 0)},
+      {"a Shift-press on an unselected part adds it",
+       "B",
+       {{DOWN, a, true, true}, {UP, a, true, true}},
+       "A B",
+       0,
+       V(0, 0)},
+      {"a drag of 2 pixels each way is no move",
+       "A",
+       {{DOWN, a, false, true}, {MOVE, a + V(2, 2), false, true}, {UP, a + V(2, 2), false, true}},
+       "A",
+       0,
+       V(0, 0)},
+      {"a drag of 3 pixels is a move",
+       "A",
+       {{DOWN, a, false, true}, {MOVE, a + V(3, 0), false, true}, {UP, a + V(3, 0), false, true}},
+       "A",
+       1,
        V(3, 0)},
-      {"a (7, 3) drag with the grid off moves by (7, 3)", "",
-       {{DOWN, a, false, true}, {MOVE, a + V(4, 1), false, true}, {MOVE, a + V(7, 3), false, true},
+      {"a (7, 3) drag with the grid off moves by (7, 3)",
+       "",
+       {{DOWN, a, false, true},
+        {MOVE, a + V(4, 1), false, true},
+        {MOVE, a + V(7, 3), false, true},
         {UP, a + V(7, 3), false, true}},
-       "A", 1, V(7, 3)},
-      {"a drag of two selected parts moves both as one entry", "A B",
-       {{DOWN, a, false, true}, {MOVE, a + V(10, 5), false, true}, {UP, a + V(10, 5), false, true}}, "A B", 1,
+       "A",
+       1,
+       V(7, 3)},
+      {"a drag of two selected parts moves both as one entry",
+       "A B",
+       {{DOWN, a, false, true}, {MOVE, a + V(10, 5), false, true}, {UP, a + V(10, 5), false, true}},
+       "A B",
+       1,
        V(10, 5)},
-      {"a drag back to its start moves nothing", "A",
-       {{DOWN, a, false, true}, {MOVE, a + V(10, 0), false, true}, {MOVE, a, false, true},
+      {"a drag back to its start moves nothing",
+       "A",
+       {{DOWN, a, false, true},
+        {MOVE, a + V(10, 0), false, true},
+        {MOVE, a, false, true},
         {UP, a, false, true}},
-       "A", 0, V(0, 0)},
-      {"a rubber band selects what it covers", "F",
+       "A",
+       0,
+       V(0, 0)},
+      {"a rubber band selects what it covers",
+       "F",
        {{DOWN, P(30, 10), false, true}, {MOVE, P(250, 50), false, true}, {UP, P(250, 50), false, true}},
-       "A B", 0, V(0, 0)},
-      {"a rubber band with Shift toggles a selected and an unselected part", "A F",
-       {{DOWN, P(30, 10), true, true}, {MOVE, P(250, 50), true, true}, {UP, P(250, 50), true, true}}, "B F",
-       0, V(0, 0)},
-      {"a click on empty space clears the selection", "A",
-       {{DOWN, P(20, 100), false, true}, {UP, P(20, 100), false, true}}, "", 0, V(0, 0)},
+       "A B",
+       0,
+       V(0, 0)},
+      {"a rubber band with Shift toggles a selected and an unselected part",
+       "A F",
+       {{DOWN, P(30, 10), true, true}, {MOVE, P(250, 50), true, true}, {UP, P(250, 50), true, true}},
+       "B F",
+       0,
+       V(0, 0)},
+      {"a click on empty space clears the selection",
+       "A",
+       {{DOWN, P(20, 100), false, true}, {UP, P(20, 100), false, true}},
+       "",
+       0,
+       V(0, 0)},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -260,7 +307,8 @@ TEST_F(SelectionModeTest, AbandonedDrawingLeavesTheChart) {
   const Row rows[] = {
       {"Escape", [&] { EXPECT_TRUE(Key(os::VK_ESCAPE)); }},
       {"a right press in the view", [&] { EXPECT_TRUE(Send(view, os::WM_RBUTTONDOWN, P(200, 250))); }},
-      {"a mode change", [&] {
+      {"a mode change",
+       [&] {
          tavix::apl::WinView::PopHandler();
          tavix::apl::WinView::PushHandler(&gui::vpc::Operation3::Instance());
        }},
@@ -289,11 +337,11 @@ TEST_F(SelectionModeTest, AbandonedDrawingLeavesTheChart) {
 TEST_F(SelectionModeTest, ContextMenuAndDoubleClickGoThroughTheTable) {
   std::vector<std::string> calls;
   gui::FrontEndCallbacks::Instance().show_context_menu = [&](tavix::apl::WinView*,
-                                                               const tavix::apl::WinView::MouseEventArg&) {
+                                                             const tavix::apl::WinView::MouseEventArg&) {
     calls.push_back("menu " + Selected());
   };
   gui::FrontEndCallbacks::Instance().show_part_parameter = [&](tavix::apl::WinView*,
-                                                                 const tavix::apl::WinView::MouseEventArg&) {
+                                                               const tavix::apl::WinView::MouseEventArg&) {
     calls.push_back("param");
     return true;
   };
@@ -319,7 +367,8 @@ class BreakpointTest : public SelectionModeTest {
     info.m_ttype = tavix::apl::TaskInfo::TT_NORMAL;
     view->GetDocument()->SetTaskInfo(info);
     ASSERT_TRUE(view->GetDocument()->Save());
-    gui::FrontEndCallbacks::Instance().report_breakpoint = [&](bool checked, const std::string& path, int id) {
+    gui::FrontEndCallbacks::Instance().report_breakpoint = [&](bool checked, const std::string& path,
+                                                               int id) {
       reports.push_back(std::string(checked ? "B " : "C ") + std::to_string(id) +
                         (path == view->GetDocument()->GetPathName() ? "" : " elsewhere"));
     };

@@ -63,10 +63,9 @@ bool ConnectorDrawing::OnPressObject(tavix::apl::WinView* view, const Point2<int
       Connector::Type type = Connector::TYPE_UNKNOWN;
       if (!IsAcceptableAsSrc(pixel, view, nullptr, part.get(), joint, type))
         return false;
-      boost::shared_ptr<Connector> connector =
-          Connector::New(type, ConnectorTerminal(joint, part),
-                         ConnectorTerminal(view->GetSketchPlane()->ToPlane(pixel)),
-                         ConnectorProc::GetConnectorDesign(type), view->GetSketchPlane());
+      boost::shared_ptr<Connector> connector = Connector::New(
+          type, ConnectorTerminal(joint, part), ConnectorTerminal(view->GetSketchPlane()->ToPlane(pixel)),
+          ConnectorProc::GetConnectorDesign(type), view->GetSketchPlane());
       SetPickable(connector, false);
       view->GetVEScenes()->Add(connector);
       m_connector = connector;

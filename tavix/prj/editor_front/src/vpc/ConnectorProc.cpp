@@ -4,9 +4,9 @@
 
 #include "gui/IsAcceptableAs.h"
 #include "gui/PickSnap.h"
-#include "gui/vpc/LogException.h"
 #include "gui/gui_private_api.h"
 #include "gui/vpc/ConnectorPickDisableScope.h"
+#include "gui/vpc/LogException.h"
 #include "tavix/apl/Document.h"
 #include "tavix/apl/DocumentManager.h"
 #include "tavix/apl/Part.h"

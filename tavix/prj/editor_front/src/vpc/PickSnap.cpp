@@ -41,12 +41,13 @@ boost::shared_ptr<T> PickSpecified(tavix::apl::WinView* view, const Point2<int>&
 }
 
 template <class T>
-void PickSpecified(tavix::apl::WinView* view, const Point2<int>& point, std::vector<boost::shared_ptr<T> >& out) {
+void PickSpecified(tavix::apl::WinView* view, const Point2<int>& point,
+                   std::vector<boost::shared_ptr<T> >& out) {
   const int half = static_cast<int>(0.5 * PickAperture());
   std::vector<tavix::core::Scene*> scenes;
-  view->GetCore()->PickArea(Box2<int>(Point2<int>(point.x - half, point.y - half),
-                                      Point2<int>(point.x + half, point.y + half)),
-                            0, nullptr, scenes);
+  view->GetCore()->PickArea(
+      Box2<int>(Point2<int>(point.x - half, point.y - half), Point2<int>(point.x + half, point.y + half)), 0,
+      nullptr, scenes);
   for (tavix::core::Scene* scene : scenes)
     if (boost::shared_ptr<T> object = boost::dynamic_pointer_cast<T>(EntityOf(scene)))
       out.push_back(object);
@@ -58,8 +59,8 @@ template boost::shared_ptr<tavix::apl::PlanarObject> PickSpecified<tavix::apl::P
     tavix::apl::WinView*, const Point2<int>&);
 template void PickSpecified<tavix::apl::Part>(tavix::apl::WinView*, const Point2<int>&,
                                               std::vector<boost::shared_ptr<tavix::apl::Part> >&);
-template void PickSpecified<tavix::apl::PlanarObject>(tavix::apl::WinView*, const Point2<int>&,
-                                                      std::vector<boost::shared_ptr<tavix::apl::PlanarObject> >&);
+template void PickSpecified<tavix::apl::PlanarObject>(
+    tavix::apl::WinView*, const Point2<int>&, std::vector<boost::shared_ptr<tavix::apl::PlanarObject> >&);
 
 Vector2<int> GetSnapDir(tavix::apl::Navigator* navigator, const Point2<int>& lower,
                         const tavix::base::Size2<int>& size) {

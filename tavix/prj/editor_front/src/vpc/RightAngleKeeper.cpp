@@ -59,8 +59,8 @@ void Get3Vertices(bool as_src, const Connector& connector, Point2<int> (&points)
     points[i] = connector.GetVertex(as_src ? i : n - 1 - i);
 }
 
-bool RightAngleInfo0::Generate(bool as_src, const Connector& clone, const boost::shared_ptr<Connector>& current,
-                               RightAngleInfo0& info) {
+bool RightAngleInfo0::Generate(bool as_src, const Connector& clone,
+                               const boost::shared_ptr<Connector>& current, RightAngleInfo0& info) {
   if (current->VertexSize() <= 2 || clone.VertexSize() <= 2)
     return false;
   info.as_src = as_src;
@@ -175,8 +175,10 @@ void GetRightAngleCorrectionInfo(const ConnectorBackups& backups, std::vector<Ri
         continue;
       const Vector2<int> src_move = current->GetVertex(0) - clone.GetVertex(0);
       const Vector2<int> dst_move = current->GetVertex(last) - clone.GetVertex(clone_last);
-      const double src = static_cast<double>(src_move.x) * src_move.x + static_cast<double>(src_move.y) * src_move.y;
-      const double dst = static_cast<double>(dst_move.x) * dst_move.x + static_cast<double>(dst_move.y) * dst_move.y;
+      const double src =
+          static_cast<double>(src_move.x) * src_move.x + static_cast<double>(src_move.y) * src_move.y;
+      const double dst =
+          static_cast<double>(dst_move.x) * dst_move.x + static_cast<double>(dst_move.y) * dst_move.y;
       const bool first_src = src >= dst;
       RightAngleInfo0 info;
       if (RightAngleInfo0::Generate(first_src, clone, current, info) ||

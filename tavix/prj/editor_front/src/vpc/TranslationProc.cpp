@@ -4,8 +4,8 @@
 
 #include "gui/FrontEndHelpers.h"
 #include "gui/PickSnap.h"
-#include "gui/vpc/LogException.h"
 #include "gui/gui_private_api.h"
+#include "gui/vpc/LogException.h"
 #include "tavix/apl/Connector.h"
 #include "tavix/apl/Document.h"
 #include "tavix/apl/DocumentManager.h"
@@ -171,27 +171,28 @@ void TranslationProc::InitializeSinglePart(const boost::shared_ptr<Part>& part) 
   m_selected.assign(1, part);
   m_keeper.Initialize(m_view, m_selected);
   m_navigator->Attach(m_view);
-  m_view->GetDocument()->GetRepository()->Visit([&](int, const boost::shared_ptr<tavix::core::Entity>& entity) {
-    if (const Part* other = dynamic_cast<const Part*>(entity.get())) {
-      if (other != part.get())
-        m_navigator->AddRectangle(other->GetBox());
-      return;
-    }
-    const Connector* connector = dynamic_cast<const Connector*>(entity.get());
-    if (!connector)
-      return;
-    const ConnectorTerminal src = connector->GetSrcTerminal();
-    const ConnectorTerminal dst = connector->GetDstTerminal();
-    if (src.m_type == ConnectorTerminal::TYPE_PART && src.m_part_data.m_ptr.lock() == part) {
-      if (connector->NodeSize() > 0)
-        m_navigator->AddPoint(connector->GetNode(0));
-      else if (dst.m_type == ConnectorTerminal::TYPE_CONNECTOR && connector->VertexSize() > 0)
-        m_navigator->AddPoint(connector->GetVertex(connector->VertexSize() - 1));
-    }
-    if (dst.m_type == ConnectorTerminal::TYPE_PART && dst.m_part_data.m_ptr.lock() == part &&
-        connector->NodeSize() > 0)
-      m_navigator->AddPoint(connector->GetNode(connector->NodeSize() - 1));
-  });
+  m_view->GetDocument()->GetRepository()->Visit(
+      [&](int, const boost::shared_ptr<tavix::core::Entity>& entity) {
+        if (const Part* other = dynamic_cast<const Part*>(entity.get())) {
+          if (other != part.get())
+            m_navigator->AddRectangle(other->GetBox());
+          return;
+        }
+        const Connector* connector = dynamic_cast<const Connector*>(entity.get());
+        if (!connector)
+          return;
+        const ConnectorTerminal src = connector->GetSrcTerminal();
+        const ConnectorTerminal dst = connector->GetDstTerminal();
+        if (src.m_type == ConnectorTerminal::TYPE_PART && src.m_part_data.m_ptr.lock() == part) {
+          if (connector->NodeSize() > 0)
+            m_navigator->AddPoint(connector->GetNode(0));
+          else if (dst.m_type == ConnectorTerminal::TYPE_CONNECTOR && connector->VertexSize() > 0)
+            m_navigator->AddPoint(connector->GetVertex(connector->VertexSize() - 1));
+        }
+        if (dst.m_type == ConnectorTerminal::TYPE_PART && dst.m_part_data.m_ptr.lock() == part &&
+            connector->NodeSize() > 0)
+          m_navigator->AddPoint(connector->GetNode(connector->NodeSize() - 1));
+      });
 }
 
 void TranslationProc::InitializeOther() {
@@ -207,14 +208,16 @@ void TranslationProc::InitializeOther() {
     }
   m_keeper.Initialize(m_view, m_selected);
   m_navigator->Attach(m_view);
-  m_view->GetDocument()->GetRepository()->Visit([&](int, const boost::shared_ptr<tavix::core::Entity>& entity) {
-    if (const Part* part = dynamic_cast<const Part*>(entity.get()))
-      if (!part->IsSelected())
-        m_navigator->AddRectangle(part->GetBox());
-  });
+  m_view->GetDocument()->GetRepository()->Visit(
+      [&](int, const boost::shared_ptr<tavix::core::Entity>& entity) {
+        if (const Part* part = dynamic_cast<const Part*>(entity.get()))
+          if (!part->IsSelected())
+            m_navigator->AddRectangle(part->GetBox());
+      });
 }
 
-void TranslationProc::Execute(tavix::apl::WinView* view, const std::vector<boost::shared_ptr<PlanarObject> >& objects,
+void TranslationProc::Execute(tavix::apl::WinView* view,
+                              const std::vector<boost::shared_ptr<PlanarObject> >& objects,
                               const Vector2<int>& vector, bool flag) {
   RightAngleKeeper keeper;
   keeper.Initialize(view, objects);

@@ -13,7 +13,8 @@ namespace vpc {
 class ConnectorPickDisableScope : private boost::noncopyable {
  public:
   explicit ConnectorPickDisableScope(const boost::shared_ptr<tavix::apl::Connector>& connector)
-      : m_attribute(connector ? connector->GetAttribute().lock() : boost::shared_ptr<tavix::core::Attribute>()) {
+      : m_attribute(connector ? connector->GetAttribute().lock()
+                              : boost::shared_ptr<tavix::core::Attribute>()) {
     if (m_attribute)
       m_attribute->SetPickable(false);
   }

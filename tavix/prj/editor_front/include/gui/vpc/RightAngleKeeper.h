@@ -25,7 +25,8 @@ namespace gui {
 namespace vpc {
 
 // Each watched connector with a copy of it as it was before the move, in ascending entity id.
-typedef std::vector<std::pair<boost::shared_ptr<tavix::apl::Connector>, boost::shared_ptr<tavix::apl::Connector> > >
+typedef std::vector<
+    std::pair<boost::shared_ptr<tavix::apl::Connector>, boost::shared_ptr<tavix::apl::Connector> > >
     ConnectorBackups;
 
 namespace rightanglekeeper__ {
@@ -48,7 +49,8 @@ struct RightAngleInfo0 {
 
 // A straight connector that met a segment of the connector it ends on at a right angle.
 struct RightAngleInfo1 {
-  static bool Generate(const ConnectorBackups& backups, const boost::shared_ptr<tavix::apl::Connector>& current,
+  static bool Generate(const ConnectorBackups& backups,
+                       const boost::shared_ptr<tavix::apl::Connector>& current,
                        const tavix::apl::Connector& clone, RightAngleInfo1& info);
   // The terminal on the target that makes the connector straight again; false when it still is or no
   // such point of the target lies on its line.
@@ -69,7 +71,8 @@ void GetRightAngleCorrectionInfo(const ConnectorBackups& backups, std::vector<Ri
 class RightAngleKeeper {
  public:
   // Watches every connector attached (through chains too) to the moved objects, except the excluded.
-  void Initialize(tavix::apl::WinView* view, const std::vector<boost::shared_ptr<tavix::apl::PlanarObject> >& moved,
+  void Initialize(tavix::apl::WinView* view,
+                  const std::vector<boost::shared_ptr<tavix::apl::PlanarObject> >& moved,
                   const std::vector<boost::shared_ptr<tavix::apl::Connector> >& excluded =
                       std::vector<boost::shared_ptr<tavix::apl::Connector> >());
   bool IsEmpty() const { return m_move_backup.empty(); }

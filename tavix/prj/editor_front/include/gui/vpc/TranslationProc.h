@@ -8,10 +8,10 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "gui/vpc/RightAngleKeeper.h"
 #include "tavix/apl/Navigator.h"
 #include "tavix/apl/PlanarObject.h"
 #include "tavix/base/Geometry2.h"
-#include "gui/vpc/RightAngleKeeper.h"
 
 namespace tavix {
 namespace apl {
@@ -46,7 +46,8 @@ class TranslationProc {
   void Cancel();
 
   // Moves the objects by vector as a command with the corrections; the caller commits.
-  static void Execute(tavix::apl::WinView* view, const std::vector<boost::shared_ptr<tavix::apl::PlanarObject> >& objects,
+  static void Execute(tavix::apl::WinView* view,
+                      const std::vector<boost::shared_ptr<tavix::apl::PlanarObject> >& objects,
                       const tavix::base::Vector2<int>& vector, bool flag);
 
  private:
@@ -54,7 +55,8 @@ class TranslationProc {
   void InitializeOther();
   // The vector that moves the selection's boxes by the drag vector and snaps them.
   tavix::base::Vector2<int> SnappedMove();
-  void Translate(const boost::shared_ptr<tavix::apl::PlanarObject>& object, const tavix::base::Vector2<int>& v);
+  void Translate(const boost::shared_ptr<tavix::apl::PlanarObject>& object,
+                 const tavix::base::Vector2<int>& v);
   // Shifts every moved object back by the applied vector.
   void TakeBack();
 
