@@ -176,8 +176,9 @@ TEST_F(SelectionModeTest, GesturesSelectAndMove) {
     EXPECT_EQ(row.entries, Modified());
     EXPECT_EQ(0, Session());
     EXPECT_EQ(a_before + row.a_moved, Origin("A"));
-    if (std::string(row.before) == "A B")
+    if (std::string(row.before) == "A B") {
       EXPECT_EQ(Origin("B") - b_before, Origin("A") - a_before);
+    }
     // Back to the chart as it was, for the next row.
     while (Manager()->CanUndo())
       Manager()->Undo();
@@ -194,6 +195,7 @@ TEST_F(SelectionModeTest, MoveIsOneUndoEntryWithItsConnectors) {
   Move(a + V(20, 0));
   // The preview moves the part and its connector follows.
   EXPECT_EQ(P(60, 20), Origin("A"));
+  EXPECT_EQ(c1_end + V(20, 0), Vertex("c1", 0));
   Up(a + V(20, 0));
   EXPECT_EQ(P(60, 20), Origin("A"));
   EXPECT_EQ(c1_end + V(20, 0), Vertex("c1", 0));
@@ -226,6 +228,7 @@ TEST_F(SelectionModeTest, EscapeMidDragRestores) {
   Down(a);
   Move(a + V(30, 10));
   EXPECT_EQ(P(70, 30), Origin("A"));
+  EXPECT_EQ(c1_end + V(30, 10), Vertex("c1", 0));
   EXPECT_TRUE(Key(os::VK_ESCAPE));
   EXPECT_EQ(P(40, 20), Origin("A"));
   EXPECT_EQ(c1_end, Vertex("c1", 0));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gui/ConnectorRouting.h"
 #include "gui/FrontEndHelpers.h"
 #include "gui/PickSnap.h"
 #include "gui/gui_private_api.h"
@@ -96,6 +97,7 @@ void TranslationProc::OnMouseMove(const boost::shared_ptr<PlanarObject>& target,
     const Vector2<int> v = SnappedMove() - m_applied;
     Translate(part, v);
     m_applied += v;
+    RouteFollowers();
     return;
   }
   if (!m_initialized)
@@ -104,6 +106,21 @@ void TranslationProc::OnMouseMove(const boost::shared_ptr<PlanarObject>& target,
   for (const boost::shared_ptr<PlanarObject>& object : m_selected)
     Translate(object, v);
   m_applied += v;
+  RouteFollowers();
+}
+
+void TranslationProc::CollectFollowers() {
+  boost::shared_ptr<tavix::core::Repository> repository = m_view->GetDocument()->GetRepository();
+  m_entity_count = CountEntities(*repository);
+  std::vector<boost::shared_ptr<tavix::core::Entity> > entities;
+  repository->GetAll(entities);
+  m_followers.clear();
+  CollectAffected(entities, m_selected, m_followers);
+}
+
+void TranslationProc::RouteFollowers() {
+  for (const boost::shared_ptr<Connector>& connector : m_followers)
+    UpdateRecursively(m_entity_count, 0, connector);
 }
 
 Vector2<int> TranslationProc::SnappedMove() {
@@ -150,9 +167,11 @@ void TranslationProc::Cancel() {
 
 void TranslationProc::TakeBack() {
   const Vector2<int> back(-m_applied.x, -m_applied.y);
-  if (!IsZero(back))
+  if (!IsZero(back)) {
     for (const boost::shared_ptr<PlanarObject>& object : m_moved)
       Shift(*object, back);
+    RouteFollowers();
+  }
   m_applied = Vector2<int>(0, 0);
   m_moved.clear();
 }
@@ -169,6 +188,7 @@ void TranslationProc::InitializeSinglePart(const boost::shared_ptr<Part>& part) 
   m_single = true;
   m_box = part->GetBox();
   m_selected.assign(1, part);
+  CollectFollowers();
   m_keeper.Initialize(m_view, m_selected);
   m_navigator->Attach(m_view);
   m_view->GetDocument()->GetRepository()->Visit(
@@ -206,6 +226,7 @@ void TranslationProc::InitializeOther() {
       m_part_boxes.push_back(part->GetBox());
       m_box.add(part->GetBox());
     }
+  CollectFollowers();
   m_keeper.Initialize(m_view, m_selected);
   m_navigator->Attach(m_view);
   m_view->GetDocument()->GetRepository()->Visit(

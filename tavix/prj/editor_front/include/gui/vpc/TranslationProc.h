@@ -9,6 +9,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "gui/vpc/RightAngleKeeper.h"
+#include "tavix/apl/Connector.h"
 #include "tavix/apl/Navigator.h"
 #include "tavix/apl/PlanarObject.h"
 #include "tavix/base/Geometry2.h"
@@ -59,6 +60,10 @@ class TranslationProc {
                  const tavix::base::Vector2<int>& v);
   // Shifts every moved object back by the applied vector.
   void TakeBack();
+  // Collects the connectors that follow the moved objects.
+  void CollectFollowers();
+  // Routes them for the objects' current places.
+  void RouteFollowers();
 
   bool m_executed = false;
   bool m_initialized = false;
@@ -69,6 +74,8 @@ class TranslationProc {
   tavix::base::Vector2<int> m_applied;
   tavix::base::Box2<int> m_box;
   std::vector<tavix::base::Box2<int> > m_part_boxes;
+  std::vector<boost::shared_ptr<tavix::apl::Connector> > m_followers;
+  int m_entity_count = 0;
   tavix::apl::WinView* m_view;
   boost::shared_ptr<tavix::apl::Navigator> m_navigator;
   RightAngleKeeper m_keeper;
