@@ -56,9 +56,10 @@ std::vector<boost::shared_ptr<PlanarObject> > GetSelected() {
   std::vector<boost::weak_ptr<tavix::apl::SelectableEntity> > entities;
   selector->GetSelection(entities);
   PlanarObjects objects;
+  PlanarObjectSet seen;
   for (const boost::weak_ptr<tavix::apl::SelectableEntity>& entity : entities)
     if (boost::shared_ptr<PlanarObject> object = boost::dynamic_pointer_cast<PlanarObject>(entity.lock()))
-      if (std::find(objects.begin(), objects.end(), object) == objects.end())
+      if (seen.insert(object.get()).second)
         objects.push_back(object);
   if (tavix::apl::WinView* view = selector->GetView())
     if (tavix::apl::Document* document = view->GetDocument())
@@ -67,8 +68,9 @@ std::vector<boost::shared_ptr<PlanarObject> > GetSelected() {
 }
 
 bool CheckSinglePart() {
-  const std::vector<boost::shared_ptr<PlanarObject> > selected = GetSelected();
-  return selected.size() == 1 && boost::dynamic_pointer_cast<Part>(selected.front());
+  std::vector<boost::weak_ptr<tavix::apl::SelectableEntity> > entities;
+  tavix::apl::DocumentManager::Instance()->GetSelector()->GetSelection(entities);
+  return entities.size() == 1 && dynamic_cast<Part*>(entities.front().lock().get());
 }
 
 }  // namespace translationproc__
@@ -174,10 +176,11 @@ void TranslationProc::TakeBack() {
   }
   m_applied = Vector2<int>(0, 0);
   m_moved.clear();
+  m_moved_set.clear();
 }
 
 void TranslationProc::Translate(const boost::shared_ptr<PlanarObject>& object, const Vector2<int>& v) {
-  if (std::find(m_moved.begin(), m_moved.end(), object) == m_moved.end())
+  if (m_moved_set.insert(object.get()).second)
     m_moved.push_back(object);
   if (!IsZero(v))
     Shift(*object, v);

@@ -4,6 +4,7 @@
 // preview snapped to the snap lines or the grid); at the release the preview is taken back and the
 // whole move is done once as a command, followed by the right-angle corrections.
 
+#include <set>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -69,6 +70,7 @@ class TranslationProc {
   bool m_initialized = false;
   bool m_single = false;
   std::vector<boost::shared_ptr<tavix::apl::PlanarObject> > m_moved;
+  std::set<const tavix::apl::PlanarObject*> m_moved_set;
   std::vector<boost::shared_ptr<tavix::apl::PlanarObject> > m_selected;
   tavix::base::Vector2<int> m_drag;
   tavix::base::Vector2<int> m_applied;
