@@ -27,16 +27,6 @@ class ConnectorEditTest : public tavix::test::HandlerFixture {
     tavix::apl::WinView::EnableGrid(false);
   }
 
-  int ConnectorCount() {
-    int count = 0;
-    view->GetDocument()->GetRepository()->Visit(
-        [&](int, const boost::shared_ptr<tavix::core::Entity>& entity) {
-          if (boost::dynamic_pointer_cast<Connector>(entity))
-            ++count;
-        });
-    return count;
-  }
-
   P Last(const std::string& name) { return Vertex(name, connectors[name]->VertexSize() - 1); }
 
   static bool SameEnd(const ConnectorTerminal& a, const ConnectorTerminal& b) {

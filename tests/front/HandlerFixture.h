@@ -159,6 +159,16 @@ class HandlerFixture : public ChartFixture {
     const P v = connectors[name]->GetVertex(i);
     return P(v.x - m_origin.x, v.y - m_origin.y);
   }
+  // The connectors of the view's document.
+  int ConnectorCount() {
+    int count = 0;
+    view->GetDocument()->GetRepository()->Visit(
+        [&](int, const boost::shared_ptr<tavix::core::Entity>& entity) {
+          if (boost::dynamic_pointer_cast<tavix::apl::Connector>(entity))
+            ++count;
+        });
+    return count;
+  }
   int Modified() { return view->GetDocument()->GetModifiedCount(); }
   int Session() { return Manager()->GetSessionCommandCount(); }
 

@@ -34,16 +34,6 @@ class SelectionModeTest : public tavix::test::HandlerFixture {
     Use(&gui::vpc::Operation3::Instance());
   }
 
-  int ConnectorCount() {
-    int count = 0;
-    view->GetDocument()->GetRepository()->Visit(
-        [&](int, const boost::shared_ptr<tavix::core::Entity>& entity) {
-          if (boost::dynamic_pointer_cast<Connector>(entity))
-            ++count;
-        });
-    return count;
-  }
-
   boost::shared_ptr<Connector> NewestConnector() {
     boost::shared_ptr<Connector> newest;
     view->GetDocument()->GetRepository()->Visit(

@@ -117,31 +117,26 @@ void Operation3::Abandon() {
   }
 }
 
-bool Operation3::OnLButtonDown(WinView* view, const WinView::MouseEventArg& arg) {
+template <class F>
+bool Operation3::Guarded(F f) {
   try {
-    return LButtonDown(view, arg);
+    return f();
   } catch (...) {
     Abandon();
     throw;
   }
+}
+
+bool Operation3::OnLButtonDown(WinView* view, const WinView::MouseEventArg& arg) {
+  return Guarded([&] { return LButtonDown(view, arg); });
 }
 
 bool Operation3::OnLButtonUp(WinView* view, const WinView::MouseEventArg& arg) {
-  try {
-    return LButtonUp(view, arg);
-  } catch (...) {
-    Abandon();
-    throw;
-  }
+  return Guarded([&] { return LButtonUp(view, arg); });
 }
 
 bool Operation3::OnMouseMove(WinView* view, const WinView::MouseEventArg& arg) {
-  try {
-    return MouseMove(view, arg);
-  } catch (...) {
-    Abandon();
-    throw;
-  }
+  return Guarded([&] { return MouseMove(view, arg); });
 }
 
 bool Operation3::LButtonDownProcOnPlanarObject(WinView* view, const WinView::MouseEventArg& arg,

@@ -29,6 +29,23 @@ tavix::apl::SketchPlane* PlaneOf(tavix::apl::Navigator* navigator) {
   return view ? view->GetSketchPlane() : nullptr;
 }
 
+// The snap-line displacement of the target when snap lines are on and one is in range; else, with the grid
+// on, the grid's displacement of what the grid snaps at the distance; else zero.
+template <class LineTarget, class GridTarget>
+Vector2<int> Snap(tavix::apl::Navigator* navigator, const LineTarget& lines, double distance,
+                  const GridTarget& grid) {
+  if (tavix::apl::WinView::IsSnapLinesEnabled() && navigator) {
+    bool found = false;
+    const Vector2<int> v = navigator->SnapToLines(Settings()->GetSnapLinesSnapRange(), lines, &found);
+    if (found)
+      return v;
+  }
+  tavix::apl::SketchPlane* plane = PlaneOf(navigator);
+  if (tavix::apl::WinView::IsGridEnabled() && plane)
+    return plane->SnapToGrid(distance, grid);
+  return Vector2<int>(0, 0);
+}
+
 }  // namespace
 
 int PickAperture() {
@@ -65,45 +82,18 @@ template void PickSpecified<tavix::apl::PlanarObject>(
 Vector2<int> GetSnapDir(tavix::apl::Navigator* navigator, const Point2<int>& lower,
                         const tavix::base::Size2<int>& size) {
   const Box2<int> box(lower, Point2<int>(lower.x + size.width(), lower.y + size.height()));
-  if (tavix::apl::WinView::IsSnapLinesEnabled() && navigator) {
-    bool found = false;
-    const Vector2<int> v = navigator->SnapToLines(Settings()->GetSnapLinesSnapRange(), box.center(), &found);
-    if (found)
-      return v;
-  }
-  tavix::apl::SketchPlane* plane = PlaneOf(navigator);
-  if (tavix::apl::WinView::IsGridEnabled() && plane)
-    return plane->SnapToGrid(Settings()->GetGridSnapDistance1(), box);
-  return Vector2<int>(0, 0);
+  return Snap(navigator, box.center(), Settings()->GetGridSnapDistance1(), box);
 }
 
 Vector2<int> GetSnapDir(tavix::apl::Navigator* navigator, const std::vector<Box2<int> >& boxes,
                         const Box2<int>& total) {
-  if (tavix::apl::WinView::IsSnapLinesEnabled() && navigator) {
-    bool found = false;
-    const Vector2<int> v = navigator->SnapToLines(Settings()->GetSnapLinesSnapRange(), boxes, &found);
-    if (found)
-      return v;
-  }
-  tavix::apl::SketchPlane* plane = PlaneOf(navigator);
-  if (tavix::apl::WinView::IsGridEnabled() && plane)
-    return plane->SnapToGrid(Settings()->GetGridSnapDistance1(), total);
-  return Vector2<int>(0, 0);
+  return Snap(navigator, boxes, Settings()->GetGridSnapDistance1(), total);
 }
 
 namespace vpc {
 
 Vector2<int> GetSnapDir(tavix::apl::Navigator* navigator, const Point2<int>& point) {
-  if (tavix::apl::WinView::IsSnapLinesEnabled() && navigator) {
-    bool found = false;
-    const Vector2<int> v = navigator->SnapToLines(Settings()->GetSnapLinesSnapRange(), point, &found);
-    if (found)
-      return v;
-  }
-  tavix::apl::SketchPlane* plane = PlaneOf(navigator);
-  if (tavix::apl::WinView::IsGridEnabled() && plane)
-    return plane->SnapToGrid(Settings()->GetGridSnapDistance0(), point);
-  return Vector2<int>(0, 0);
+  return Snap(navigator, point, Settings()->GetGridSnapDistance0(), point);
 }
 
 bool GenerateDstTerminal2(const boost::shared_ptr<tavix::apl::Connector>& connector, const Point2<int>& point,

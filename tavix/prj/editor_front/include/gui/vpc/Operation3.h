@@ -52,6 +52,9 @@ class Operation3 : public tavix::apl::WinView::Handler {
   // After an exception: drops the procedures, the drawing and the navigator, undoes the gesture's
   // commands and forgets the gesture, so that the next press starts clean.
   void Abandon();
+  // Runs f; an exception leaving it abandons the gesture first.
+  template <class F>
+  bool Guarded(F f);
   // Drops the running drag procedures.
   void DropProcedures();
 
