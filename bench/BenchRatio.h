@@ -122,8 +122,8 @@ inline void PrintRatios() {
     char spread[32], bound[16];
     std::snprintf(spread, sizeof spread, "%.3f-%.3f", r.p25, r.p75);
     std::snprintf(bound, sizeof bound, goal ? "%.2f" : "-", goal ? goal->ratio : 0.0);
-    std::printf("%-44s %7.3f %13s %6s %4s %10.3f %10.3f %7zu  %s\n", entry.first.c_str(), r.ratio, spread, bound,
-                goal ? (r.ratio <= goal->ratio ? "yes" : "NO") : "", r.ours_ms, r.base_ms, r.samples,
+    std::printf("%-44s %7.3f %13s %6s %4s %10.3f %10.3f %7zu  %s\n", entry.first.c_str(), r.ratio, spread,
+                bound, goal ? (r.ratio <= goal->ratio ? "yes" : "NO") : "", r.ours_ms, r.base_ms, r.samples,
                 goal ? goal->figure : "");
   }
   std::fflush(stdout);
@@ -132,13 +132,13 @@ inline void PrintRatios() {
 }  // namespace bench
 }  // namespace tavix
 
-#define TAVIX_BENCH_MAIN()                                             \
-  int main(int argc, char** argv) {                                    \
-    benchmark::Initialize(&argc, argv);                                \
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))            \
-      return 1;                                                        \
-    benchmark::RunSpecifiedBenchmarks();                               \
-    benchmark::Shutdown();                                             \
-    tavix::bench::PrintRatios();                                       \
-    return 0;                                                          \
+#define TAVIX_BENCH_MAIN()                                  \
+  int main(int argc, char** argv) {                         \
+    benchmark::Initialize(&argc, argv);                     \
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) \
+      return 1;                                             \
+    benchmark::RunSpecifiedBenchmarks();                    \
+    benchmark::Shutdown();                                  \
+    tavix::bench::PrintRatios();                            \
+    return 0;                                               \
   }

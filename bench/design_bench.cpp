@@ -50,7 +50,8 @@ const std::string& Scratch() {
 }
 
 boost::shared_ptr<tavix::apl::ConnectorDesign> NewDesign(bool branch) {
-  const boost::shared_ptr<tavix::apl::ConnectorDesign> design = boost::make_shared<tavix::apl::ConnectorDesign>();
+  const boost::shared_ptr<tavix::apl::ConnectorDesign> design =
+      boost::make_shared<tavix::apl::ConnectorDesign>();
   design->m_stroke = tavix::glps::Stroke(tavix::test::Rgba(150, 150, 255, 230), 5);
   design->m_src_text_box.m_font_name = "MS Gothic";
   design->m_src_text_box.m_font_size = 8;
@@ -64,7 +65,8 @@ boost::shared_ptr<tavix::apl::ConnectorDesign> NewDesign(bool branch) {
 // part i.
 boost::shared_ptr<tavix::apl::detail::LoadableDocument> Chart(int parts) {
   tavix::apl::SetDefaultFontname("MS Gothic");
-  const boost::shared_ptr<tavix::apl::detail::LoadableDocument> document = tavix::apl::detail::NewLoadableDocument();
+  const boost::shared_ptr<tavix::apl::detail::LoadableDocument> document =
+      tavix::apl::detail::NewLoadableDocument();
   tavix::apl::TaskInfo info;
   info.m_ttype = tavix::apl::TaskInfo::TT_NORMAL;
   document->SetTaskInfo(info);
@@ -96,9 +98,9 @@ void SavePlain(const boost::shared_ptr<tavix::core::Repository>& repository, con
 }
 
 // Enough samples of each size for a median against the noise of flushing: 10 to 15 seconds a size.
-#define TAVIX_DESIGN_SIZES(bm)                                               \
-  BENCHMARK(bm)->Arg(1000)->Iterations(40)->Unit(benchmark::kMillisecond);   \
-  BENCHMARK(bm)->Arg(5000)->Iterations(15)->Unit(benchmark::kMillisecond);   \
+#define TAVIX_DESIGN_SIZES(bm)                                             \
+  BENCHMARK(bm)->Arg(1000)->Iterations(40)->Unit(benchmark::kMillisecond); \
+  BENCHMARK(bm)->Arg(5000)->Iterations(15)->Unit(benchmark::kMillisecond); \
   BENCHMARK(bm)->Arg(10000)->Iterations(9)->Unit(benchmark::kMillisecond)
 
 std::string Name(const char* function, int parts) {

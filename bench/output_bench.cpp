@@ -158,7 +158,8 @@ boost::shared_ptr<tavix::core::Repository> Chart() {
   auto link = [&](apl::Connector::Type type, std::size_t from, std::size_t to) {
     typedef apl::ConnectorTerminal Terminal;
     repository->Add(apl::Connector::New(type, Terminal(Terminal::JOINT_CENTER_BOTTOM, parts[from]),
-                                        Terminal(Terminal::JOINT_CENTER_TOP, parts[to]), line_design, nullptr));
+                                        Terminal(Terminal::JOINT_CENTER_TOP, parts[to]), line_design,
+                                        nullptr));
   };
   for (std::size_t i = 0; i + 2 < parts.size(); ++i) {
     if (i % 5 == 0) {

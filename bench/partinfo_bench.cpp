@@ -25,7 +25,9 @@ const int kParts = 5000;
 
 // Boost's own input archive learns to make every record class through a pointer.
 void EnablePlainLoading() {
-#define X(T) boost::serialization::singleton<boost::archive::detail::pointer_iserializer<boost::archive::xml_iarchive, T> >::get_const_instance();
+#define X(T)                       \
+  boost::serialization::singleton< \
+      boost::archive::detail::pointer_iserializer<boost::archive::xml_iarchive, T> >::get_const_instance();
   TAVIX_EVERY_PART_INFO(X)
 #undef X
 }

@@ -30,9 +30,9 @@ class WinView : public tavix::base::Interface {
   struct MouseEventArg {
     MouseEventArg();
 
-    std::int16_t m_delta;               // wheel delta (WM_MOUSEWHEEL), positive away from the user
-    int m_key;                          // virtual-key code (WM_KEYDOWN)
-    tavix::base::Point2<int> m_point;   // pointer position in client pixels
+    std::int16_t m_delta;              // wheel delta (WM_MOUSEWHEEL), positive away from the user
+    int m_key;                         // virtual-key code (WM_KEYDOWN)
+    tavix::base::Point2<int> m_point;  // pointer position in client pixels
   };
 
   // An input handler of the stack. A message that an operation does not handle goes to the handler

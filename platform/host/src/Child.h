@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "hst/ComboBox.h"
-#include "hst/DataGridView.h"
 #include "hst/Control.h"
+#include "hst/DataGridView.h"
 #include "hst/Resources.h"
 #include "hst/ToolStrip.h"
 

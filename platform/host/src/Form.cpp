@@ -448,7 +448,8 @@ void Form::LayoutMdi(MdiLayout layout) {
     const boost::shared_ptr<Form>& c = children[i];
     c->SetWindowState(FormWindowState::Normal);
     if (layout == MdiLayout::Cascade) {
-      c->SetBounds(Rectangle(i * s_cascade_step, i * s_cascade_step, area.Width * 3 / 4, area.Height * 3 / 4));
+      c->SetBounds(
+          Rectangle(i * s_cascade_step, i * s_cascade_step, area.Width * 3 / 4, area.Height * 3 / 4));
     } else if (layout == MdiLayout::TileVertical) {
       const int left = i * area.Width / n;
       const int right = (i + 1) * area.Width / n;

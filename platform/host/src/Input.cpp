@@ -382,7 +382,8 @@ bool Input::DragTo(Control& target, const Point& p) {
     }
     if (target.IsDisposed())
       return;
-    DragEventArgs e(s_drag.data, screen.X, screen.Y, DragDropEffects_Copy | DragDropEffects_Move, s_drag.effect);
+    DragEventArgs e(s_drag.data, screen.X, screen.Y, DragDropEffects_Copy | DragDropEffects_Move,
+                    s_drag.effect);
     target.OnDragOver(e);
     s_drag.effect = e.Effect;
   });

@@ -17,7 +17,8 @@ void TaskConfigForm::Initialize() {
   comboBoxStartup = detail::AddChild<ComboBox>(*this, "comboBoxStartup");
   comboBoxEmergency = detail::AddChild<ComboBox>(*this, "comboBoxEmergency");
   // Items in the order of the index constants.
-  comboBoxTaskType->SetItems({Resources::GetString("IDS_TS_NORMAL"), Resources::GetString("IDS_TS_EMERGENCY_STOP"),
+  comboBoxTaskType->SetItems({Resources::GetString("IDS_TS_NORMAL"),
+                              Resources::GetString("IDS_TS_EMERGENCY_STOP"),
                               Resources::GetString("IDS_TS_SUBROUTINE")});
   comboBoxStartup->SetItems(detail::StartupItems());
   comboBoxEmergency->SetItems(detail::EmergencyItems());

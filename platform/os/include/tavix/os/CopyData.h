@@ -72,8 +72,7 @@ int FindCopyDataEndpoint(const std::string& title);
 // Sends one message to the endpoint of title and waits for its result (*result, when given). Connecting,
 // writing and waiting for the reply take at most the send timeout in all; meanwhile this process's own
 // endpoints are served (nested sends allowed up to a bounded depth, beyond which the wait only waits).
-int SendCopyData(const std::string& title, const CopyDataMessage& message,
-                 std::intptr_t* result = nullptr);
+int SendCopyData(const std::string& title, const CopyDataMessage& message, std::intptr_t* result = nullptr);
 
 // The whole bound of one send in milliseconds (default 3000), and the bound within which a received
 // message must arrive completely once its connection was accepted (default 1000). Values < 1 become 1.
@@ -86,10 +85,10 @@ int GetCopyDataReceiveTimeout();
 // its connection (a send that timed out) is dropped.
 //
 // For the host's loop: the descriptors to wait on for reading (listening sockets and open connections,
-// idle ones included), and the call that serves what arrived. ServeCopyData waits at most timeout_ms (0: does not wait,
-// negative: until something is served) and returns the number of messages dispatched. A loop that waits
-// on the descriptors itself calls ServeCopyData(0) when one is ready and at least once per receive timeout
-// while connections are open, so that a stalled one is dropped in time.
+// idle ones included), and the call that serves what arrived. ServeCopyData waits at most timeout_ms (0: does
+// not wait, negative: until something is served) and returns the number of messages dispatched. A loop that
+// waits on the descriptors itself calls ServeCopyData(0) when one is ready and at least once per receive
+// timeout while connections are open, so that a stalled one is dropped in time.
 std::vector<int> GetCopyDataDescriptors();
 int ServeCopyData(int timeout_ms = 0);
 
