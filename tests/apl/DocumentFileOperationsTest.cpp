@@ -14,8 +14,10 @@
 #include "DocumentFixture.h"
 #include "FileStepFault.h"
 #include "TiiFixture.h"
+#include "fixtures/DirectorySnapshot.h"
 #include "fixtures/HeldElsewhere.h"
 #include "fixtures/PartSamples.h"
+#include "fixtures/ProgramIds.h"
 #include "fixtures/XmlTree.h"
 #include "tavix/apl/Connector.h"
 #include "tavix/apl/ConnectorDesign.h"
@@ -39,46 +41,13 @@ namespace {
 using tavix::apl::Document;
 using tavix::apl::TaskInfo;
 using tavix::apl::TiiManager;
+using tavix::test::DesignTaskId;
 using tavix::test::Entry;
+using tavix::test::Files;
+using tavix::test::Names;
+using tavix::test::OutputTaskId;
 using tavix::test::ReadFile;
-
-typedef std::map<std::string, std::string> Files;
-
-// Every file of a directory with its content.
-Files Snapshot(const std::string& dir) {
-  std::vector<std::string> names;
-  tavix::os::ListDirectory(dir, "*", names);
-  Files files;
-  for (const std::string& name : names) {
-    struct stat st;
-    if (::lstat((dir + "/" + name).c_str(), &st) != 0)
-      continue;
-    if (S_ISDIR(st.st_mode))
-      files[name + "/"] = "";
-    else if (S_ISREG(st.st_mode))
-      files[name] = ReadFile(dir + "/" + name);
-    else  // a link or a FIFO: never followed or read
-      files[name] = S_ISLNK(st.st_mode) ? "(link)" : "(special)";
-  }
-  return files;
-}
-
-std::vector<std::string> Names(const Files& files) {
-  std::vector<std::string> names;
-  for (const auto& file : files)
-    names.push_back(file.first);
-  return names;
-}
-
-// The task id a design file and a controller program carry.
-std::string DesignTaskId(const std::string& path) {
-  return tavix::test::ParseXml(ReadFile(path)).Path("DocumentImpl/m_uuid").text;
-}
-std::string OutputTaskId(const std::string& path) {
-  const std::string text = ReadFile(path);
-  const std::string::size_type at = text.find("taskID=");
-  return at == std::string::npos ? std::string() : text.substr(at + 7, 36);
-}
+using tavix::test::Snapshot;
 
 // Programs in "prj/" (and "other/") saved with a task type, with task images and their index.
 class DocumentFileOperationsTest : public tavix::test::TiiFixture {
@@ -348,12 +317,20 @@ TEST_F(DocumentFileOperationsTest, AnOpenDocumentRenamesThroughTheFilesAndHoldsT
 
   ASSERT_TRUE(doc->Rename(Design("c")));
   EXPECT_EQ(Design("c"), doc->GetPathName());
-  EXPECT_EQ(id, doc->GetTaskID());
-  EXPECT_NE(id, DesignTaskId(Design("c")));
+  // The rewrite gave the stored program a new task id, and the document took it.
+  const std::string renamed_id = DesignTaskId(Design("c"));
+  EXPECT_NE(id, renamed_id);
+  EXPECT_EQ(renamed_id, OutputTaskId(Output("c")));
+  EXPECT_EQ(renamed_id, doc->GetTaskID());
   EXPECT_TRUE(tavix::os::IsHeldDenyWrite(Design("c")));
   EXPECT_TRUE(tavix::os::IsHeldDenyWrite(Output("c")));
   EXPECT_FALSE(Exists(Design("a")));
   EXPECT_TRUE(Exists(Dir() + "c_0_0.jpg"));
+  // An unmodified save keeps that id instead of writing the old one back.
+  ASSERT_TRUE(doc->Save());
+  EXPECT_EQ(renamed_id, DesignTaskId(Design("c")));
+  EXPECT_EQ(renamed_id, OutputTaskId(Output("c")));
+  EXPECT_EQ(renamed_id, doc->GetTaskID());
 }
 
 TEST_F(DocumentFileOperationsTest, GetTaskInfoNeedsAReadableDesignFile) {

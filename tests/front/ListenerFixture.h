@@ -66,8 +66,11 @@ class ListenerFixture : public HostPlay {
 
   // Puts a part into the view as one user action (one undo entry), then refreshes as after an input.
   boost::shared_ptr<tavix::apl::Part> AddPart(tavix::apl::WinView* view, int x = 100, int y = 100) {
-    boost::shared_ptr<tavix::apl::PartInfo> info =
-        tavix::apl::GeneratePartInfo(tavix::apl::PartType::PT_IO_BIT_OUTPUT);
+    return AddPart(view, tavix::apl::GeneratePartInfo(tavix::apl::PartType::PT_IO_BIT_OUTPUT), x, y);
+  }
+  boost::shared_ptr<tavix::apl::Part> AddPart(tavix::apl::WinView* view,
+                                              const boost::shared_ptr<tavix::apl::PartInfo>& info, int x,
+                                              int y) {
     boost::shared_ptr<tavix::apl::Part> part = tavix::apl::Part::New(
         info, tavix::apl::Setting::Instance()->GetDefaultDesign(), view->GetSketchPlane());
     part->SetOrigin(tavix::base::Point2<int>(x, y));
@@ -78,6 +81,17 @@ class ListenerFixture : public HostPlay {
   }
 
   int Modified(tavix::apl::WinView* view) { return view->GetDocument()->GetModifiedCount(); }
+
+  // A design file's text with the document's own class version made newer than this editor knows.
+  static std::string NewerVersion(std::string text) {
+    const std::string::size_type at =
+        text.find("version=\"", text.find("<m_document") == std::string::npos ? text.find("class_id")
+                                                                              : text.find("<m_document"));
+    EXPECT_NE(std::string::npos, at);
+    if (at != std::string::npos)
+      text.replace(at, text.find('"', at + 9) - at + 1, "version=\"999\"");
+    return text;
+  }
 };
 
 }  // namespace test

@@ -75,14 +75,7 @@ TEST_F(ProgramsTest, ADesignFileOfANewerVersionShowsTheVersionBox) {
   StartEditor();
   ASSERT_TRUE(NewProgram("old"));
   Command("close_all", true);
-  std::string text = ReadText(DesignPath("old"));
-  // The document's own class version, made newer than this editor knows.
-  const std::string::size_type at =
-      text.find("version=\"", text.find("<m_document") == std::string::npos ? text.find("class_id")
-                                                                            : text.find("<m_document"));
-  ASSERT_NE(std::string::npos, at);
-  text.replace(at, text.find('"', at + 9) - at + 1, "version=\"999\"");
-  WriteText(DesignPath("old"), text);
+  WriteText(DesignPath("old"), NewerVersion(ReadText(DesignPath("old"))));
   ldr::EventManager::Instance().OpenAllPrg();
   EXPECT_TRUE(m_main->MdiChildren().empty());
   EXPECT_EQ((std::vector<std::string>{"IDS_MSG_DOCUMENT_OPEN_VERSION_EXCEPTION"}), Boxes());

@@ -20,6 +20,7 @@
 #include <boost/serialization/split_member.hpp>
 #include <boost/serialization/version.hpp>
 #include <boost/uuid/random_generator.hpp>
+#include <boost/uuid/string_generator.hpp>
 #include <boost/uuid/uuid.hpp>
 #include <boost/uuid/uuid_io.hpp>
 #include <boost/uuid/uuid_serialize.hpp>
@@ -246,11 +247,16 @@ class DocumentImpl : public detail::LoadableDocument {
   TaskInfo GetTaskInfo() const override { return m_task_info; }
 
   // The files move and are rewritten while the document keeps holding them (a lock follows its file),
-  // so no one else can open the program meanwhile. True when both are locked under the new name.
+  // so no one else can open the program meanwhile. The document takes the task id that the rewrite
+  // wrote, so that its next save agrees with the stored files. True when both are locked under the new
+  // name.
   bool Rename(const std::string& new_path) override {
     const detail::HeldFiles held{&m_design_file.m_fp, &m_output_file.m_fp};
-    if (!detail::RenameProgram(m_design_file.m_file_name, new_path, &held))
+    std::string written_id;
+    if (!detail::RenameProgram(m_design_file.m_file_name, new_path, &held, &written_id))
       return false;
+    if (!written_id.empty())
+      m_uuid = boost::uuids::string_generator()(written_id);
     m_design_file.m_file_name = new_path;
     m_output_file.m_file_name = OutputPathOf(new_path);
     if (!m_design_file.IsLocked() && m_design_file.Relock() != 0)

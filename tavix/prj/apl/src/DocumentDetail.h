@@ -36,9 +36,10 @@ class LoadableDocument : public Document {
 boost::shared_ptr<LoadableDocument> NewLoadableDocument();
 
 // Document::Rename; held (may be null) are the locks of the open document of the program, which stay
-// held throughout.
+// held throughout. task_id (may be null) gets the task id that the rewrite of a saved program wrote,
+// and stays as it is for a program never saved.
 bool RenameProgram(const std::string& old_design_path, const std::string& new_design_path,
-                   const HeldFiles* held);
+                   const HeldFiles* held, std::string* task_id = nullptr);
 
 // The controller program's path of a design path.
 std::string OutputPathName(const std::string& design_path);

@@ -145,7 +145,7 @@ bool Document::Rename(const std::string& old_design_path, const std::string& new
 namespace detail {
 
 bool RenameProgram(const std::string& old_design_path, const std::string& new_design_path,
-                   const HeldFiles* held) {
+                   const HeldFiles* held, std::string* task_id) {
   TAVIX_TRY {
     const std::string old_output_path_name = OutputPathName(old_design_path);
     const std::string new_output_path_name = OutputPathName(new_design_path);
@@ -166,6 +166,7 @@ bool RenameProgram(const std::string& old_design_path, const std::string& new_de
     const std::string design_before = saved ? ReadWhole(old_design_path) : std::string();
     const std::string output_before = saved && has_output ? ReadWhole(old_output_path_name) : std::string();
 
+    std::string written_id;
     UndoList undo;
     TAVIX_STEP_CHECK(
         !StepFails() && 0 == tavix::os::RenameNoReplace(old_design_path, new_design_path, own_design),
@@ -200,12 +201,14 @@ bool RenameProgram(const std::string& old_design_path, const std::string& new_de
         TAVIX_GENERAL_CHECK(doc->Load( new_design_path, NULL ));
         TAVIX_GENERAL_CHECK(doc->SaveAsHolding( new_design_path, *held ));
         // clang-format on
+        written_id = doc->GetTaskID();
       } else {
         const boost::shared_ptr<Document> doc = Document::New();
         // clang-format off
         TAVIX_GENERAL_CHECK(doc->Open( new_design_path, NULL ));
         TAVIX_GENERAL_CHECK(doc->SaveAs( new_design_path ));
         // clang-format on
+        written_id = doc->GetTaskID();
       }
       CheckStep();
     }
@@ -213,6 +216,8 @@ bool RenameProgram(const std::string& old_design_path, const std::string& new_de
     TAVIX_GENERAL_CHECK(TiiManager::Rename( old_design_path, new_design_path ));
     // clang-format on
     undo.Done();
+    if (task_id && !written_id.empty())
+      *task_id = written_id;
     return true;
   }
   TAVIX_CATCH(return false);
