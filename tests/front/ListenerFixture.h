@@ -41,19 +41,25 @@ class ListenerFixture : public HostPlay {
     return item && hst::Input::Click(*item);
   }
 
-  // A new normal program through the new-program form; its task window.
-  boost::shared_ptr<hst::TaskForm> NewProgram(const std::string& name) {
+  // A new program (a normal one unless the task-type index says otherwise) through the new-program
+  // form, answered by a click on its OK button; its task window, null when none opened.
+  boost::shared_ptr<hst::TaskForm> NewProgram(const std::string& name,
+                                              int task_type = hst::TaskConfigForm::COMBOTT_NORMAL) {
+    const std::size_t before = m_main->MdiChildren().size();
     m_responder->QueueDialog(
-        [name](hst::Form& form) {
+        [name, task_type](hst::Form& form) {
           hst::TaskConfigForm& config = dynamic_cast<hst::TaskConfigForm&>(form);
           config.textBox1->SetText(name);
-          hst::Input::Choose(*config.comboBoxTaskType, hst::TaskConfigForm::COMBOTT_NORMAL);
-          hst::Input::Choose(*config.comboBoxStartup, hst::TaskConfigForm::COMBOSU_STOP);
-          hst::Input::Choose(*config.comboBoxEmergency, hst::TaskConfigForm::COMBOEY_STOP);
+          hst::Input::Choose(*config.comboBoxTaskType, task_type);
+          if (task_type == hst::TaskConfigForm::COMBOTT_NORMAL) {
+            hst::Input::Choose(*config.comboBoxStartup, hst::TaskConfigForm::COMBOSU_STOP);
+            hst::Input::Choose(*config.comboBoxEmergency, hst::TaskConfigForm::COMBOEY_STOP);
+          }
+          EXPECT_TRUE(hst::Input::Click(*config.button1)) << name;
         },
-        hst::DialogResult::OK);
+        hst::DialogResult::None);
     Command("new");
-    return Active();
+    return m_main->MdiChildren().size() > before ? Active() : boost::shared_ptr<hst::TaskForm>();
   }
 
   boost::shared_ptr<hst::TaskForm> Active() {

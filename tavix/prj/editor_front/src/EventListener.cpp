@@ -9,6 +9,7 @@
 #include "gui/ContMenuListener.h"
 #include "gui/DesignGroups.h"
 #include "gui/FrontEndHelpers.h"
+#include "gui/HandlerGuard.h"
 #include "gui/MessageTransceiver.h"
 #include "gui/ParameterListener.h"
 #include "gui/ProgramDialogs.h"
@@ -55,41 +56,9 @@
 #include "tavix/os/Number.h"
 #include "tavix/os/Text.h"
 
-// A guarded handler: an exception of any kind is logged, the history is made whole again (no session
-// left open by a throwing edit) and the fatal box shows the handler's code.
-#define GUI_GUARD_BEGIN TAVIX_TRY {
-#define GUI_GUARD_END(code)                                                         \
-  }                                                                                 \
-  TAVIX_CATCH_WITH(                                                                 \
-      catch (hst::Exception & host_caught_) {                                       \
-        ::gui::eventlistener__::LogHostException(host_caught_, __FILE__, __LINE__); \
-        ::gui::eventlistener__::Failed(code);                                       \
-      },                                                                            \
-      ::gui::eventlistener__::Failed(code))
-
 namespace gui {
 
 namespace eventlistener__ {
-
-void LogHostException(const hst::Exception& e, const char* file, unsigned int line) {
-  std::string text = e.Message();
-  try {
-    text = tavix::os::Utf8ToSystem(text);
-  } catch (...) {
-  }
-  tavix::base::detail::ExceptionProc(text, file, line);
-}
-
-void Failed(int code) {
-  try {
-    tavix::apl::DocumentManager::Instance()->ValidateHistory();
-  } catch (...) {
-  }
-  try {
-    ShowFatalErrorMessage(code);
-  } catch (...) {
-  }
-}
 
 // The item's text is the resource text of the command word's tool button or, failing that, its menu item.
 bool IsEqualMenu(const hst::MainForm& main_form, const std::string& text, const std::string& word) {
