@@ -6,6 +6,7 @@
 #include "front/HostPlay.h"
 #include "gui/EventListener.h"
 #include "gui/FrontEndCallbacks.h"
+#include "gui/vpc/Operation3.h"
 #include "tavix/apl/DocumentManager.h"
 #include "tavix/apl/PartInfoHooks.h"
 #include "tavix/apl/Setting.h"
@@ -142,10 +143,8 @@ TEST_F(StartupTest, AfterTerminateNothingOfTheEditorIsLeft) {
   tavix::apl::WinView::Handler* bottom = tavix::apl::WinView::TopHandler();
   ASSERT_TRUE(Start());
   EXPECT_GT(tavix::test::HubSubscribers(), 0);
-#if __has_include("gui/vpc/Operation3.h")
   // The selection mode lies above the default handler.
-  EXPECT_NE(bottom, tavix::apl::WinView::TopHandler());
-#endif
+  EXPECT_EQ(&gui::vpc::Operation3::Instance(), tavix::apl::WinView::TopHandler());
   EXPECT_TRUE(static_cast<bool>(gui::FrontEndCallbacks::Instance().update_menu));
   // An option changed through the host is saved at shutdown.
   ldr::EventManager::Instance().SetInquireStartupSetting(false);

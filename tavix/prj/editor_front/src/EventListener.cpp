@@ -18,17 +18,10 @@
 #include "gui/ViewDragger.h"
 #include "gui/ViewScroller.h"
 #include "gui/gui_private_api.h"
-// The mode handlers join the front end apart from the listener; until they are there the listener runs
-// without a mode (the view's default handler alone) and moves the selection by the plain verb.
-#if __has_include("gui/vpc/Operation3.h")
 #include "gui/vpc/Operation1.h"
 #include "gui/vpc/Operation2.h"
 #include "gui/vpc/Operation3.h"
 #include "gui/vpc/TranslationProc.h"
-#define GUI_HAS_MODE_HANDLERS 1
-#else
-#define GUI_HAS_MODE_HANDLERS 0
-#endif
 #include "hst/Button.h"
 #include "hst/Exception.h"
 #include "hst/FormReplace.h"
@@ -130,19 +123,13 @@ int ClampPartValue(double value) {
   return static_cast<int>(value);
 }
 
-// The handler of a mode word; null while the modes are not built.
+// The handler of a mode word (selection, connector or hand).
 tavix::apl::WinView::Handler* ModeHandler(const std::string& word) {
-#if GUI_HAS_MODE_HANDLERS
-  if (word == "selection_mode")
-    return &vpc::Operation3::Instance();
   if (word == "connector_mode")
     return &vpc::Operation1::Instance();
   if (word == "hand_mode")
     return &vpc::Operation2::Instance();
-#else
-  (void)word;
-#endif
-  return nullptr;
+  return &vpc::Operation3::Instance();
 }
 
 // Makes the view of a task window's panel for a new (info given) or an existing program.
@@ -190,10 +177,8 @@ EventListener& EventListener::Instance() {
 EventListener::EventListener() = default;
 
 void EventListener::Initialize(const boost::shared_ptr<hst::MainForm>& main_form) {
-  if (tavix::apl::WinView::Handler* selection = ModeHandler("selection_mode")) {
-    tavix::apl::WinView::PushHandler(selection);
-    m_handler_pushed = true;
-  }
+  tavix::apl::WinView::PushHandler(&vpc::Operation3::Instance());
+  m_handler_pushed = true;
   m_main_form.reset();
   m_debugger_seen = true;
   m_task2view.clear();
@@ -591,11 +576,7 @@ void EventListener::MoveSelection(tavix::apl::WinView* view, const tavix::base::
             boost::dynamic_pointer_cast<tavix::apl::PlanarObject>(entity.lock()))
       objects.push_back(object);
   SessionGrowth growth;
-#if GUI_HAS_MODE_HANDLERS
   vpc::TranslationProc::Execute(view, objects, offset, true);
-#else
-  Translate(objects, offset, true);
-#endif
   growth.Commit();
   view->Render();
 }
@@ -734,9 +715,9 @@ void EventListener::OnMainToolChanged(hst::Component& sender, hst::EventArgs& /*
 }
 
 void EventListener::SwitchMode(const std::string& word) {
-  tavix::apl::WinView::Handler* handler = ModeHandler(word);
-  if (!handler || !m_handler_pushed)
+  if (!m_handler_pushed)
     return;
+  tavix::apl::WinView::Handler* handler = ModeHandler(word);
   tavix::apl::WinView::PopHandler();
   SetChecked(m_main_form->toolStripButton_selection_mode, word == "selection_mode");
   SetChecked(m_main_form->toolStripButton_connector_mode, word == "connector_mode");
