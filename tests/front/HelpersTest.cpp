@@ -1,5 +1,6 @@
-// The front end's helpers: host texts, task windows of views, task titles, design paths, the fatal-error
-// box, resource-name lists, colours, the file-unlock scope, the value holder and the call-back table.
+// The front end's helpers: host texts, task windows of views, task titles, design paths, program names
+// and the key filter of their boxes, the fatal-error box, resource-name lists, colours, the file-unlock
+// scope, the value holder and the call-back table.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,8 @@
 #include "gui/FrontEndCallbacks.h"
 #include "gui/FrontEndHelpers.h"
 #include "gui/UnlockFileScope.h"
+#include "hst/Clipboard.h"
+#include "hst/TextBox.h"
 #include "tavix/apl/Document.h"
 
 namespace {
@@ -64,6 +67,94 @@ TEST_F(HelpersTest, DesignPathsJoinTheProjectDirectoryWithOneSlash) {
   EXPECT_EQ(m_project.path() + "/\xE6\x97\xA5.design", gui::GeneratePathName2("\xE6\x97\xA5"));
   manager->SetDirectory("/");
   EXPECT_EQ("/main.design", gui::GeneratePathName("main"));
+}
+
+// A program name, the project directory it is checked in, and whether it can be saved.
+struct NameCase {
+  const char* name;
+  std::string directory;  // empty: the fixture's project directory
+  std::string program;
+  bool valid;
+};
+
+TEST_F(HelpersTest, ProgramNamesRefuseFileNameCharactersDotsControlsAndLengths) {
+  const std::string e_acute = "\xC3\xA9";  // 2 bytes
+  const std::string sun = "\xE6\x97\xA5";  // 3 bytes
+  const auto times = [](const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i)
+      out += s;
+    return out;
+  };
+  // "/" + name + ".design" leaves the name's own limits to show; a directory of 247 characters gives
+  // "/<247>/abc.design", 259 characters, and one more reaches 260.
+  const std::string root = "/";
+  const std::vector<NameCase> cases = {
+      {"plain", "", "main", true},
+      {"digits, space, dash and underscore", "", "task 01-a_b", true},
+      {"Japanese", "", sun + sun, true},
+      {"empty", "", "", false},
+      {"backslash", "", "a\\b", false},
+      {"slash", "", "a/b", false},
+      {"colon", "", "a:b", false},
+      {"star", "", "a*b", false},
+      {"question mark", "", "a?b", false},
+      {"double quote", "", "a\"b", false},
+      {"less than", "", "a<b", false},
+      {"greater than", "", "a>b", false},
+      {"bar", "", "a|b", false},
+      {"a dot inside", "", "v1.2", false},
+      {"a dot at the end", "", "main.", false},
+      {"a tab", "", "a\tb", false},
+      {"a line end", "", "a\nb", false},
+      {"delete", "", "a\x7F", false},
+      {"not UTF-8", "", "a\xFF", false},
+      {"247 characters", root, std::string(247, 'a'), true},
+      {"248 characters", root, std::string(248, 'a'), false},
+      {"247 bytes of two-byte characters and one more", root, times(e_acute, 123) + "a", true},
+      {"248 bytes in 124 characters", root, times(e_acute, 124), false},
+      {"246 bytes of three-byte characters", root, times(sun, 82), true},
+      {"249 bytes in 83 characters", root, times(sun, 83), false},
+      {"a design path of 259 characters", "/" + std::string(247, 'd'), "abc", true},
+      {"a design path of 260 characters", "/" + std::string(248, 'd'), "abc", false},
+  };
+  tavix::apl::DocumentManager* manager = tavix::apl::DocumentManager::Instance();
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    manager->SetDirectory(c.directory.empty() ? m_project.path() : c.directory);
+    EXPECT_EQ(c.valid, gui::IsValidFileName(c.program));
+  }
+}
+
+TEST_F(HelpersTest, TheNameBoxFilterSwallowsWhatANameCannotHold) {
+  const struct {
+    char32_t key;
+    bool swallowed;
+  } keys[] = {
+      {U'a', false}, {U'0', false}, {U' ', false}, {U'_', false}, {0x65E5, false}, {8, false},
+      {3, false},    {22, false},   {U'\\', true}, {U'/', true},  {U':', true},    {U'*', true},
+      {U'?', true},  {U'"', true},  {U'<', true},  {U'>', true},  {U'|', true},    {U'.', true},
+      {1, true},     {9, true},     {13, true},    {0x7F, true},
+  };
+  for (const auto& k : keys) {
+    hst::KeyPressEventArgs e(k.key);
+    gui::FileNameKeyPressProc(e);
+    EXPECT_EQ(k.swallowed, e.Handled) << static_cast<unsigned>(k.key);
+  }
+  // On a name box: what is typed there keeps only what a name holds; Backspace, copy and paste work.
+  boost::shared_ptr<hst::Form> form = hst::Form::New();
+  boost::shared_ptr<hst::TextBox> box = hst::TextBox::New();
+  form->AddControl(box);
+  form->Show();
+  box->KeyPress.Add(
+      [](hst::Component& sender, hst::KeyPressEventArgs& e) { gui::FileNameKeyPressProc(sender, e); });
+  hst::Clipboard::SetText("-x");
+  ASSERT_TRUE(hst::Input::Type(*box, "a:b.c?d/e\\f"));
+  EXPECT_EQ("abcdef", box->Text());
+  ASSERT_TRUE(hst::Input::Type(*box, std::string("\b") + "\x16" + "\x03"));
+  EXPECT_EQ("abcde-x", box->Text());
+  EXPECT_EQ("abcde-x", hst::Clipboard::GetText());
+  form->Dispose();
 }
 
 TEST_F(HelpersTest, HostTextsComeFromTheTableAndAMissingKeyGivesTheKey) {

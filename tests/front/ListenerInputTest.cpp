@@ -1,20 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "front/ListenerFixture.h"
-#if __has_include("gui/vpc/Operation3.h")
 #include "gui/vpc/Operation1.h"
 #include "gui/vpc/Operation2.h"
 #include "gui/vpc/Operation3.h"
-#define TEST_HAS_MODE_HANDLERS 1
-#else
-#define TEST_HAS_MODE_HANDLERS 0
-#endif
 #include "hst/MainForm.h"
 #include "hst/Resources.h"
+#include "tavix/apl/Cloner.h"
+#include "tavix/apl/Selector.h"
+#include "tavix/core/Repository.h"
 #include "tavix/core/View.h"
 #include "tavix/os/Message.h"
 
@@ -137,7 +138,6 @@ TEST_F(ListenerInputTest, AnArrowWithoutASelectionStillReachesTheView) {
 
 class ListenerCommandTest : public ListenerFixture {};
 
-#if TEST_HAS_MODE_HANDLERS
 TEST_F(ListenerCommandTest, ModeSwitchesKeepOneModeHandlerAboveTheDefault) {
   StartEditor();
   boost::shared_ptr<hst::TaskForm> task = NewProgram("modes");
@@ -174,25 +174,6 @@ TEST_F(ListenerCommandTest, ModeSwitchesKeepOneModeHandlerAboveTheDefault) {
     EXPECT_EQ(c.cursor, task->panel1->GetCursor());
   }
 }
-#endif
-
-TEST_F(ListenerCommandTest, GridAndSnapLinesToggleWithTheirItems) {
-  StartEditor();
-  const bool grid = tavix::apl::WinView::IsGridEnabled();
-  const bool snap = tavix::apl::WinView::IsSnapLinesEnabled();
-  Command("grid");
-  EXPECT_EQ(!grid, tavix::apl::WinView::IsGridEnabled());
-  EXPECT_EQ(!grid, m_main->toolStripButton_grid->Checked());
-  EXPECT_EQ(!grid, m_main->toolStripMenuItem_grid->Checked());
-  Command("grid", true);
-  EXPECT_EQ(grid, tavix::apl::WinView::IsGridEnabled());
-  Command("snap_lines", true);
-  EXPECT_EQ(!snap, tavix::apl::WinView::IsSnapLinesEnabled());
-  EXPECT_EQ(!snap, m_main->toolStripButton_snap_lines->Checked());
-  EXPECT_EQ(!snap, m_main->toolStripMenuItem_snap_lines->Checked());
-  Command("snap_lines");
-  EXPECT_EQ(snap, tavix::apl::WinView::IsSnapLinesEnabled());
-}
 
 TEST_F(ListenerCommandTest, TheZoomBoxTakesOnlyAPositivePercentage) {
   StartEditor();
@@ -226,10 +207,292 @@ TEST_F(ListenerCommandTest, TheZoomBoxTakesOnlyAPositivePercentage) {
   EXPECT_NE("100%", box.Text());
 }
 
-TEST_F(ListenerCommandTest, ExitClosesTheMainForm) {
-  StartEditor();
-  Command("exit", true);
-  EXPECT_TRUE(m_main->IsDisposed());
+// One command word: what is made ready before its click and what shows that the click reached its
+// action. Each word is clicked as its menu item and, where it has one, as its tool button.
+struct WordCase {
+  std::string word;
+  std::function<void()> prepare;
+  std::function<void()> check;
+};
+
+TEST_F(ListenerCommandTest, EveryCommandWordReachesItsActionAsMenuItemAndAsToolButton) {
+  tavix::test::DebuggerPeerProcess peer("command_debugger", kTitle, m_runtime.path());
+  StartEditor(peer.Name());
+  // A program on disk that no window shows, and two shown ones.
+  ASSERT_TRUE(NewProgram("stored"));
+  Command("close_all", true);
+  ASSERT_TRUE(NewProgram("a"));
+  ASSERT_TRUE(NewProgram("b"));
+  tavix::apl::Selector* selector = Manager()->GetSelector();
+  tavix::apl::Cloner* cloner = Manager()->GetCloner();
+  const auto view = [this] { return ViewOf(Active()); };
+  const auto entities = [&] {
+    int n = 0;
+    view()->GetDocument()->GetRepository()->Visit(
+        [&n](int, const boost::shared_ptr<tavix::core::Entity>&) { ++n; });
+    return n;
+  };
+  const auto zoom_percent = [this] { return std::stod(m_main->toolStripComboBox_zoom->Text()); };
+  const auto set_zoom = [this](const char* text) {
+    m_main->toolStripComboBox_zoom->SetText(text);
+    hst::Input::PressEnter(*m_main->toolStripComboBox_zoom);
+  };
+  const auto dialogs_named = [this](const std::string& name) {
+    int n = 0;
+    for (const tavix::test::QueuedResponder::Call& call : m_responder->Calls())
+      n += call.kind == "dialog" && call.form_name == name;
+    return n;
+  };
+  const auto windows_titled = [this](const std::string& title) {
+    int n = 0;
+    for (const boost::shared_ptr<hst::Form>& child : m_main->MdiChildren())
+      n += child->Text() == title;
+    return n;
+  };
+  const auto replace_forms = [] {
+    int n = 0;
+    for (const boost::shared_ptr<hst::Form>& form : hst::Form::OpenForms())
+      n += form->Name() == "FormReplace";
+    return n;
+  };
+  boost::shared_ptr<tavix::apl::Part> part;
+  const auto select_new_part = [&] {
+    part = AddPart(view(), 300, 300);
+    selector->SelectOnly(part, view());
+    gui::FrontEndCallbacks::UpdateMenu();
+  };
+  int count = 0, before = 0, searches = 0, calls = 0;
+  bool flag = false;
+  std::string name;
+
+  const std::vector<WordCase> cases = {
+      {"new",
+       [&] {
+         name = "new" + std::to_string(count++);
+         m_responder->QueueDialog(
+             [&](hst::Form& form) {
+               hst::TaskConfigForm& config = dynamic_cast<hst::TaskConfigForm&>(form);
+               config.textBox1->SetText(name);
+               hst::Input::Choose(*config.comboBoxTaskType, hst::TaskConfigForm::COMBOTT_SUBROUTINE);
+             },
+             hst::DialogResult::OK);
+       },
+       [&] {
+         EXPECT_EQ(name + "[IDS_TS_SUBROUTINE]", Active()->Text());
+         EXPECT_TRUE(tavix::base::FileExists(DesignPath(name).c_str()));
+       }},
+      {"open",
+       [&] {
+         for (const boost::shared_ptr<hst::Form>& child : m_main->MdiChildren())
+           if (child->Text() == "stored[IDS_TS_NORMAL]")
+             child->Close();
+         m_responder->QueueDialog(
+             [](hst::Form& form) {
+               hst::OpenTaskForm& open = dynamic_cast<hst::OpenTaskForm&>(form);
+               open.listBox1->ClearItems();
+               open.listBox1->AddItem("stored");
+               hst::Input::Choose(*open.listBox1, 0);
+             },
+             hst::DialogResult::OK);
+       },
+       [&] { EXPECT_EQ(1, windows_titled("stored[IDS_TS_NORMAL]")); }},
+      {"save", [&] { AddPart(view()); }, [&] { EXPECT_EQ(0, Modified(view())); }},
+      {"save_as",
+       [&] {
+         m_responder->QueueDialog(
+             [](hst::Form& form) { dynamic_cast<hst::SaveTaskForm&>(form).textBox1->SetText("copy"); },
+             hst::DialogResult::OK);
+       },
+       [&] {
+         EXPECT_EQ("copy[IDS_TS_NORMAL]", Active()->Text());
+         EXPECT_TRUE(tavix::base::FileExists(DesignPath("copy").c_str()));
+       }},
+      {"save_all", [&] { AddPart(view()); }, [&] { EXPECT_EQ(0, Modified(view())); }},
+      {"undo",
+       [&] {
+         AddPart(view());
+         before = Modified(view());
+       },
+       [&] { EXPECT_EQ(before - 1, Modified(view())); }},
+      {"redo",
+       [&] {
+         AddPart(view());
+         Manager()->Undo();
+         gui::FrontEndCallbacks::UpdateMenu();
+         before = Modified(view());
+       },
+       [&] { EXPECT_EQ(before + 1, Modified(view())); }},
+      {"cut",
+       [&] {
+         cloner->Clear();
+         select_new_part();
+       },
+       [&] {
+         EXPECT_EQ(-1, view()->GetDocument()->GetRepository()->Find(part.get()));
+         EXPECT_TRUE(cloner->HasObjects());
+       }},
+      {"copy",
+       [&] {
+         cloner->Clear();
+         select_new_part();
+       },
+       [&] {
+         EXPECT_TRUE(cloner->HasObjects());
+         EXPECT_NE(-1, view()->GetDocument()->GetRepository()->Find(part.get()));
+       }},
+      {"paste",
+       [&] {
+         select_new_part();
+         gui::CopySelected();
+         gui::FrontEndCallbacks::UpdateMenu();
+         before = entities();
+       },
+       [&] { EXPECT_EQ(before + 1, entities()); }},
+      {"delete", [&] { select_new_part(); },
+       [&] { EXPECT_EQ(-1, view()->GetDocument()->GetRepository()->Find(part.get())); }},
+      {"search", [&] { ++searches; }, [] {}},
+      {"replace", [] {},
+       [&] {
+         EXPECT_EQ(1, replace_forms());
+         EXPECT_EQ("FormReplace", hst::Form::ActiveForm()->Name());
+       }},
+      {"reset_zoom", [&] { set_zoom("250%"); },
+       [&] { EXPECT_EQ("100%", m_main->toolStripComboBox_zoom->Text()); }},
+      {"zoom_in", [&] { set_zoom("100%"); }, [&] { EXPECT_GT(zoom_percent(), 100); }},
+      {"zoom_out", [&] { set_zoom("100%"); }, [&] { EXPECT_LT(zoom_percent(), 100); }},
+      {"fit_content", [&] { set_zoom("1234%"); },
+       [&] { EXPECT_NE("1234%", m_main->toolStripComboBox_zoom->Text()); }},
+      {"snap_lines", [&] { flag = tavix::apl::WinView::IsSnapLinesEnabled(); },
+       [&] {
+         EXPECT_EQ(!flag, tavix::apl::WinView::IsSnapLinesEnabled());
+         EXPECT_EQ(!flag, m_main->toolStripButton_snap_lines->Checked());
+         EXPECT_EQ(!flag, m_main->toolStripMenuItem_snap_lines->Checked());
+       }},
+      {"grid", [&] { flag = tavix::apl::WinView::IsGridEnabled(); },
+       [&] {
+         EXPECT_EQ(!flag, tavix::apl::WinView::IsGridEnabled());
+         EXPECT_EQ(!flag, m_main->toolStripButton_grid->Checked());
+         EXPECT_EQ(!flag, m_main->toolStripMenuItem_grid->Checked());
+       }},
+      {"connector_mode", [] {},
+       [&] {
+         EXPECT_EQ(&gui::vpc::Operation1::Instance(), tavix::apl::WinView::TopHandler());
+         EXPECT_TRUE(m_main->toolStripButton_connector_mode->Checked());
+       }},
+      {"hand_mode", [] {},
+       [&] {
+         EXPECT_EQ(&gui::vpc::Operation2::Instance(), tavix::apl::WinView::TopHandler());
+         EXPECT_TRUE(m_main->toolStripButton_hand_mode->Checked());
+       }},
+      {"selection_mode", [] {},
+       [&] {
+         EXPECT_EQ(&gui::vpc::Operation3::Instance(), tavix::apl::WinView::TopHandler());
+         EXPECT_TRUE(m_main->toolStripButton_selection_mode->Checked());
+       }},
+      // Not built yet: the click shows nothing and changes nothing.
+      {"delete_all_breakpoints", [&] { calls = static_cast<int>(m_responder->Calls().size()); },
+       [&] { EXPECT_EQ(calls, static_cast<int>(m_responder->Calls().size())); }},
+      {"option",
+       [&] {
+         before = dialogs_named("OptionForm");
+         m_responder->Queue(hst::DialogResult::Cancel);
+       },
+       [&] { EXPECT_EQ(before + 1, dialogs_named("OptionForm")); }},
+      {"about",
+       [&] {
+         before = dialogs_named("VersionForm");
+         m_responder->Queue(hst::DialogResult::OK);
+       },
+       [&] { EXPECT_EQ(before + 1, dialogs_named("VersionForm")); }},
+      {"cascade",
+       [&] {
+         for (const boost::shared_ptr<hst::Form>& child : m_main->MdiChildren())
+           child->SetBounds(hst::Rectangle(5, 7, 200, 150));
+       },
+       [&] {
+         const std::vector<boost::shared_ptr<hst::Form> > children = m_main->MdiChildren();
+         ASSERT_GE(children.size(), 2u);
+         EXPECT_EQ(0, children[0]->Left());
+         EXPECT_EQ(0, children[0]->Top());
+         EXPECT_GT(children[1]->Left(), 0);
+         EXPECT_EQ(children[1]->Left(), children[1]->Top());
+       }},
+      {"tile_vertically",
+       [&] {
+         for (const boost::shared_ptr<hst::Form>& child : m_main->MdiChildren())
+           child->SetBounds(hst::Rectangle(5, 7, 200, 150));
+       },
+       [&] {
+         const boost::shared_ptr<hst::Control> client = m_main->GetMdiClient();
+         int right = 0;
+         for (const boost::shared_ptr<hst::Form>& child : m_main->MdiChildren()) {
+           EXPECT_EQ(right, child->Left());
+           EXPECT_EQ(0, child->Top());
+           EXPECT_EQ(client->ClientSize().Height, child->Height());
+           right = child->Left() + child->Width();
+         }
+         EXPECT_EQ(client->ClientSize().Width, right);
+       }},
+      // The test menu's commands, shown as the settings' test flag shows them, run nothing.
+      {"add_all_parts",
+       [&] {
+         m_main->toolStripMenuItem_test->SetVisible(true);
+         calls = static_cast<int>(m_responder->Calls().size());
+         count = static_cast<int>(m_main->MdiChildren().size());
+         before = entities();
+       },
+       [&] {
+         EXPECT_EQ(calls, static_cast<int>(m_responder->Calls().size()));
+         EXPECT_EQ(count, static_cast<int>(m_main->MdiChildren().size()));
+         EXPECT_EQ(before, entities());
+       }},
+      {"run_auto_test",
+       [&] {
+         calls = static_cast<int>(m_responder->Calls().size());
+         count = static_cast<int>(m_main->MdiChildren().size());
+         before = entities();
+       },
+       [&] {
+         EXPECT_EQ(calls, static_cast<int>(m_responder->Calls().size()));
+         EXPECT_EQ(count, static_cast<int>(m_main->MdiChildren().size()));
+         EXPECT_EQ(before, entities());
+       }},
+      {"close_all",
+       [&] {
+         for (const boost::shared_ptr<hst::Form>& child : m_main->MdiChildren())
+           if (child->Text().find('*') != std::string::npos)
+             m_responder->Queue(hst::DialogResult::No);
+       },
+       [&] { EXPECT_TRUE(m_main->MdiChildren().empty()); }},
+      {"exit", [] {}, [&] { EXPECT_TRUE(m_main->IsDisposed()); }},
+  };
+  // The table holds every word of the menus and the tool bar.
+  const std::vector<std::string>& menu_words = hst::MainForm::MenuWords();
+  const std::vector<std::string>& button_words = hst::MainForm::ButtonWords();
+  std::set<std::string> words(menu_words.begin(), menu_words.end());
+  words.insert(button_words.begin(), button_words.end());
+  for (const WordCase& c : cases)
+    words.erase(c.word);
+  EXPECT_TRUE(words.empty()) << *words.begin();
+
+  for (const WordCase& c : cases) {
+    for (bool menu : {true, false}) {
+      const std::vector<std::string>& list = menu ? menu_words : button_words;
+      if (std::find(list.begin(), list.end(), c.word) == list.end())
+        continue;
+      SCOPED_TRACE(c.word + (menu ? " (menu item)" : " (tool button)"));
+      c.prepare();
+      ASSERT_TRUE(Command(c.word, menu));
+      c.check();
+    }
+  }
+  EXPECT_EQ(0u, m_responder->Pending());
+  // The host model leaves a form that its owner showed when the owner closes.
+  for (const boost::shared_ptr<hst::Form>& form : hst::Form::OpenForms())
+    if (form->Name() == "FormReplace")
+      form->Dispose();
+  const std::vector<std::string> lines = peer.Finish();
+  EXPECT_EQ(searches, std::count(lines.begin(), lines.end(), std::string("ShowSearch")));
 }
 
 }  // namespace

@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <iterator>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <boost/make_shared.hpp>
 
 #include "front/ListenerFixture.h"
 #include "gui/MessageTransceiver.h"
 #include "hst/Responder.h"
+#include "tavix/apl/Selector.h"
+#include "tavix/core/Command.h"
+#include "tavix/core/Repository.h"
 
 namespace {
 
@@ -167,6 +176,109 @@ TEST_F(SaveCloseTest, MarkAndEditorEventsFollowEachChange) {
   EXPECT_EQ("marks[IDS_TS_NORMAL]", task->Text());
   ldr::EventManager::Instance().OnCallbackEdit.Remove(edit_token);
   ldr::EventManager::Instance().OnCallbackResetEdit.Remove(reset_token);
+}
+
+TEST_F(SaveCloseTest, AnArrowKeyMovesTheSelectionByOneUnitAsOneUndoEntry) {
+  StartEditor();
+  int edits = 0;
+  int resets = 0;
+  const int edit_token = ldr::EventManager::Instance().OnCallbackEdit.Add([&edits]() { ++edits; });
+  const int reset_token = ldr::EventManager::Instance().OnCallbackResetEdit.Add([&resets]() { ++resets; });
+  boost::shared_ptr<hst::TaskForm> task = NewProgram("arrows");
+  tavix::apl::WinView* view = ViewOf(task);
+  const boost::shared_ptr<tavix::apl::Part> part = AddPart(view, 200, 200);
+  Command("save");
+  ASSERT_EQ(0, Modified(view));
+  edits = resets = 0;
+  const tavix::base::Point2<int> origin = part->GetOrigin();
+  Manager()->GetSelector()->SelectOnly(part, view);
+  using V = tavix::base::Vector2<int>;
+  const struct {
+    std::uint32_t key;
+    V moved;  // from the origin, after the key
+  } keys[] = {{hst::Keys_Right, V(1, 0)},
+              {hst::Keys_Down, V(1, 1)},
+              {hst::Keys_Left, V(0, 1)},
+              {hst::Keys_Up, V(0, 0)}};
+  int count = 0;
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.key);
+    hst::Input::KeyDown(*task, k.key);
+    EXPECT_EQ(origin + k.moved, part->GetOrigin());
+    EXPECT_EQ(++count, Modified(view));
+    EXPECT_EQ("arrows[IDS_TS_NORMAL]*", task->Text());
+    // The mark and its event come with the first change only.
+    EXPECT_EQ(1, edits);
+    EXPECT_EQ(0, resets);
+  }
+  // Each move is one undo entry.
+  for (const auto* k = std::end(keys) - 1; k != std::begin(keys); --k) {
+    hst::Input::KeyDown(*task, hst::Keys_Control | hst::Keys_Z);
+    EXPECT_EQ(origin + (k - 1)->moved, part->GetOrigin());
+  }
+  hst::Input::KeyDown(*task, hst::Keys_Control | hst::Keys_Z);
+  EXPECT_EQ(origin, part->GetOrigin());
+  EXPECT_EQ(0, Modified(view));
+  EXPECT_EQ("arrows[IDS_TS_NORMAL]", task->Text());
+  EXPECT_EQ(1, resets);
+  // While debugging an arrow moves nothing.
+  Manager()->SetDebugging(true);
+  hst::Input::KeyDown(*task, hst::Keys_Right);
+  EXPECT_EQ(origin, part->GetOrigin());
+  EXPECT_EQ(0, Modified(view));
+  Manager()->SetDebugging(false);
+  ldr::EventManager::Instance().OnCallbackEdit.Remove(edit_token);
+  ldr::EventManager::Instance().OnCallbackResetEdit.Remove(reset_token);
+}
+
+// A key that the view's top handler answers with an edit whose second command throws.
+class ThrowingEdit : public tavix::apl::WinView::Handler {
+ public:
+  struct Failing : tavix::core::Command {
+    void Execute() override { throw std::runtime_error("the edit failed"); }
+    void Undo() override {}
+    void Redo() override {}
+  };
+  explicit ThrowingEdit(boost::shared_ptr<tavix::apl::Part> part) : m_part(std::move(part)) {}
+  bool OnKeyDown(tavix::apl::WinView*, const tavix::apl::WinView::MouseEventArg& arg) override {
+    if (arg.m_key != hst::Keys_A)
+      return false;
+    gui::Translate(m_part, tavix::base::Vector2<int>(5, 5));
+    tavix::apl::DocumentManager::Instance()->ExecuteCommand(boost::make_shared<Failing>());
+    return true;
+  }
+
+ private:
+  boost::shared_ptr<tavix::apl::Part> m_part;
+};
+
+TEST_F(SaveCloseTest, AFailedEditLeavesNothingBehindAndTheNextEditWorks) {
+  StartEditor();
+  boost::shared_ptr<hst::TaskForm> task = NewProgram("fails");
+  tavix::apl::WinView* view = ViewOf(task);
+  const boost::shared_ptr<tavix::apl::Part> part = AddPart(view, 100, 100);
+  Command("save");
+  const tavix::base::Point2<int> origin = part->GetOrigin();
+  Manager()->GetSelector()->SelectOnly(part, view);
+  gui::FrontEndCallbacks::UpdateMenu();
+  ThrowingEdit handler(part);
+  tavix::apl::WinView::PushHandler(&handler);
+  hst::Input::KeyDown(*task, hst::Keys_A);
+  tavix::apl::WinView::PopHandler();
+  // The failure shows the key handler's box; the edit's first command went with it.
+  EXPECT_EQ(std::vector<std::string>{"IDS_MSG_FATAL_ERROR\nError 0x100B"}, Boxes());
+  EXPECT_EQ(origin, part->GetOrigin());
+  EXPECT_EQ(0, Modified(view));
+  EXPECT_EQ("fails[IDS_TS_NORMAL]", task->Text());
+  // The next edit, before anything else refreshed the editor, works and is one undo entry.
+  hst::Input::KeyDown(*task, hst::Keys_Right);
+  EXPECT_EQ(1u, Boxes().size());
+  EXPECT_EQ(origin + tavix::base::Vector2<int>(1, 0), part->GetOrigin());
+  EXPECT_EQ(1, Modified(view));
+  EXPECT_EQ("fails[IDS_TS_NORMAL]*", task->Text());
+  hst::Input::KeyDown(*task, hst::Keys_Control | hst::Keys_Z);
+  EXPECT_EQ(origin, part->GetOrigin());
+  EXPECT_EQ(0, Modified(view));
 }
 
 TEST_F(SaveCloseTest, UndoWaitsForItsButtonAndForTheEndOfDebugging) {
