@@ -41,11 +41,9 @@ class ListenerFixture : public HostPlay {
     return item && hst::Input::Click(*item);
   }
 
-  // A new program (a normal one unless the task-type index says otherwise) through the new-program
-  // form, answered by a click on its OK button; its task window, null when none opened.
-  boost::shared_ptr<hst::TaskForm> NewProgram(const std::string& name,
-                                              int task_type = hst::TaskConfigForm::COMBOTT_NORMAL) {
-    const std::size_t before = m_main->MdiChildren().size();
+  // Answers the next new-program form with the name and task type (a normal program unless the task-type
+  // index says otherwise) and a click on its OK button.
+  void QueueNewProgram(const std::string& name, int task_type = hst::TaskConfigForm::COMBOTT_NORMAL) {
     m_responder->QueueDialog(
         [name, task_type](hst::Form& form) {
           hst::TaskConfigForm& config = dynamic_cast<hst::TaskConfigForm&>(form);
@@ -58,6 +56,13 @@ class ListenerFixture : public HostPlay {
           EXPECT_TRUE(hst::Input::Click(*config.button1)) << name;
         },
         hst::DialogResult::None);
+  }
+
+  // A new program through the new-program form (QueueNewProgram); its task window, null when none opened.
+  boost::shared_ptr<hst::TaskForm> NewProgram(const std::string& name,
+                                              int task_type = hst::TaskConfigForm::COMBOTT_NORMAL) {
+    const std::size_t before = m_main->MdiChildren().size();
+    QueueNewProgram(name, task_type);
     Command("new");
     return m_main->MdiChildren().size() > before ? Active() : boost::shared_ptr<hst::TaskForm>();
   }

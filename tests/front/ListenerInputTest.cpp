@@ -269,13 +269,7 @@ TEST_F(ListenerCommandTest, EveryCommandWordReachesItsActionAsMenuItemAndAsToolB
       {"new",
        [&] {
          name = "new" + std::to_string(count++);
-         m_responder->QueueDialog(
-             [&](hst::Form& form) {
-               hst::TaskConfigForm& config = dynamic_cast<hst::TaskConfigForm&>(form);
-               config.textBox1->SetText(name);
-               hst::Input::Choose(*config.comboBoxTaskType, hst::TaskConfigForm::COMBOTT_SUBROUTINE);
-             },
-             hst::DialogResult::OK);
+         QueueNewProgram(name, hst::TaskConfigForm::COMBOTT_SUBROUTINE);
        },
        [&] {
          EXPECT_EQ(name + "[IDS_TS_SUBROUTINE]", Active()->Text());
@@ -289,9 +283,10 @@ TEST_F(ListenerCommandTest, EveryCommandWordReachesItsActionAsMenuItemAndAsToolB
          m_responder->QueueDialog(
              [](hst::Form& form) {
                hst::OpenTaskForm& open = dynamic_cast<hst::OpenTaskForm&>(form);
-               open.listBox1->ClearItems();
-               open.listBox1->AddItem("stored");
-               hst::Input::Choose(*open.listBox1, 0);
+               const std::vector<std::string>& items = open.listBox1->Items();
+               const auto at = std::find(items.begin(), items.end(), "stored");
+               ASSERT_NE(items.end(), at);
+               hst::Input::Choose(*open.listBox1, static_cast<int>(at - items.begin()));
              },
              hst::DialogResult::OK);
        },
