@@ -33,6 +33,9 @@ inline const Goal* FindGoal(const std::string& name) {
       {"BM_PanZoom", 1.5, "render of a mostly off-screen chart / plain render of the visible parts"},
       {"BM_DragWithConnectors", 1.3, "drag step of 50 connected parts / one render"},
       {"BM_SelectionDragStep", 1.2, "selection-mode drag step of 500 of 1,000 connected parts / one render"},
+      {"BM_RenameCalledProgram", 1.2,
+       "rename of a program that 100 others call / its files renamed and the programs loaded, changed and "
+       "saved directly"},
   };
   for (const Goal& goal : s_goals) {
     const std::size_t n = std::strlen(goal.benchmark);

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "fixtures/CatchException.h"
 #include "fixtures/DirectorySnapshot.h"
+#include "fixtures/HeldElsewhere.h"
 #include "fixtures/ProgramIds.h"
 #include "fixtures/XmlTree.h"
 #include "front/ListenerFixture.h"
@@ -144,6 +146,28 @@ TEST_F(AllProgramsTest, TheWalkFollowsTheListingAndFreesAShownProgramWhileItsIte
     EXPECT_EQ(m_ids[names[i]], infos[i].m_task_id);
   }
   EXPECT_TRUE(BothHeld("c"));
+  EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(AllProgramsTest, AShownProgramThatCannotBeLockedAgainIsLoggedNeverThrown) {
+  StartEditor();
+  const boost::shared_ptr<hst::TaskForm> shown = Program("c", {}, true);
+  std::unique_ptr<tavix::test::HeldElsewhere> held;
+  {
+    DocumentIterator it;
+    it.First();
+    ASSERT_TRUE(it.GetItem());
+    it.GetItem()->m_file->Unlock();
+    // Another process takes the controller program while the shown document has let it go.
+    held.reset(new tavix::test::HeldElsewhere(OutputPath("c")));
+    ASSERT_TRUE(held->ok());
+  }
+  EXPECT_TRUE(IsHeldDenyWrite(DesignPath("c")));
+  EXPECT_FALSE(IsHeldDenyWrite(OutputPath("c")));
+  EXPECT_NE(std::string::npos,
+            ReadText(ConfigDir() + "/error.log")
+                .find("The files of a shown program are not locked again: " + DesignPath("c")));
+  EXPECT_FALSE(shown->IsDisposed());
   EXPECT_TRUE(Boxes().empty());
 }
 
