@@ -207,6 +207,37 @@ TEST_F(ProgramDialogsTest, DeleteAsksFirstAndRemovesTheSelectionOfEveryList) {
     }
 }
 
+TEST_F(ProgramDialogsTest, ADeleteThatFailsShowsTheGeneralErrorsBoxAndKeepsTheProgram) {
+  StartEditor();
+  Program("n1");
+  // Held by another handle once the lists are made, the program cannot be removed.
+  tavix::os::File hold;
+  WithOpenDialog([&](hst::OpenTaskForm& form) {
+    EXPECT_TRUE(hst::Input::Choose(*form.listBox1, 0));
+    ASSERT_EQ(0, tavix::os::OpenFile(DesignPath("n1"), tavix::os::OpenMode::Read, tavix::os::Share::DenyWrite,
+                                     hold));
+    ClickMenuItem(*m_responder, *form.listBox1, "IDS_DELETE",
+                  [&] { m_responder->Queue(hst::DialogResult::OK); });
+    EXPECT_TRUE(form.listBox1->Items().empty());  // rebuilt: a held program is not listed
+  });
+  ASSERT_TRUE(Program("mine", hst::TaskConfigForm::COMBOTT_NORMAL, true));
+  m_responder->QueueDialog(
+      [&](hst::Form& f) {
+        hst::SaveTaskForm& save = dynamic_cast<hst::SaveTaskForm&>(f);
+        hold.Close();
+        EXPECT_TRUE(hst::Input::Choose(*save.listBox1, 1));
+        ASSERT_EQ(0, tavix::os::OpenFile(DesignPath("n1"), tavix::os::OpenMode::Read,
+                                         tavix::os::Share::DenyWrite, hold));
+        ClickMenuItem(*m_responder, *save.listBox1, "IDS_DELETE");
+        EXPECT_EQ((Names{"mine", "n1"}), save.listBox1->Items());
+      },
+      hst::DialogResult::Cancel);
+  Command("save_as", true);
+  hold.Close();
+  EXPECT_TRUE(Exists(DesignPath("n1")));
+  EXPECT_EQ((Names{gui::OpenTaskFormListener::DeleteConfirm, Fatal("201"), Fatal("401")}), Boxes());
+}
+
 TEST_F(ProgramDialogsTest, RenameGoesThroughTheRenameDialogAndItsRules) {
   StartEditor();
   Program("n1");
