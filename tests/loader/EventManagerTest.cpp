@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -96,89 +97,90 @@ EventRow PlainRow(const char* name, Ev EventManager::*ev, Raise raise) {
   return row;
 }
 
-std::function<hst::EventArgs()> Plain() {
-  return [] { return hst::EventArgs(); };
+// Arguments of each type to raise with.
+template <class T>
+T Sample() {
+  return T();
 }
-std::function<hst::FormClosingEventArgs()> Closing() {
-  return [] { return hst::FormClosingEventArgs(hst::CloseReason::UserClosing); };
+template <>
+hst::FormClosingEventArgs Sample() {
+  return hst::FormClosingEventArgs(hst::CloseReason::UserClosing);
 }
-std::function<hst::MouseEventArgs()> Mouse() {
-  return [] { return hst::MouseEventArgs(hst::MouseButtons::Left, 1, 3, 4, 0); };
+template <>
+hst::ScrollEventArgs Sample() {
+  return hst::ScrollEventArgs(hst::ScrollEventType::SmallIncrement, 1, 2,
+                              hst::ScrollOrientation::VerticalScroll);
 }
-std::function<hst::DragEventArgs()> Drag() {
-  return [] { return hst::DragEventArgs(hst::DataObject("part"), 1, 2, 1, 0); };
+template <>
+hst::PaintEventArgs Sample() {
+  return hst::PaintEventArgs(hst::Rectangle(0, 0, 5, 5));
+}
+template <>
+hst::MouseEventArgs Sample() {
+  return hst::MouseEventArgs(hst::MouseButtons::Left, 1, 3, 4, 0);
+}
+template <>
+hst::DragEventArgs Sample() {
+  return hst::DragEventArgs(hst::DataObject("part"), 1, 2, 1, 0);
+}
+template <>
+hst::KeyEventArgs Sample() {
+  return hst::KeyEventArgs(hst::Keys_Delete);
 }
 
-#define LDR_SENDER_ROW(Name, Args, make) \
-  SenderRow<Args>(#Name, &EventManager::On##Name, &EventManager::Name, make, &hst::HostEventHook::Name)
+// The hub's own events: with a sender and arguments, ...
+EventRow HubRow(const char* name, ldr::Event<void(hst::Component&, hst::EventArgs&)> EventManager::*ev,
+                void (EventManager::*raiser)(hst::Component&, hst::EventArgs&)) {
+  return SenderRow<hst::EventArgs>(name, ev, raiser, &Sample<hst::EventArgs>);
+}
 
-std::vector<EventRow> Rows() {
-  using M = EventManager;
-  std::vector<EventRow> rows = {
-      LDR_SENDER_ROW(TaskClosing, hst::FormClosingEventArgs, Closing()),
-      LDR_SENDER_ROW(TaskActivated, hst::EventArgs, Plain()),
-      LDR_SENDER_ROW(TaskScroll, hst::ScrollEventArgs, std::function<hst::ScrollEventArgs()>([] {
-                       return hst::ScrollEventArgs(hst::ScrollEventType::SmallIncrement, 1, 2,
-                                                   hst::ScrollOrientation::VerticalScroll);
-                     })),
-      LDR_SENDER_ROW(TaskPaint, hst::PaintEventArgs, std::function<hst::PaintEventArgs()>([] {
-                       return hst::PaintEventArgs(hst::Rectangle(0, 0, 5, 5));
-                     })),
-      LDR_SENDER_ROW(TaskResize, hst::EventArgs, Plain()),
-      LDR_SENDER_ROW(TaskMouseDoubleClick, hst::MouseEventArgs, Mouse()),
-      LDR_SENDER_ROW(TaskDragDrop, hst::DragEventArgs, Drag()),
-      LDR_SENDER_ROW(TaskDragEnter, hst::DragEventArgs, Drag()),
-      LDR_SENDER_ROW(TaskDragOver, hst::DragEventArgs, Drag()),
-      LDR_SENDER_ROW(TaskDragLeave, hst::EventArgs, Plain()),
-      LDR_SENDER_ROW(TaskMouseEnter, hst::EventArgs, Plain()),
-      LDR_SENDER_ROW(TaskMouseDown, hst::MouseEventArgs, Mouse()),
-      LDR_SENDER_ROW(TaskMouseMove, hst::MouseEventArgs, Mouse()),
-      LDR_SENDER_ROW(TaskMouseUp, hst::MouseEventArgs, Mouse()),
-      LDR_SENDER_ROW(TaskMouseWheel, hst::MouseEventArgs, Mouse()),
-      LDR_SENDER_ROW(TaskKeyDown, hst::KeyEventArgs,
-                     std::function<hst::KeyEventArgs()>([] { return hst::KeyEventArgs(hst::Keys_Delete); })),
-      LDR_SENDER_ROW(MainToolChanged, hst::EventArgs, Plain()),
-      LDR_SENDER_ROW(MainTick, hst::EventArgs, Plain()),
-      LDR_SENDER_ROW(MainClosing, hst::FormClosingEventArgs, Closing()),
-      LDR_SENDER_ROW(MainResize, hst::EventArgs, Plain()),
+// ... the main window's message, whose address reaches the subscriber (the hook passes the main form
+// too), ...
+EventRow HubRow(const char* name, ldr::Event<void(hst::Message&)> EventManager::*ev,
+                void (EventManager::*raiser)(hst::Message&)) {
+  EventRow row;
+  row.name = name;
+  row.has_sender = false;
+  row.subscribe = [name, ev](Recorder& r) {
+    return (EventManager::Instance().*ev).Add([&r, name](hst::Message& m) {
+      r.calls.push_back(Call{name, nullptr, &m});
+    });
   };
-  // The window message: its address reaches the subscriber.
-  EventRow wnd;
-  wnd.name = "MainWndProc";
-  wnd.has_sender = false;
-  wnd.subscribe = [](Recorder& r) {
-    return M::Instance().OnMainWndProc.Add([&r](hst::Message& m) { r.calls.push_back(Call{"MainWndProc", nullptr, &m}); });
-  };
-  wnd.unsubscribe = [](int token) { M::Instance().OnMainWndProc.Remove(token); };
-  wnd.raise = [](hst::Control&) -> const void* {
+  row.unsubscribe = [ev](int token) { (EventManager::Instance().*ev).Remove(token); };
+  row.raise = [raiser](hst::Control&) -> const void* {
     hst::Message& m = Keep(hst::Message());
-    M::Instance().MainWndProc(m);
+    (EventManager::Instance().*raiser)(m);
     return &m;
   };
-  wnd.forward = [](hst::HostEventHook& h, hst::Control& sender) -> const void* {
+  row.forward = [](hst::HostEventHook& h, hst::Control& sender) -> const void* {
     hst::Message& m = Keep(hst::Message());
     h.MainWndProc(sender, m);
     return &m;
   };
-  rows.push_back(wnd);
-  rows.push_back(PlainRow("SetInquireStartupSetting", &M::OnSetInquireStartup,
-                          [](M& m) { m.SetInquireStartupSetting(true); }));
-  rows.push_back(PlainRow("GetInquireStartupSetting", &M::OnGetInquireStartup,
-                          [](M& m) { m.GetInquireStartupSetting(); }));
-  rows.push_back(PlainRow("GetAutoOpenParamWnd", &M::OnGetAutoOpenParamWnd,
-                          [](M& m) { m.GetAutoOpenParamWnd(); }));
-  rows.push_back(PlainRow("CheckModified", &M::OnCheckModified, [](M& m) { m.CheckModified(); }));
-  rows.push_back(PlainRow("CallbackEdit", &M::OnCallbackEdit, [](M& m) { m.CallbackEdit(); }));
-  rows.push_back(PlainRow("CallbackResetEdit", &M::OnCallbackResetEdit, [](M& m) { m.CallbackResetEdit(); }));
-  rows.push_back(PlainRow("EditPrgTopMost", &M::OnEditPrgTopMost, [](M& m) { m.EditPrgTopMost(); }));
-  rows.push_back(SenderRow<hst::EventArgs>("SaveAllPrg", &M::OnSaveAllPrg, &M::SaveAllPrg, Plain()));
-  rows.push_back(SenderRow<hst::EventArgs>("SaveAllPrgEX", &M::OnSaveAllPrgEX, &M::SaveAllPrgEX, Plain()));
-  rows.push_back(PlainRow("SetToolStripPos", &M::OnSetToolStripPos, [](M& m) { m.SetToolStripPos(1, 2, 3); }));
-  rows.push_back(PlainRow("GetToolStripPos", &M::OnGetToolStripPos, [](M& m) {
-    int x = 0, y = 0;
-    m.GetToolStripPos(1, x, y);
-  }));
-  rows.push_back(PlainRow("OpenAllPrg", &M::OnOpenAllPrg, [](M& m) { m.OpenAllPrg(); }));
+  return row;
+}
+
+// ... and the others, raised with sample values.
+template <class Ev, class R, class... P>
+EventRow HubRow(const char* name, Ev EventManager::*ev, R (EventManager::*raiser)(P...)) {
+  return PlainRow(name, ev, [raiser](EventManager& m) {
+    std::tuple<std::decay_t<P>...> values{Sample<std::decay_t<P>>()...};
+    std::apply([&](auto&... v) { (m.*raiser)(v...); }, values);
+  });
+}
+
+// Every event of the hub, in its order.
+std::vector<EventRow> Rows() {
+  std::vector<EventRow> rows;
+#define LDR_FORM_ROW(Name, Sender, Args)                                                   \
+  rows.push_back(SenderRow<hst::Args>(#Name, &EventManager::On##Name, &EventManager::Name, \
+                                      &Sample<hst::Args>, &hst::HostEventHook::Name));
+#define LDR_HUB_ROW(Ev, Raiser, Delegate, Params, Args) \
+  rows.push_back(HubRow(#Raiser, &EventManager::Ev, &EventManager::Raiser));
+  HST_FORM_EVENTS(LDR_FORM_ROW)
+  LDR_HUB_EVENTS(LDR_HUB_ROW)
+#undef LDR_FORM_ROW
+#undef LDR_HUB_ROW
   return rows;
 }
 

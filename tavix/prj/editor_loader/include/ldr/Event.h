@@ -120,4 +120,14 @@ class Event<void(Args...)> {
   Event<bool(Args...)> m_inner;
 };
 
+// The event whose subscribers are of the handler type H (a boost::function of the event's signature).
+template <class H>
+struct EventOfHandler;
+template <class Signature>
+struct EventOfHandler<boost::function<Signature>> {
+  using type = Event<Signature>;
+};
+template <class H>
+using EventOf = typename EventOfHandler<H>::type;
+
 }  // namespace ldr

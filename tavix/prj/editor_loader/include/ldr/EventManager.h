@@ -7,8 +7,30 @@
 #include "hst/Component.h"
 #include "hst/Control.h"
 #include "hst/EventArgs.h"
+#include "hst/HostEvents.h"
 #include "hst/Message.h"
 #include "ldr/Event.h"
+
+// The hub's events after the host's form events (HST_FORM_EVENTS), in declaration order:
+// X(event, raiser, delegate, parameters, arguments). The event's subscribers have the delegate's
+// signature; the raiser takes the parameters and passes the arguments on.
+#define LDR_HUB_EVENTS(X)                                                                                \
+  X(OnMainWndProc, MainWndProc, WndProcEventHandler, (hst::Message & m), (m))                            \
+  X(OnSetInquireStartup, SetInquireStartupSetting, SetInquireStartupSettingEventHandler, (bool value),   \
+    (value))                                                                                             \
+  X(OnGetInquireStartup, GetInquireStartupSetting, GetInquireStartupSettingEventHandler, (), ())         \
+  X(OnGetAutoOpenParamWnd, GetAutoOpenParamWnd, GetAutoOpenParamWndEventHandler, (), ())                 \
+  X(OnCheckModified, CheckModified, CheckModifiedEventHandler, (), ())                                   \
+  X(OnCallbackEdit, CallbackEdit, CallbackEditEventHandler, (), ())                                      \
+  X(OnCallbackResetEdit, CallbackResetEdit, CallbackEditEventHandler, (), ())                            \
+  X(OnEditPrgTopMost, EditPrgTopMost, EditPrgTopMostEventHandler, (), ())                                \
+  X(OnSaveAllPrg, SaveAllPrg, SaveAllPrgEventHandler, (hst::Component & sender, hst::EventArgs & e),     \
+    (sender, e))                                                                                         \
+  X(OnSaveAllPrgEX, SaveAllPrgEX, SaveAllPrgEventHandler, (hst::Component & sender, hst::EventArgs & e), \
+    (sender, e))                                                                                         \
+  X(OnSetToolStripPos, SetToolStripPos, SetPosEventHandler, (int id, int x, int y), (id, x, y))          \
+  X(OnGetToolStripPos, GetToolStripPos, GetPosEventHandler, (int id, int& x, int& y), (id, x, y))        \
+  X(OnOpenAllPrg, OpenAllPrg, OpenAllPrgEventHandler, (), ())
 
 namespace ldr {
 
@@ -16,19 +38,15 @@ namespace ldr {
 // action on its main form and task windows (and for a few queries), the front end subscribes when it
 // starts and raises the two edit call-backs that the host subscribes to. One instance per process, in
 // this shared library. A query returns the last subscriber's result, false without subscribers.
+//
+// Each event "On<Name>" has its raiser "<Name>" (the form events: HST_FORM_EVENTS, with sender and
+// arguments; then LDR_HUB_EVENTS); adding an event is one line in one of the two lists.
 class EventManager {
   // Held while a subscriber is added or removed (declared first: the events refer to it).
   std::mutex m_lock;
 
  public:
-  using EventHandler = boost::function<void(hst::Control&, hst::EventArgs&)>;
-  using FormClosingEventHandler = boost::function<void(hst::Control&, hst::FormClosingEventArgs&)>;
-  using ScrollEventHandler = boost::function<void(hst::Control&, hst::ScrollEventArgs&)>;
-  using PaintEventHandler = boost::function<void(hst::Control&, hst::PaintEventArgs&)>;
-  using MouseEventHandler = boost::function<void(hst::Control&, hst::MouseEventArgs&)>;
-  using DragEventHandler = boost::function<void(hst::Control&, hst::DragEventArgs&)>;
-  using KeyEventHandler = boost::function<void(hst::Control&, hst::KeyEventArgs&)>;
-  using ComponentEventHandler = boost::function<void(hst::Component&, hst::EventArgs&)>;
+  // The subscribers of the events without a sender and arguments of the host's forms.
   using WndProcEventHandler = boost::function<void(hst::Message&)>;
   using SetInquireStartupSettingEventHandler = boost::function<void(bool)>;
   using GetInquireStartupSettingEventHandler = boost::function<bool()>;
@@ -40,81 +58,28 @@ class EventManager {
   using SetPosEventHandler = boost::function<void(int, int, int)>;
   using GetPosEventHandler = boost::function<void(int, int&, int&)>;
   using OpenAllPrgEventHandler = boost::function<void()>;
+  // Declared for the front end's part dragger; no event of the hub has it.
   using DraggerShowPartParamEventHandler = boost::function<void(hst::Component&, int, int)>;
 
   static EventManager& Instance();
 
-  Event<void(hst::Control&, hst::FormClosingEventArgs&)> OnTaskClosing;
-  Event<void(hst::Control&, hst::EventArgs&)> OnTaskActivated;
-  Event<void(hst::Control&, hst::ScrollEventArgs&)> OnTaskScroll;
-  Event<void(hst::Control&, hst::PaintEventArgs&)> OnTaskPaint;
-  Event<void(hst::Control&, hst::EventArgs&)> OnTaskResize;
-  Event<void(hst::Control&, hst::MouseEventArgs&)> OnTaskMouseDoubleClick;
-  Event<void(hst::Control&, hst::DragEventArgs&)> OnTaskDragDrop;
-  Event<void(hst::Control&, hst::DragEventArgs&)> OnTaskDragEnter;
-  Event<void(hst::Control&, hst::DragEventArgs&)> OnTaskDragOver;
-  Event<void(hst::Control&, hst::EventArgs&)> OnTaskDragLeave;
-  Event<void(hst::Control&, hst::EventArgs&)> OnTaskMouseEnter;
-  Event<void(hst::Control&, hst::MouseEventArgs&)> OnTaskMouseDown;
-  Event<void(hst::Control&, hst::MouseEventArgs&)> OnTaskMouseMove;
-  Event<void(hst::Control&, hst::MouseEventArgs&)> OnTaskMouseUp;
-  Event<void(hst::Control&, hst::MouseEventArgs&)> OnTaskMouseWheel;
-  Event<void(hst::Control&, hst::KeyEventArgs&)> OnTaskKeyDown;
-  Event<void(hst::Component&, hst::EventArgs&)> OnMainToolChanged;
-  Event<void(hst::Control&, hst::EventArgs&)> OnMainTick;
-  Event<void(hst::Control&, hst::FormClosingEventArgs&)> OnMainClosing;
-  Event<void(hst::Control&, hst::EventArgs&)> OnMainResize;
-  Event<void(hst::Message&)> OnMainWndProc;
-  Event<void(bool)> OnSetInquireStartup;
-  Event<bool()> OnGetInquireStartup;
-  Event<bool()> OnGetAutoOpenParamWnd;
-  Event<bool()> OnCheckModified;
-  Event<void()> OnCallbackEdit;
-  Event<void()> OnCallbackResetEdit;
-  Event<void()> OnEditPrgTopMost;
-  Event<void(hst::Component&, hst::EventArgs&)> OnSaveAllPrg;
-  Event<void(hst::Component&, hst::EventArgs&)> OnSaveAllPrgEX;
-  Event<void(int, int, int)> OnSetToolStripPos;
-  Event<void(int, int&, int&)> OnGetToolStripPos;
-  Event<void()> OnOpenAllPrg;
+#define LDR_FORM_EVENT(Name, Sender, Args) Event<void(hst::Sender&, hst::Args&)> On##Name{m_lock};
+#define LDR_HUB_EVENT(Ev, Raiser, Delegate, Params, Args) EventOf<Delegate> Ev{m_lock};
+  HST_FORM_EVENTS(LDR_FORM_EVENT)
+  LDR_HUB_EVENTS(LDR_HUB_EVENT)
+#undef LDR_FORM_EVENT
+#undef LDR_HUB_EVENT
 
   // Raisers, one per event, in the order of the events.
-  void TaskClosing(hst::Control& sender, hst::FormClosingEventArgs& e);
-  void TaskActivated(hst::Control& sender, hst::EventArgs& e);
-  void TaskScroll(hst::Control& sender, hst::ScrollEventArgs& e);
-  void TaskPaint(hst::Control& sender, hst::PaintEventArgs& e);
-  void TaskResize(hst::Control& sender, hst::EventArgs& e);
-  void TaskMouseDoubleClick(hst::Control& sender, hst::MouseEventArgs& e);
-  void TaskDragDrop(hst::Control& sender, hst::DragEventArgs& e);
-  void TaskDragEnter(hst::Control& sender, hst::DragEventArgs& e);
-  void TaskDragOver(hst::Control& sender, hst::DragEventArgs& e);
-  void TaskDragLeave(hst::Control& sender, hst::EventArgs& e);
-  void TaskMouseEnter(hst::Control& sender, hst::EventArgs& e);
-  void TaskMouseDown(hst::Control& sender, hst::MouseEventArgs& e);
-  void TaskMouseMove(hst::Control& sender, hst::MouseEventArgs& e);
-  void TaskMouseUp(hst::Control& sender, hst::MouseEventArgs& e);
-  void TaskMouseWheel(hst::Control& sender, hst::MouseEventArgs& e);
-  void TaskKeyDown(hst::Control& sender, hst::KeyEventArgs& e);
-  void MainToolChanged(hst::Component& sender, hst::EventArgs& e);
-  void MainTick(hst::Control& sender, hst::EventArgs& e);
-  void MainClosing(hst::Control& sender, hst::FormClosingEventArgs& e);
-  void MainResize(hst::Control& sender, hst::EventArgs& e);
-  void MainWndProc(hst::Message& m);
-  void SetInquireStartupSetting(bool value);
-  bool GetInquireStartupSetting();
-  bool GetAutoOpenParamWnd();
-  bool CheckModified();
-  void CallbackEdit();
-  void CallbackResetEdit();
-  void EditPrgTopMost();
-  void SaveAllPrg(hst::Component& sender, hst::EventArgs& e);
-  void SaveAllPrgEX(hst::Component& sender, hst::EventArgs& e);
-  void SetToolStripPos(int id, int x, int y);
-  void GetToolStripPos(int id, int& x, int& y);
-  void OpenAllPrg();
+#define LDR_FORM_RAISER(Name, Sender, Args) void Name(hst::Sender& sender, hst::Args& e);
+#define LDR_HUB_RAISER(Ev, Raiser, Delegate, Params, Args) Delegate::result_type Raiser Params;
+  HST_FORM_EVENTS(LDR_FORM_RAISER)
+  LDR_HUB_EVENTS(LDR_HUB_RAISER)
+#undef LDR_FORM_RAISER
+#undef LDR_HUB_RAISER
 
  private:
-  EventManager();
+  EventManager() = default;
   EventManager(const EventManager&) = delete;
   EventManager& operator=(const EventManager&) = delete;
 };
