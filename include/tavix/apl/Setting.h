@@ -56,8 +56,11 @@ class Setting : private boost::noncopyable {
   virtual tavix::base::Size2<int> GetBreakmarkSize() = 0;
   virtual tavix::glps::Color GetHighlightColor() = 0;
   virtual void SetHighlightColor(tavix::glps::Color color) = 0;
+  // The highlight colour of parts while the debugger runs a program.
   virtual tavix::glps::Color GetHighlightedPartColor0() = 0;
+  // The highlight colour once the debugger's program ends; also the initial one.
   virtual tavix::glps::Color GetHighlightedPartColor1() = 0;
+  // A copy of the design of normal connectors (the successor line of a part that is not a decision).
   virtual boost::shared_ptr<ConnectorDesign> GetConnectorDesign0() = 0;
   // With the current default font name and the true-branch caption.
   virtual boost::shared_ptr<ConnectorDesign> GetConnectorDesign1() = 0;
@@ -70,7 +73,9 @@ class Setting : private boost::noncopyable {
   virtual tavix::glps::Color GetSnapMarkColor() = 0;
   virtual double GetGridPitch() = 0;
   virtual void SetGridPitch(double pitch) = 0;
+  // The grid snap distance of a point (connector nodes and ends): grid pitch x snap rate 0.
   virtual double GetGridSnapDistance0() = 0;
+  // The grid snap distance of a box (dragged parts): grid pitch x snap rate 1.
   virtual double GetGridSnapDistance1() = 0;
   virtual double GetSnapLinesSnapRange() = 0;
   virtual int GetPickAperture() = 0;
