@@ -36,6 +36,15 @@ void SetItemText(const boost::shared_ptr<ToolStripItem>& item) {
   item->SetText(Resources::GetString(item->Name() + ".Text"));
 }
 
+// An event of the main form for the host hook: while the form lives and a hook is set, raise(hook, form).
+template <class Raise>
+void RaiseOnHook(const boost::weak_ptr<MainForm>& self, Raise raise) {
+  const boost::shared_ptr<MainForm> form = self.lock();
+  const boost::shared_ptr<HostEventHook> hook = GetHostEventHook();
+  if (form && hook)
+    raise(*hook, *form);
+}
+
 }  // namespace
 
 const std::vector<std::string>& MainForm::MenuWords() {
@@ -72,13 +81,18 @@ void MainForm::Initialize() {
   parameter_form_Axis = ParameterForm_Axis::New();
   parameter_form_calcexp = ParameterForm_CalcExp::New();
   parameter_form_list = ParameterForm_List::New();
-  const boost::weak_ptr<MainForm> self = boost::static_pointer_cast<MainForm>(shared_from_this());
-  auto tool_changed = [self](Component& sender, EventArgs& e) {
-    boost::shared_ptr<HostEventHook> hook = GetHostEventHook();
-    if (self.lock() && hook)
-      hook->MainToolChanged(sender, e);
-  };
+  CreateStrips();
+  CreateMenusAndTools();
+  KeepNamedItems();
+  ApplyResources();
+  context_menu = ContextMenuStrip::New();
+  context_menu->SetName("context_menu");
+  CreatePartLists();
+  CreateTimerAndFormEvents();
+  Layout();
+}
 
+void MainForm::CreateStrips() {
   menuStrip1 = ToolStrip::New();
   menuStrip1->SetName("menuStrip1");
   toolStrip1 = ToolStrip::New();
@@ -91,7 +105,14 @@ void MainForm::Initialize() {
   AddControl(toolStrip1);
   AddControl(statusStrip1);
   AddControl(panel_parts);
+}
 
+// Every menu item, tool button and the zoom box report MainToolChanged with themselves as sender.
+void MainForm::CreateMenusAndTools() {
+  const boost::weak_ptr<MainForm> self = Self();
+  auto tool_changed = [self](Component& sender, EventArgs& e) {
+    RaiseOnHook(self, [&](HostEventHook& hook, MainForm&) { hook.MainToolChanged(sender, e); });
+  };
   for (const MenuDef& m : Menus()) {
     boost::shared_ptr<ToolStripItem> menu = ToolStripItem::New();
     menu->SetName(std::string("toolStripMenuItem_") + m.menu);
@@ -116,18 +137,22 @@ void MainForm::Initialize() {
   toolStripComboBox_zoom->SelectedIndexChanged.Add(tool_changed);
   const boost::weak_ptr<ToolStripComboBox> zoom = toolStripComboBox_zoom;
   toolStripComboBox_zoom->KeyDown.Add([self, zoom](Component&, KeyEventArgs& e) {
-    boost::shared_ptr<ToolStripComboBox> z = zoom.lock();
-    boost::shared_ptr<HostEventHook> hook = GetHostEventHook();
-    if (e.KeyCode() == Keys_Enter && z && self.lock() && hook) {
+    const boost::shared_ptr<ToolStripComboBox> z = zoom.lock();
+    if (e.KeyCode() != Keys_Enter || !z)
+      return;
+    RaiseOnHook(self, [&z](HostEventHook& hook, MainForm&) {
       EventArgs args;
-      hook->MainToolChanged(*z, args);
-    }
+      hook.MainToolChanged(*z, args);
+    });
   });
   toolStrip1->Items().Add(toolStripComboBox_zoom);
   toolStripStatusLabel1 = ToolStripItem::New();
   toolStripStatusLabel1->SetName("toolStripStatusLabel1");
   statusStrip1->Items().Add(toolStripStatusLabel1);
+}
 
+// The items the front end reaches by member.
+void MainForm::KeepNamedItems() {
   toolStripButton_save = Item("toolStripButton_save");
   toolStripButton_undo = Item("toolStripButton_undo");
   toolStripButton_redo = Item("toolStripButton_redo");
@@ -146,49 +171,58 @@ void MainForm::Initialize() {
   toolStripMenuItem_grid = Item("toolStripMenuItem_grid");
   toolStripMenuItem_test = Item("toolStripMenuItem_test");
   toolStripMenuItem_test->SetVisible(false);
-  ApplyResources();
+}
 
-  context_menu = ContextMenuStrip::New();
-  context_menu->SetName("context_menu");
-
-  const char* const lists[] = {"listView_io",  "listView_other",   "listView_axis",
-                               "listView_ad",  "listView_da",      "listView_counter",
-                               "listView_operation", "listView_sci", "listView_string"};
-  boost::shared_ptr<ListView>* const members[] = {&listView_io,  &listView_other,   &listView_axis,
-                                                  &listView_ad,  &listView_da,      &listView_counter,
-                                                  &listView_operation, &listView_sci, &listView_string};
-  for (int i = 0; i < 9; ++i) {
-    *members[i] = ListView::New();
-    (*members[i])->SetName(lists[i]);
-    (*members[i])->SetLargeImageList(ImageList::New(hst::Size(64, 32)));
-    // One list is shown at a time, like the pages of a tab control; the first is in front.
-    (*members[i])->SetVisible(i == 0);
-    panel_parts->AddControl(*members[i]);
+// One list is shown at a time, like the pages of a tab control; the first is in front.
+void MainForm::CreatePartLists() {
+  const struct {
+    const char* name;
+    boost::shared_ptr<ListView> MainForm::*member;
+  } lists[] = {{"listView_io", &MainForm::listView_io},
+               {"listView_other", &MainForm::listView_other},
+               {"listView_axis", &MainForm::listView_axis},
+               {"listView_ad", &MainForm::listView_ad},
+               {"listView_da", &MainForm::listView_da},
+               {"listView_counter", &MainForm::listView_counter},
+               {"listView_operation", &MainForm::listView_operation},
+               {"listView_sci", &MainForm::listView_sci},
+               {"listView_string", &MainForm::listView_string}};
+  bool first = true;
+  for (const auto& list : lists) {
+    boost::shared_ptr<ListView>& view = this->*list.member;
+    view = ListView::New();
+    view->SetName(list.name);
+    view->SetLargeImageList(ImageList::New(hst::Size(64, 32)));
+    view->SetVisible(first);
+    panel_parts->AddControl(view);
+    first = false;
   }
+}
 
+// The tick (while the form is not disposed), the closing and the resize go to the hook with the form as
+// sender.
+void MainForm::CreateTimerAndFormEvents() {
+  const boost::weak_ptr<MainForm> self = Self();
   timer1 = Timer::New();
   timer1->SetName("timer1");
   timer1->SetInterval(1000);
   timer1->SetEnabled(true);
   timer1->Tick.Add([self](Component&, EventArgs& e) {
-    boost::shared_ptr<MainForm> s = self.lock();
-    boost::shared_ptr<HostEventHook> hook = GetHostEventHook();
-    if (s && !s->IsDisposed() && hook)
-      hook->MainTick(*s, e);
+    RaiseOnHook(self, [&e](HostEventHook& hook, MainForm& form) {
+      if (!form.IsDisposed())
+        hook.MainTick(form, e);
+    });
   });
   FormClosing.Add([self](Component&, FormClosingEventArgs& e) {
-    boost::shared_ptr<MainForm> s = self.lock();
-    boost::shared_ptr<HostEventHook> hook = GetHostEventHook();
-    if (s && hook)
-      hook->MainClosing(*s, e);
+    RaiseOnHook(self, [&e](HostEventHook& hook, MainForm& form) { hook.MainClosing(form, e); });
   });
   Resize.Add([self](Component&, EventArgs& e) {
-    boost::shared_ptr<MainForm> s = self.lock();
-    boost::shared_ptr<HostEventHook> hook = GetHostEventHook();
-    if (s && hook)
-      hook->MainResize(*s, e);
+    RaiseOnHook(self, [&e](HostEventHook& hook, MainForm& form) { hook.MainResize(form, e); });
   });
-  Layout();
+}
+
+boost::weak_ptr<MainForm> MainForm::Self() {
+  return boost::static_pointer_cast<MainForm>(shared_from_this());
 }
 
 boost::shared_ptr<ToolStripItem> MainForm::Item(const std::string& name) const {

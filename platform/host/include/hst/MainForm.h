@@ -103,6 +103,13 @@ class MainForm : public Form {
   void DisposeCore() override;
 
  private:
+  // The parts of Initialize, in its order.
+  void CreateStrips();
+  void CreateMenusAndTools();
+  void KeepNamedItems();
+  void CreatePartLists();
+  void CreateTimerAndFormEvents();
+  boost::weak_ptr<MainForm> Self();
   void Layout();
   void UnregisterEndpoint();
   std::string m_endpoint;

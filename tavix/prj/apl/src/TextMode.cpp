@@ -1,16 +1,14 @@
 #include "tavix/apl/TextMode.h"
 
+#include "tavix/base/TextMode.h"
+
 namespace tavix {
 namespace apl {
 
 std::string ToTextMode(const std::string& text) {
   std::string stored;
   stored.reserve(text.size() + text.size() / 16);
-  for (const char c : text) {
-    if (c == '\n')
-      stored += '\r';
-    stored += c;
-  }
+  tavix::base::AppendTextMode(stored, text.data(), text.data() + text.size());
   return stored;
 }
 

@@ -2,10 +2,12 @@
 
 #include <time.h>
 
+#include <cstring>
 #include <new>
 #include <string>
 
 #include "tavix/base/TempDirectory.h"
+#include "tavix/base/TextMode.h"
 #include "tavix/base/Utility.h"
 #include "tavix/os/File.h"
 
@@ -37,11 +39,8 @@ struct LogTracerImpl final : public LogTracer {
   void Write(const char* text) override {
     try {
       std::string line;
-      for (const char* p = text ? text : ""; *p; ++p) {
-        if (*p == '\n')
-          line += '\r';
-        line += *p;
-      }
+      if (text)
+        AppendTextMode(line, text, text + std::strlen(text));
       line += "\r\n";
       tavix::os::File file;
       if (tavix::os::OpenFile(m_path, tavix::os::OpenMode::Append, tavix::os::Share::DenyNone, file) != 0)

@@ -292,18 +292,22 @@ bool HalfWidth(const Point2d& p0, const Point2d& p1, int width, Point2d& h) {
   return true;
 }
 
-// The segment as a band between h/2 on either side (half the width wide), in the current colour.
-void DrawThickSegment(const Point2i& start, const Point2i& end, int width) {
-  const Point2d p0 = ToDouble(start), p1 = ToDouble(end);
-  Point2d h;
-  if (!HalfWidth(p0, p1, width, h))
-    return;
+// The band from p0 to p1 between h/2 on either side of it, in the current colour.
+void DrawBand(const Point2d& p0, const Point2d& p1, const Point2d& h) {
   glBegin(GL_POLYGON);
   Vertex(Add(p0, h.x / 2, h.y / 2));
   Vertex(Add(p1, h.x / 2, h.y / 2));
   Vertex(Add(p1, -h.x / 2, -h.y / 2));
   Vertex(Add(p0, -h.x / 2, -h.y / 2));
   glEnd();
+}
+
+// The segment as a band half the width wide, in the current colour.
+void DrawThickSegment(const Point2i& start, const Point2i& end, int width) {
+  const Point2d p0 = ToDouble(start), p1 = ToDouble(end);
+  Point2d h;
+  if (HalfWidth(p0, p1, width, h))
+    DrawBand(p0, p1, h);
 }
 
 // A shaft up to 2 x width + 0.1 before the end and a head triangle of base 2 x width and height
@@ -320,12 +324,7 @@ void DrawArrowSegment(const Point2i& start, const Point2i& end, int width) {
   const double b = length - 2.0 * width - kArrowOffset;
   const Point2d pa = Add(p0, ux * a, uy * a);
   const Point2d pb = Add(p0, ux * b, uy * b);
-  glBegin(GL_POLYGON);
-  Vertex(Add(p0, h.x / 2, h.y / 2));
-  Vertex(Add(pa, h.x / 2, h.y / 2));
-  Vertex(Add(pa, -h.x / 2, -h.y / 2));
-  Vertex(Add(p0, -h.x / 2, -h.y / 2));
-  glEnd();
+  DrawBand(p0, pa, h);
   glBegin(GL_POLYGON);
   Vertex(Add(pb, 2 * h.x, 2 * h.y));
   Vertex(p1);
@@ -382,12 +381,7 @@ void DrawPolyline(PolygonModes& modes, const Polyline& polyline) {
     Point2d h1, h2;
     if (!HalfWidth(a, b, w, h1))
       continue;
-    glBegin(GL_POLYGON);
-    Vertex(Add(a, h1.x / 2, h1.y / 2));
-    Vertex(Add(b, h1.x / 2, h1.y / 2));
-    Vertex(Add(b, -h1.x / 2, -h1.y / 2));
-    Vertex(Add(a, -h1.x / 2, -h1.y / 2));
-    glEnd();
+    DrawBand(a, b, h1);
     if (!HalfWidth(b, c, w, h2))
       continue;
     static const int kSigns[4][2] = {{1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
