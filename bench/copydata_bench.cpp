@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "BenchRatio.h"
+#include "fixtures/TempDir.h"
 #include "tavix/os/CopyData.h"
 #include "tavix/os/CopyDataFrame.h"
 
@@ -111,8 +112,8 @@ class Child {
 };
 
 void BM_CopyDataRoundTrips(benchmark::State& state) {
-  char pattern[] = "/tmp/tavix-copydata-bench-XXXXXX";
-  if (!mkdtemp(pattern) || os::SetCopyDataDirectory(pattern) != 0 ||
+  static const tavix::test::TempDir s_dir("tavix-copydata-bench-");
+  if (os::SetCopyDataDirectory(s_dir.path()) != 0 ||
       os::RegisterCopyDataEndpoint("debugger", &PayloadSize) != 0) {
     state.SkipWithError("no copy-data endpoint");
     return;
@@ -147,8 +148,8 @@ void BM_CopyDataRoundTrips(benchmark::State& state) {
 BENCHMARK(BM_CopyDataRoundTrips)->Unit(benchmark::kMillisecond);
 
 void BM_CopyDataRoundTripsTwoProcesses(benchmark::State& state) {
-  char pattern[] = "/tmp/tavix-copydata-bench-XXXXXX";
-  if (!mkdtemp(pattern) || os::SetCopyDataDirectory(pattern) != 0) {
+  static const tavix::test::TempDir s_dir("tavix-copydata-bench-");
+  if (os::SetCopyDataDirectory(s_dir.path()) != 0) {
     state.SkipWithError("no copy-data directory");
     return;
   }

@@ -27,8 +27,8 @@
 #include "BenchRatio.h"
 #include "DocumentDetail.h"
 #include "PlainRepository.h"
-#include "ScratchDir.h"
 #include "fixtures/PartSamples.h"
+#include "fixtures/ProgramScratch.h"
 #include "tavix/apl/ConnectorImpl.h"
 #include "tavix/apl/Document.h"
 #include "tavix/apl/PartInfoHooks.h"
@@ -45,8 +45,7 @@ using tavix::apl::ConnectorTerminal;
 using tavix::base::Point2;
 
 const std::string& Scratch() {
-  static const tavix::bench::ScratchDir s_dir("tavix-design-bench");
-  return s_dir.Path();
+  return tavix::test::ProgramScratch("tavix-design-bench-");
 }
 
 boost::shared_ptr<tavix::apl::ConnectorDesign> NewDesign(bool branch) {
@@ -147,17 +146,10 @@ void BM_OpenDesign(benchmark::State& state) {
 TAVIX_DESIGN_SIZES(BM_OpenDesign);
 
 // The start part that a view supplies to a chart without one.
-boost::shared_ptr<tavix::apl::PartInfo> StartOnly(tavix::apl::PartType::Value type) {
-  boost::shared_ptr<tavix::apl::other::StartInfo> info = boost::make_shared<tavix::apl::other::StartInfo>();
-  info->m_ptype = type;
-  info->m_itype = tavix::apl::ImageType::IT_TERMINATOR;
-  return info;
-}
-
 void BM_OpenDesignInView(benchmark::State& state) {
   constexpr int kWidth = 1600, kHeight = 1000;
   const int parts = static_cast<int>(state.range(0));
-  tavix::apl::SetGeneratePartInfoFunction(&StartOnly);
+  tavix::apl::SetGeneratePartInfoFunction(&tavix::test::GenerateStartOnly);
   const std::string ours = Scratch() + "/viewed.design", file_step = Scratch() + "/viewed-file-step.design";
   {
     const boost::shared_ptr<tavix::apl::detail::LoadableDocument> document = Chart(parts);

@@ -20,7 +20,7 @@
 
 #include "BenchRatio.h"
 #include "PlainRepository.h"
-#include "ScratchDir.h"
+#include "fixtures/ProgramScratch.h"
 #include "tavix/apl/Document.h"
 #include "tavix/base/TempDirectory.h"
 #include "tavix/base/XmlIArchive.h"
@@ -34,8 +34,7 @@ using tavix::apl::Document;
 constexpr int kEntities = 5000;
 
 const std::string& Scratch() {
-  static const tavix::bench::ScratchDir s_dir("tavix-document-bench");
-  return s_dir.Path();
+  return tavix::test::ProgramScratch("tavix-document-bench-");
 }
 
 boost::shared_ptr<Document> Program(const std::string& path) {

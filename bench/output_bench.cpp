@@ -24,6 +24,7 @@
 #include "BenchRatio.h"
 #include "PlainRepository.h"
 #include "fixtures/EveryPartInfo.h"
+#include "fixtures/ProgramScratch.h"
 #include "tavix/apl/Connector.h"
 #include "tavix/apl/OutputBlock.h"
 #include "tavix/apl/OutputGenerator.h"
@@ -82,12 +83,7 @@ std::vector<std::pair<std::string, std::string>> Split(const std::string& text) 
 }
 
 std::string ScratchFile(const char* name) {
-  static const std::string s_dir = [] {
-    char pattern[] = "/tmp/tavix-output-bench-XXXXXX";
-    if (!mkdtemp(pattern))
-      std::abort();
-    return std::string(pattern);
-  }();
+  static const std::string s_dir = tavix::test::ProgramScratch("tavix-output-bench-");
   mkdir(s_dir.c_str(), 0700);  // again after an earlier benchmark removed it
   return s_dir + "/" + name;
 }

@@ -29,8 +29,8 @@
 #include "BenchRatio.h"
 #include "GridParts.h"
 #include "PlainParts.h"
-#include "ScratchDir.h"
 #include "fixtures/PartSamples.h"
+#include "fixtures/ProgramScratch.h"
 #include "tavix/apl/Document.h"
 #include "tavix/apl/DocumentManager.h"
 #include "tavix/apl/PartInfoHooks.h"
@@ -50,14 +50,7 @@ constexpr int kPageW = 840;  // A4 portrait at scale 1
 constexpr int kPageH = 1188;
 
 const std::string& Scratch() {
-  static const tavix::bench::ScratchDir s_dir("tavix-task-image-bench");
-  return s_dir.Path();
-}
-
-boost::shared_ptr<tavix::apl::PartInfo> StartOnly(tavix::apl::PartType::Value type) {
-  if (type != tavix::apl::PartType::PT_OTHER_START)
-    return boost::shared_ptr<tavix::apl::PartInfo>();
-  return tavix::test::StartPartInfo();
+  return tavix::test::ProgramScratch("tavix-task-image-bench-");
 }
 
 // The parts of one page: square corners, in cells of the given size.
@@ -77,7 +70,7 @@ struct Program {
   Program(const std::string& name, const tavix::bench::PartGrid& grid, int pages, int parts,
           bool keep_start) {
     tavix::apl::SetDefaultFontname(grid.font);
-    tavix::apl::SetGeneratePartInfoFunction(&StartOnly);
+    tavix::apl::SetGeneratePartInfoFunction(&tavix::test::GenerateStartOnly);
     design = Scratch() + "/" + name + ".design";
     hwnd = tavix::os::CreateWindow(800, 600, "task");
     view = tavix::apl::WinView::New(hwnd, design);

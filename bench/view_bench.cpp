@@ -20,7 +20,8 @@
 #include "BenchRatio.h"
 #include "GridParts.h"
 #include "PlainParts.h"
-#include "ScratchDir.h"
+#include "fixtures/PartSamples.h"
+#include "fixtures/TempDir.h"
 #include "tavix/apl/Document.h"
 #include "tavix/apl/Part.h"
 #include "tavix/apl/PartDesign.h"
@@ -61,27 +62,21 @@ void Fail(const char* what) {
   std::exit(1);
 }
 
-boost::shared_ptr<tavix::apl::PartInfo> StartOnly(tavix::apl::PartType::Value type) {
-  boost::shared_ptr<tavix::apl::other::StartInfo> info = boost::make_shared<tavix::apl::other::StartInfo>();
-  info->m_ptype = type;
-  info->m_itype = tavix::apl::ImageType::IT_TERMINATOR;
-  return info;
-}
-
 // The window, its task view with the parts (the view's start part taken out of its scene list), and a
 // context of the plain program's on the same window; the view shows sheet point (x, y) at pixel (x, y).
 struct Stage {
-  const tavix::bench::ScratchDir scratch{"tavix-view-bench"};
+  const tavix::test::TempDir scratch{"tavix-view-bench-"};
   tavix::os::HWND hwnd = 0;
   tavix::os::HDC dc = nullptr;
   tavix::os::HGLRC rc = nullptr;
   boost::shared_ptr<tavix::apl::WinView> view;
 
   explicit Stage(const tavix::bench::PartGrid& grid) {
+    tavix::base::SetTempDirectory(scratch.path());
     tavix::apl::SetDefaultFontname(Grid().font);
-    tavix::apl::SetGeneratePartInfoFunction(&StartOnly);
+    tavix::apl::SetGeneratePartInfoFunction(&tavix::test::GenerateStartOnly);
     hwnd = tavix::os::CreateWindow(kWidth, kHeight, "view bench");
-    view = tavix::apl::WinView::New(hwnd, scratch.Path() + "/bench.design");
+    view = tavix::apl::WinView::New(hwnd, scratch / "bench.design");
     Size2<int> stored(-1, -1);
     if (!view->Initialize(Size2<int>(kWidth, kHeight), stored, nullptr))
       Fail("the view does not open");

@@ -13,6 +13,7 @@
 
 #include <boost/archive/xml_oarchive.hpp>
 
+#include "fixtures/ProgramScratch.h"
 #include "tavix/apl/Document.h"
 #include "tavix/base/TempDirectory.h"
 #include "tavix/base/XmlIArchive.h"
@@ -22,25 +23,9 @@ BOOST_CLASS_EXPORT_IMPLEMENT(tavix::test::ProbeEntity)
 
 namespace {
 
-std::string s_scratch;
-
-void RemoveScratch() {
-  std::error_code error;
-  std::filesystem::remove_all(s_scratch, error);
-}
-
 // A private scratch directory that also receives the error log; removed when the process ends.
 const std::string& Scratch() {
-  if (s_scratch.empty()) {
-    char pattern[] = "/tmp/fuzz_design_load.XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    if (!dir)
-      abort();
-    s_scratch = dir;
-    tavix::base::SetTempDirectory(s_scratch);
-    atexit(RemoveScratch);
-  }
-  return s_scratch;
+  return tavix::test::ProgramScratch("fuzz_design_load.");
 }
 
 void RemoveProgram(const std::string& stem) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "FuzzScratch.h"
+#include "fixtures/ProgramScratch.h"
 #include "tavix/apl/DocumentManager.h"
 #include "tavix/apl/InputCache.h"
 #include "tavix/apl/InputString.h"
@@ -16,7 +16,7 @@ namespace {
 
 const std::string& Dir() {
   static const std::string& s_dir = []() -> const std::string& {
-    const std::string& dir = tavix::fuzz::ScratchDirectory("fuzz-input-");
+    const std::string& dir = tavix::test::ProgramScratch("fuzz-input-", "config");
     tavix::apl::DocumentManager::Instance()->SetDirectory(dir);
     return dir;
   }();

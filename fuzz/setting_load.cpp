@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "FuzzScratch.h"
+#include "fixtures/ProgramScratch.h"
 #include "tavix/apl/PartInfoHooks.h"
 #include "tavix/apl/Setting.h"
 #include "tavix/os/File.h"
@@ -17,7 +17,7 @@ namespace {
 
 const std::string& Dir() {
   static const std::string& s_dir = []() -> const std::string& {
-    const std::string& dir = tavix::fuzz::ScratchDirectory("fuzz-setting-");
+    const std::string& dir = tavix::test::ProgramScratch("fuzz-setting-", "config");
     tavix::apl::SetDefaultFontname("Fuzz Sans");
     tavix::apl::SetConnectorTrueString("T");
     tavix::apl::SetConnectorFalseString("F");

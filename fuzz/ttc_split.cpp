@@ -12,21 +12,12 @@
 
 #include "fg/FontFile.h"
 #include "fg/TTCdecomposer.h"
+#include "fixtures/TempDir.h"
 #include "tavix/os/Directory.h"
 
 namespace fg = tavix::glps::fg;
 
 namespace {
-
-std::string s_dir;
-
-void RemoveScratch() {
-  std::vector<std::string> names;
-  tavix::os::ListDirectory(s_dir, "*", names);
-  for (const std::string& name : names)
-    unlink((s_dir + "/" + name).c_str());
-  rmdir(s_dir.c_str());
-}
 
 bool SumsToConstant(const std::string& path) {
   const fg::FontFile file(path.c_str());
@@ -39,12 +30,8 @@ bool SumsToConstant(const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (s_dir.empty()) {
-    s_dir = tavix::os::CreateScratchDirectory("fuzz_ttc_split-");
-    if (s_dir.empty())
-      __builtin_trap();
-    std::atexit(RemoveScratch);
-  }
+  static const tavix::test::TempDir s_scratch("fuzz_ttc_split-");
+  const std::string& s_dir = s_scratch.path();
   const std::string input = s_dir + "/in.ttc";
   FILE* out = std::fopen(input.c_str(), "wb");
   if (!out || std::fwrite(data, 1, size, out) != size || std::fclose(out) != 0)

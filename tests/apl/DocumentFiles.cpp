@@ -4,6 +4,7 @@
 
 #include <boost/archive/xml_oarchive.hpp>
 
+#include "fixtures/ProbeEntity.h"
 #include "tavix/base/TempDirectory.h"
 #include "tavix/base/XmlIArchive.h"
 #include "tavix/os/Directory.h"

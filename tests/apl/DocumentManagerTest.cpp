@@ -251,6 +251,10 @@ struct PathCase {
   const char* expected;  // relative to the scratch directory
 };
 
+void PrintTo(const PathCase& c, std::ostream* os) {
+  *os << '"' << c.given << "\" -> \"" << c.expected << '"';
+}
+
 class DocumentManagerPathTest : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(DocumentManagerPathTest, PathsAreBuiltFromOneNormalForm) {

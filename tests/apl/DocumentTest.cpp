@@ -12,7 +12,9 @@
 #include "DocumentFiles.h"
 #include "DocumentFixture.h"
 
+#include "fixtures/CatchException.h"
 #include "fixtures/HeldElsewhere.h"
+#include "fixtures/ProbeEntity.h"
 #include "fixtures/XmlTree.h"
 #include "tavix/base/Exception.h"
 #include "tavix/base/ExceptionProc.h"
@@ -132,14 +134,10 @@ TEST_F(DocumentTest, SetTaskInfoRefusesAnUnsetTaskTypeAndStatesThatOpenWouldRefu
   document->SetTaskInfo(Normal());
   TaskInfo unset;
   unset.m_sstate = TaskInfo::SU_STOP;
-  try {
-    document->SetTaskInfo(unset);
-    FAIL() << "no exception";
-  } catch (const tavix::base::Exception& e) {
-    EXPECT_EQ(100, e.code);
-    EXPECT_EQ("TAVIX GENERAL ERROR           : [ TaskInfo::TT_UNKNOWN != ci.m_ttype ]", e.message);
-    EXPECT_EQ("src/Document.cpp", e.file);
-  }
+  const tavix::base::Exception e = tavix::test::CatchException([&] { document->SetTaskInfo(unset); });
+  EXPECT_EQ(100, e.code);
+  EXPECT_EQ("TAVIX GENERAL ERROR           : [ TaskInfo::TT_UNKNOWN != ci.m_ttype ]", e.message);
+  EXPECT_EQ("src/Document.cpp", e.file);
   EXPECT_FALSE(document->GetTaskInfo() != Normal());
   // A start-up or emergency value outside -1..1 is refused too, and nothing changes.
   const struct {
@@ -267,6 +265,10 @@ struct EdgeCase {
   const char* name;
   std::function<void(DocumentTest&, DocumentFiles&)> run;
 };
+
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class DocumentEdgeTest : public DocumentTest, public ::testing::WithParamInterface<EdgeCase> {
  public:
@@ -561,6 +563,12 @@ struct FaultCase {
   tavix::os::SaveStep step;
   bool design;  // the design file, else the controller program
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+  static const char* const kSteps[] = {"write", "flush", "rename"};
+  *os << kSteps[static_cast<int>(c.step)]
+      << (c.design ? " of the design file" : " of the controller program");
+}
 
 FaultCase s_fault;
 int s_faults = 0;

@@ -9,6 +9,7 @@
 #include <boost/make_shared.hpp>
 
 #include "DocumentFixture.h"
+#include "fixtures/CatchException.h"
 #include "fixtures/TempDir.h"
 #include "tavix/apl/CodePage.h"
 #include "tavix/apl/DocumentManager.h"
@@ -289,13 +290,10 @@ TEST_F(InputCacheTest, RefusedFileIsLoggedAndTriedAgain) {
     std::vector<IniValue> list;
     EXPECT_FALSE(GetInputString(InputType::IO_PORT, list));
     EXPECT_EQ(IniValue(), GetInputString(InputType::IO_PORT, "P"));
-    try {
-      GetInputTPMemoryString("Panel", list, 0);
-      ADD_FAILURE() << "no exception";
-    } catch (const tavix::base::Exception& e) {
-      EXPECT_EQ(100, e.code);
-      EXPECT_EQ("TAVIX GENERAL ERROR           : [ 0 ]", e.message);
-    }
+    const tavix::base::Exception e =
+        tavix::test::CatchException([&] { GetInputTPMemoryString("Panel", list, 0); });
+    EXPECT_EQ(100, e.code);
+    EXPECT_EQ("TAVIX GENERAL ERROR           : [ 0 ]", e.message);
     EXPECT_TRUE(InputCache::Instance()->IsEmpty());
   }
   EXPECT_NE(std::string::npos, Log().find("duplicate section name")) << Log();

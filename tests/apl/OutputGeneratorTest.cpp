@@ -120,6 +120,10 @@ struct ChartCase {
   const char* error;                // the logged assertion of a failed write, else null
 };
 
+void PrintTo(const ChartCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class OutputChartTest : public OutputGeneratorTest, public ::testing::WithParamInterface<ChartCase> {};
 
 const ChartCase kCharts[] = {

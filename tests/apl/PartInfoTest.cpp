@@ -1,5 +1,6 @@
 // The part-information base: defaults, copies, part numbers, value records and renames, cloning and
 // the archive conventions, shown with small records of this test.
+#include "fixtures/CatchException.h"
 #include "tavix/apl/PartInfo.h"
 
 #include <climits>
@@ -293,14 +294,10 @@ TEST(Clone, DeepIndependentCopyOfTheSameClass) {
 
 TEST(Clone, RefusesAnotherClass) {
   DerivedProbeInfo info;
-  try {
-    info.CloneAsBase();
-    FAIL() << "no exception";
-  } catch (const tavix::base::Exception& e) {
-    EXPECT_EQ(100, e.code);
-    EXPECT_STREQ("TAVIX GENERAL ERROR           : [ typeid( T ) == typeid( *this ) ]", e.what());
-    EXPECT_EQ(115u, e.line);
-  }
+  const tavix::base::Exception e = CatchException([&] { info.CloneAsBase(); });
+  EXPECT_EQ(100, e.code);
+  EXPECT_STREQ("TAVIX GENERAL ERROR           : [ typeid( T ) == typeid( *this ) ]", e.what());
+  EXPECT_EQ(115u, e.line);
 }
 
 TEST(PartInfoArchive, ElementsInOrderAndRoundTrip) {
@@ -402,12 +399,9 @@ TEST(PartInfoArchive, BadArchivesFailCleanly) {
     }
     EXPECT_TRUE(refused) << c.name;
   }
-  try {
-    LoadInfo(WithElementText(good, "m_ptype", "8"));
-  } catch (const tavix::base::Exception& e) {
-    EXPECT_EQ(100, e.code);
-    EXPECT_NE(std::string::npos, std::string(e.what()).find("m_ptype holds 8")) << e.what();
-  }
+  const tavix::base::Exception e = CatchException([&] { LoadInfo(WithElementText(good, "m_ptype", "8")); });
+  EXPECT_EQ(100, e.code);
+  EXPECT_NE(std::string::npos, std::string(e.what()).find("m_ptype holds 8")) << e.what();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "PartInfoFixture.h"
+#include "fixtures/CatchException.h"
 #include "fixtures/TempDir.h"
 #include "fixtures/XmlTree.h"
 #include "tavix/apl/PartInfoHooks.h"
@@ -313,14 +314,10 @@ TEST_F(SettingTest, DefaultDesigns) {
 
 TEST_F(SettingTest, NoDefaultFontNameNoSettings) {
   tavix::apl::SetDefaultFontname("");
-  try {
-    Setting::Instance();
-    FAIL() << "created without a default font name";
-  } catch (const tavix::base::Exception& e) {
-    EXPECT_EQ(100, e.code);
-    EXPECT_EQ("TAVIX GENERAL ERROR           : [ !m_part_default_design->m_text_box.m_font_name.empty() ]",
-              e.message);
-  }
+  const tavix::base::Exception e = tavix::test::CatchException([] { Setting::Instance(); });
+  EXPECT_EQ(100, e.code);
+  EXPECT_EQ("TAVIX GENERAL ERROR           : [ !m_part_default_design->m_text_box.m_font_name.empty() ]",
+            e.message);
   tavix::apl::SetDefaultFontname("Test Sans");
   EXPECT_EQ("Test Sans", S()->GetDefaultDesign()->m_text_box.m_font_name);
 }

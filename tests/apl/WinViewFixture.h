@@ -16,6 +16,7 @@
 
 #include "DocumentFiles.h"
 #include "DocumentFixture.h"
+#include "fixtures/PartSamples.h"
 #include "tavix/apl/Connector.h"
 #include "tavix/apl/Document.h"
 #include "tavix/apl/ForegroundLayer.h"
@@ -23,8 +24,8 @@
 #include "tavix/apl/PartInfoHooks.h"
 #include "tavix/apl/Setting.h"
 #include "tavix/apl/SketchPlane.h"
-#include "tavix/apl/other/StartInfo.h"
 #include "tavix/apl/WinView.h"
+#include "tavix/apl/other/StartInfo.h"
 #include "tavix/core/Attribute.h"
 #include "tavix/core/Repository.h"
 #include "tavix/core/VisibleEntity.h"
@@ -147,23 +148,13 @@ struct Kinds {
   std::vector<boost::shared_ptr<tavix::apl::ForegroundLayer> > layers;
 };
 
-// A generator that makes only the start part.
-inline boost::shared_ptr<tavix::apl::PartInfo> StartOnly(tavix::apl::PartType::Value type) {
-  if (type != tavix::apl::PartType::PT_OTHER_START)
-    return boost::shared_ptr<tavix::apl::PartInfo>();
-  boost::shared_ptr<tavix::apl::other::StartInfo> info(new tavix::apl::other::StartInfo);
-  info->m_ptype = type;
-  info->m_itype = tavix::apl::ImageType::IT_TERMINATOR;
-  return info;
-}
-
 // Windows of 200 x 100 pixels with task views on programs of a scratch project; everything goes at
 // the end of the test, views before windows.
 class WinViewFixture : public ::testing::Test {
  protected:
   WinViewFixture() {
     tavix::apl::SetDefaultFontname("DejaVu Sans");
-    tavix::apl::SetGeneratePartInfoFunction(&StartOnly);
+    tavix::apl::SetGeneratePartInfoFunction(&GenerateStartOnly);
   }
   ~WinViewFixture() override {
     m_views.clear();

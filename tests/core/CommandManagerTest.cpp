@@ -9,6 +9,7 @@
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include "fixtures/CatchException.h"
 #include "tavix/base/Exception.h"
 #include "tavix/core/CommandManager.h"
 
@@ -279,17 +280,6 @@ TEST_F(Commands, ASmallerHistorySizeAppliesToLaterCommits) {
   EXPECT_EQ((Log{"u:b"}), UndoAll());
 }
 
-// The exception an action throws; fails the test when it throws none.
-Exception Thrown(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Exception& e) {
-    return e;
-  }
-  ADD_FAILURE() << "no exception";
-  return Exception(0, "", "", 0);
-}
-
 TEST_F(Commands, PreConditionViolationsChangeNothing) {
   struct Case {
     const char* name;
@@ -312,7 +302,7 @@ TEST_F(Commands, PreConditionViolationsChangeNothing) {
     m_manager->Undo();
     m_manager->BeginSession();
     m_manager->Execute(Make("open"));
-    const Exception e = Thrown([&] { c.action(*m_manager); });
+    const Exception e = tavix::test::CatchException([&] { c.action(*m_manager); });
     EXPECT_EQ(-50, e.code);
     EXPECT_EQ(c.message, e.message);
     EXPECT_EQ("src/CommandManager.cpp", e.file);
@@ -346,7 +336,7 @@ TEST_F(Commands, OperationsOutsideTheirStateArePreConditionViolations) {
     SCOPED_TRACE(c.name);
     boost::shared_ptr<CommandManager> manager = CommandManager::New(4);
     m_log.clear();
-    const Exception e = Thrown([&] { c.action(*manager); });
+    const Exception e = tavix::test::CatchException([&] { c.action(*manager); });
     EXPECT_EQ(-50, e.code);
     EXPECT_EQ(c.message, e.message);
     EXPECT_EQ("src/CommandManager.cpp", e.file);

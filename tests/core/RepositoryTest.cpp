@@ -233,14 +233,10 @@ TEST(Repository, AddingAnEmptyPointerIsAPreConditionViolation) {
   repository->Add(a);
   repository->Add(Probe(2));
   repository->Remove(a.get());
-  try {
-    repository->Add(EntityPtr());
-    ADD_FAILURE() << "no exception";
-  } catch (const Exception& e) {
-    EXPECT_EQ(-50, e.code);
-    EXPECT_EQ("TAVIX PRE-CONDITION VIOLATION : [ entity != nullptr ]", e.message);
-    EXPECT_EQ("src/Repository.cpp", e.file);
-  }
+  const Exception e = tavix::test::CatchException([&] { repository->Add(EntityPtr()); });
+  EXPECT_EQ(-50, e.code);
+  EXPECT_EQ("TAVIX PRE-CONDITION VIOLATION : [ entity != nullptr ]", e.message);
+  EXPECT_EQ("src/Repository.cpp", e.file);
   EXPECT_EQ((std::map<int, int>{{1, 2}}), Contents(*repository));
   EXPECT_EQ(0, repository->Add(a));  // the freed id was not used up
 }
@@ -676,13 +672,10 @@ TEST(RepositoryArchive, InconsistentContentIsRefusedAndTheTargetKept) {
     SCOPED_TRACE(c.name);
     boost::shared_ptr<Repository> original = Sample();
     boost::shared_ptr<Repository> target = original;
-    try {
-      LoadInto(ArchiveOf(c.free_ids, c.items), target);
-      ADD_FAILURE() << "loaded";
-    } catch (const Exception& e) {
-      EXPECT_EQ(100, e.code);
-      EXPECT_EQ(std::string("Invalid repository in archive: ") + c.reason, e.message);
-    }
+    const Exception e =
+        tavix::test::CatchException([&] { LoadInto(ArchiveOf(c.free_ids, c.items), target); });
+    EXPECT_EQ(100, e.code);
+    EXPECT_EQ(std::string("Invalid repository in archive: ") + c.reason, e.message);
     EXPECT_EQ(original, target);
     EXPECT_EQ((std::map<int, int>{{0, 10}, {2, 12}}), Contents(*target));
     EXPECT_EQ(1, target->Add(Probe(21)));

@@ -12,6 +12,7 @@
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include "fixtures/PartSamples.h"
 #include "fixtures/QueuedResponder.h"
 #include "fixtures/TempDir.h"
 #include "gui/FrontEndCallbacks.h"
@@ -30,18 +31,6 @@
 
 namespace tavix {
 namespace test {
-
-// A generator that makes only the start part.
-inline boost::shared_ptr<tavix::apl::PartInfo> GenerateStartOnly(tavix::apl::PartType::Value type) {
-  if (type != tavix::apl::PartType::PT_OTHER_START)
-    return boost::shared_ptr<tavix::apl::PartInfo>();
-  boost::shared_ptr<tavix::apl::other::StartInfo> info = boost::make_shared<tavix::apl::other::StartInfo>();
-  info->m_ptype = type;
-  info->m_ctype = tavix::apl::CategoryType::CT_OTHER;
-  info->m_itype = tavix::apl::ImageType::IT_TERMINATOR;
-  info->m_tag = "Start";
-  return info;
-}
 
 class FrontFixture : public ::testing::Test {
  public:

@@ -10,6 +10,7 @@
 #include "fg/FontManager.h"
 #include "fg/TTCdecomposer.h"
 #include "fg/TrueType.h"
+#include "fixtures/CatchException.h"
 #include "fixtures/SpecialFiles.h"
 #include "fixtures/TempDir.h"
 #include "tavix/base/Exception.h"
@@ -76,14 +77,9 @@ class FontManagerTest : public testing::Test {
 };
 
 std::string ExpectGeneralError(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const base::Exception& e) {
-    EXPECT_EQ(100, e.code);
-    return e.message;
-  }
-  ADD_FAILURE() << "no error";
-  return std::string();
+  const base::Exception e = tavix::test::CatchException(call);
+  EXPECT_EQ(100, e.code);
+  return e.message;
 }
 
 TEST_F(FontManagerTest, CataloguesTheFolderAndSkipsWhatItCannotRead) {
