@@ -119,10 +119,12 @@ void LiteralValue(PartInfo& info) {
 template <class T>
 std::vector<OlderArchive> SelectorRuleArchives(const RecordClass& c) {
   return {
+      // clang-format off
       {"version 0, memory reference", &c, nullptr, {{"px", 0}}, {"m_valueSel"}, {{"m_valueSel", "1"}}, nullptr},
       {"version 0, literal", &c, &LiteralValue<T>, {{"px", 0}}, {"m_valueSel"}, {{"m_valueSel", "0"}}, nullptr},
       {"newer version reads the stored selector", &c, nullptr, {{"px", 4}}, {}, {}, nullptr},
       {"newer version, literal", &c, &LiteralValue<T>, {{"px", 4}}, {}, {}, nullptr},
+      // clang-format on
   };
 }
 
@@ -131,11 +133,13 @@ std::vector<OlderArchive> SelectorRuleArchives(const RecordClass& c) {
 template <class T>
 std::vector<OlderArchive> ValueInfoArchives(const RecordClass& c) {
   return {
+      // clang-format off
       {"ValueInfo version 0, memory reference", &c, nullptr, {{"ValueInfo", 0}}, {"m_valueSel"},
        {{"m_valueSel", "0"}}, nullptr},
       {"ValueInfo version 0, literal", &c, &LiteralValue<T>, {{"ValueInfo", 0}}, {"m_valueSel"},
        {{"m_valueSel", "0"}}, nullptr},
       {"newer ValueInfo reads the stored selector", &c, nullptr, {{"ValueInfo", 3}}, {}, {}, nullptr},
+      // clang-format on
   };
 }
 

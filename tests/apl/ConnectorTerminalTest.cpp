@@ -58,11 +58,13 @@ TEST_F(ConnectorTerminalTest, JointPositionsOfAPartAtOrigin100_40WithCentre150_6
     P expected;
   };
   const Case cases[] = {
+      // clang-format off
       {ConnectorTerminal::JOINT_CENTER_TOP, 0, P(150, 40)},    {ConnectorTerminal::JOINT_CENTER_TOP, 1, P(150, 39)},
       {ConnectorTerminal::JOINT_RIGHT_CENTER, 0, P(200, 60)},  {ConnectorTerminal::JOINT_RIGHT_CENTER, 1, P(201, 60)},
       {ConnectorTerminal::JOINT_LEFT_CENTER, 1, P(99, 60)},    {ConnectorTerminal::JOINT_CENTER_BOTTOM, 1, P(150, 81)},
       {ConnectorTerminal::JOINT_CENTER_BOTTOM, -2, P(150, 78)}, {ConnectorTerminal::JOINT_CENTER_CENTER, 0, P(150, 60)},
       {ConnectorTerminal::JOINT_CENTER_CENTER, 9, P(150, 60)},
+      // clang-format on
   };
   for (const Case& c : cases)
     EXPECT_EQ(c.expected, ConnectorTerminal::CalcPosition(c.joint, part.get(), c.offset))

@@ -81,11 +81,13 @@ TEST_F(ConnectorTest, NodeEditsCheckTheirIndexesOnBothSides) {
     std::function<void(int)> call;
   };
   const Case cases[] = {
+      // clang-format off
       {"GetNode", 100, "[ i < (int)m_nodes.size() ]", [&](int i) { c->GetNode(i); }},
       {"SetNode", 100, "[ i < (int)m_nodes.size() ]", [&](int i) { c->SetNode(i, P(0, 0)); }},
       {"RemoveNode", 100, "[ i < (int)m_nodes.size() ]", [&](int i) { c->RemoveNode(i); }},
       {"MarkNode", -50, "[ i < (int)m_nodes.size() ]", [&](int i) { c->MarkNode(i); }},
       {"GetVertex", 100, "[ vtx_id < (int)m_drawer->m_updated.size() ]", [&](int i) { c->GetVertex(i < 0 ? i : i + 2); }},
+      // clang-format on
       {"IsRedundantNode", 100, "[ ( i + 2 ) < (int)m_drawer->m_updated.size() ]",
        [&](int i) { c->IsRedundantNode(i); }},
   };

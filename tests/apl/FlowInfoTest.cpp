@@ -218,10 +218,12 @@ TEST(FlowInfo, OlderAndNewerArchives) {
       {"newer version", flow_state, nullptr, {{"px", 4}}, {}, {}, nullptr},
       {"version 0, memory state", emergency_state, nullptr, {{"px", 0}}, {"m_stateSel"}, {{"m_stateSel", "1"}},
        nullptr},
+      // clang-format off
       {"version 0, literal 1", emergency_state, &LiteralEmergencyState, {{"px", 0}}, {"m_stateSel"},
        {{"m_stateSel", "0"}}, nullptr},
       {"version 0", emergency_get, nullptr, {{"px", 0}}, {"m_sel"}, {{"m_sel", "1"}}, nullptr},
       {"newer version", emergency_get, nullptr, {{"px", 3}}, {}, {}, nullptr},
+      // clang-format on
   });
 
   // Saving again writes the current version with every element.

@@ -119,6 +119,7 @@ TEST_F(PartInfoHooks, EveryQueryAsksForEveryTypeInOrderUntilItMatches) {
     std::function<void()> query;
     std::vector<int> calls;
   } cases[] = {
+      // clang-format off
       {"by category", [&] { tavix::apl::GeneratePartInfos(CategoryType::CT_COUNTER, infos); }, every},
       {"by any category", [&] { tavix::apl::GeneratePartInfos(CategoryType::CT_ALL, infos); }, every},
       {"tag found nowhere", [] { tavix::apl::GeneratePartInfo(std::string("no such tag")); }, every},
@@ -126,6 +127,7 @@ TEST_F(PartInfoHooks, EveryQueryAsksForEveryTypeInOrderUntilItMatches) {
       {"tag of the last type", [] { tavix::apl::GeneratePartInfo(std::string("IDS_OTHER_WRITE_CPU_MEMORY")); }, every},
       {"tag found at 150", [] { tavix::apl::GeneratePartInfo(std::string("IDS_SCI_SEND")); }, TypesUpTo(150)},
       {"tag and category found at 0", [] { tavix::apl::GeneratePartInfo(CategoryType::CT_IO, "IDS_BIT_OUTPUT"); },
+      // clang-format on
        TypesUpTo(0)},
   };
   for (const auto& c : cases) {
@@ -147,6 +149,7 @@ TEST_F(PartInfoHooks, TagQueries) {
     boost::shared_ptr<PartInfo> found;
     int type;  // -1: none
   } cases[] = {
+      // clang-format off
       {"tag alone", tavix::apl::GeneratePartInfo(std::string("IDS_SCI_SEND")), PartType::PT_SCI_SEND},
       {"tag and category", tavix::apl::GeneratePartInfo(CategoryType::CT_SCI, "IDS_SCI_SEND"), PartType::PT_SCI_SEND},
       {"any category", tavix::apl::GeneratePartInfo(CategoryType::CT_ALL, "IDS_SCI_SEND"), PartType::PT_SCI_SEND},
@@ -155,6 +158,7 @@ TEST_F(PartInfoHooks, TagQueries) {
       {"shared tag in a category", tavix::apl::GeneratePartInfo(CategoryType::CT_DA, "Shared"), PartType::PT_DA_VALUE},
       {"tag of a type without a record", tavix::apl::GeneratePartInfo(std::string("IDS_OTHER_UM_SET")), -1},
       {"tag case", tavix::apl::GeneratePartInfo(std::string("ids_sci_send")), -1},
+      // clang-format on
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.type, c.found ? static_cast<int>(c.found->m_ptype) : -1) << c.name;

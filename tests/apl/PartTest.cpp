@@ -67,10 +67,12 @@ TEST_F(PartTest, EachImageTypeGetsItsDrawerAndOthersAreRefused) {
     bool (*is)(tavix::apl::pd::PartDrawer*);
   };
   const Case cases[] = {
+      // clang-format off
       {ImageType::IT_TERMINATOR, [](tavix::apl::pd::PartDrawer* d) { return !!dynamic_cast<tavix::apl::pd::TerminatorDrawer*>(d); }},
       {ImageType::IT_PROCESS, [](tavix::apl::pd::PartDrawer* d) { return !!dynamic_cast<tavix::apl::pd::ProcessDrawer*>(d); }},
       {ImageType::IT_PRED_PROCESS, [](tavix::apl::pd::PartDrawer* d) { return !!dynamic_cast<tavix::apl::pd::PredProcessDrawer*>(d); }},
       {ImageType::IT_DECISION, [](tavix::apl::pd::PartDrawer* d) { return !!dynamic_cast<tavix::apl::pd::DecisionDrawer*>(d); }},
+      // clang-format on
   };
   for (const Case& c : cases) {
     const boost::shared_ptr<PartImpl> part = NewPart(SampleInfo(c.image));
@@ -97,10 +99,12 @@ TEST_F(PartTest, EmptyInfoOrDesignIsAPreConditionViolation) {
     std::string expr;
   };
   const Case cases[] = {
+      // clang-format off
       {[] { Part::New(boost::shared_ptr<PartInfo>(), SampleDesign(), nullptr); }, "info"},
       {[] { Part::New(SampleInfo(ImageType::IT_PROCESS), boost::shared_ptr<PartDesign>(), nullptr); }, "design"},
       {[&] { part->SetPartInfo(boost::shared_ptr<PartInfo>()); }, "info"},
       {[&] { part->SetPartDesign(boost::shared_ptr<PartDesign>()); }, "design"},
+      // clang-format on
   };
   for (const Case& c : cases) {
     const tavix::base::Exception e = tavix::test::CatchException(c.call);

@@ -107,6 +107,7 @@ TEST_F(SketchPlaneTest, SnapToGridOverPointsAndBoxes) {
     int displacement;
   };
   const PointCase points[] = {
+      // clang-format off
       {7, 5, 3},     // 10 is 3 away, 0 is 7 away
       {5, 6, -5},    // a tie goes to the lower multiple
       {5, 5, 0},     // 5 is not below 5
@@ -115,6 +116,7 @@ TEST_F(SketchPlaneTest, SnapToGridOverPointsAndBoxes) {
       {20, 5, 0},    // already on the grid
       {7, 0, 0},     // distance 0 never snaps
       {7, -1, 0},
+      // clang-format on
   };
   for (const PointCase& c : points) {
     EXPECT_EQ(Vector2<int>(c.displacement, c.displacement), plane->SnapToGrid(c.distance, Point2<int>(c.v, c.v)))

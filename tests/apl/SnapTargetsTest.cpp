@@ -139,10 +139,12 @@ TEST(SnapTargetsTest, PointSearchCases) {
     V displacement;
     std::vector<SnapLine> lines;
   } const cases[] = {
+      // clang-format off
       {"nothing registered", {}, {}, 10, P(5, 5), V(0, 0), {}},
       {"straight above, far", {P(7, -100000)}, {}, 5, P(7, 3), V(0, 0), {SnapLine(P(7, 3), P(7, -100000))}},
       {"straight below, far", {P(7, 90000)}, {}, 0, P(7, 3), V(0, 0), {SnapLine(P(7, 3), P(7, 90000))}},
       {"on a registered point", {P(4, 4)}, {}, 5, P(4, 4), V(0, 0), {SnapLine(P(4, 4), P(4, 4))}},
+      // clang-format on
       {"equal vertical distance: first point", {P(12, 30), P(8, 30)}, {}, 5, P(10, 0), V(2, 0),
        {SnapLine(P(12, 0), P(12, 30))}},
       {"equal vertical distance: points before rectangles", {P(8, 30)}, {Around(12, 30, 1, 1)}, 5, P(10, 0),
@@ -151,9 +153,11 @@ TEST(SnapTargetsTest, PointSearchCases) {
        5, P(10, 0), V(2, 0), {SnapLine(P(12, 0), P(12, 30))}},
       {"dx 3, dy 4, range 5: x snaps", {P(13, 24)}, {}, 5, P(10, 20), V(3, 0), {SnapLine(P(13, 20), P(13, 24))}},
       {"dx 3, dy 4 and a beside target", {P(13, 24), P(30, 22)}, {}, 5, P(10, 20), V(3, 2),
+       // clang-format off
        {SnapLine(P(13, 22), P(13, 24)), SnapLine(P(13, 22), P(30, 22))}},
       {"out of range on both axes", {P(20, 26)}, {}, 5, P(10, 20), V(0, 0), {}},
       {"range 5 includes 5", {P(15, 40)}, {}, 5, P(10, 20), V(5, 0), {SnapLine(P(15, 20), P(15, 40))}},
+       // clang-format on
       {"nearer beside target wins", {P(40, 21), P(25, 18)}, {}, 5, P(10, 20), V(0, -2),
        {SnapLine(P(10, 18), P(25, 18))}},
       // The long rectangle's middle line (y 15) lies across the lines to (10, 30) and (11, 100).

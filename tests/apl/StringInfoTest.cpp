@@ -30,19 +30,17 @@ const char kBlankPartInfo[] = "m_ptype=-1 m_ctype=-1 m_itype=-1 m_tag= m_comment
 // The classes, the entries each one's rename reaches, and the stored form of each filled from seed 1.
 std::vector<RecordClass> StringCases() {
   std::vector<RecordClass> classes = {
+      // clang-format off
       Case<str::AppendInfo>("AppendInfo", PartType::PT_STRING_APPEND, {"m_mm", "m_value0.m_mm", "m_value1.m_mm"}),
-      Case<str::CutInfo>("CutInfo", PartType::PT_STRING_CUT,
-                         {"m_ch", "m_mm", "m_mmSpecify", "m_startPos.m_um", "m_num.m_um"}),
+      Case<str::CutInfo>("CutInfo", PartType::PT_STRING_CUT, {"m_ch", "m_mm", "m_mmSpecify", "m_startPos.m_um", "m_num.m_um"}),
       Case<str::AtoIInfo>("AtoIInfo", PartType::PT_STRING_ATOI, {"m_ch", "m_um", "m_mmSpecify"}),
       Case<str::ItoAInfo>("ItoAInfo", PartType::PT_STRING_ITOA, {"m_ch", "m_mm", "m_umSpecify"}),
-      Case<str::GetStringLengthInfo>("GetStringLengthInfo", PartType::PT_STRING_GET_STRING_LENGTH,
-                                     {"m_ch", "m_um", "m_mmSpecify"}),
-      Case<str::FindStringInfo>("FindStringInfo", PartType::PT_STRING_FIND_STRING,
-                                {"m_ch", "m_um", "m_mmSpecify", "m_mmFind.m_mm", "m_startPos.m_um"}),
+      Case<str::GetStringLengthInfo>("GetStringLengthInfo", PartType::PT_STRING_GET_STRING_LENGTH, {"m_ch", "m_um", "m_mmSpecify"}),
+      Case<str::FindStringInfo>("FindStringInfo", PartType::PT_STRING_FIND_STRING, {"m_ch", "m_um", "m_mmSpecify", "m_mmFind.m_mm", "m_startPos.m_um"}),
       Case<str::CopyInfo>("CopyInfo", PartType::PT_STRING_COPY, {"m_ch", "m_mm", "m_mmSpecify", "m_num.m_um"}),
       Case<str::SetInfo>("SetInfo", PartType::PT_STRING_SET, {"m_ch", "m_mm", "m_mmSpecify.m_mm", "m_num.m_um"}),
-      Case<str::CheckStringInfo>("CheckStringInfo", PartType::PT_STRING_CHECK_STRING,
-                                 {"m_value0.m_mm", "m_value1.m_mm"}),
+      Case<str::CheckStringInfo>("CheckStringInfo", PartType::PT_STRING_CHECK_STRING, {"m_value0.m_mm", "m_value1.m_mm"}),
+      // clang-format on
   };
   const auto append = Filled<str::AppendInfo>(PartType::PT_STRING_APPEND);
   const auto cut = Filled<str::CutInfo>(PartType::PT_STRING_CUT);
@@ -54,16 +52,58 @@ std::vector<RecordClass> StringCases() {
   const auto set = Filled<str::SetInfo>(PartType::PT_STRING_SET);
   const auto check = Filled<str::CheckStringInfo>(PartType::PT_STRING_CHECK_STRING);
   // The two texts come before the selectors, unlike the members.
-  GoldenOfClass(classes, "AppendInfo") = Px("tavix::apl::string::AppendInfo", 0, Versioned("Type0Info", 0, Versioned("OperationInfo", 0, PartInfoXml(append) + Xml("m_mm", append.m_mm)) + Xml("m_value0", append.m_value0) + Xml("m_value1", append.m_value1) + Leaf("m_sel", append.m_sel) + Leaf("m_value0Sel", append.m_value0Sel) + Leaf("m_value1Sel", append.m_value1Sel)));
-  GoldenOfClass(classes, "CheckStringInfo") = Px("tavix::apl::string::CheckStringInfo", 0, Versioned("TypeJudgeInfo", 0, PartInfoXml(check) + Leaf("m_judge", check.m_judge) + Xml("m_value0", check.m_value0) + Xml("m_value1", check.m_value1) + Leaf("m_value0Sel", check.m_value0Sel) + Leaf("m_value1Sel", check.m_value1Sel)));
-  GoldenOfClass(classes, "CutInfo") = Px("tavix::apl::string::CutInfo", 0, ValueGetMMInfoXml(cut) + Xml("m_mmSpecify", cut.m_mmSpecify) + Leaf("m_mmSpecifySel", cut.m_mmSpecifySel) + Xml("m_startPos", cut.m_startPos) + Leaf("m_startPosSel", cut.m_startPosSel) + Xml("m_num", cut.m_num) + Leaf("m_numSel", cut.m_numSel));
-  GoldenOfClass(classes, "AtoIInfo") = Px("tavix::apl::string::AtoIInfo", 1, ValueGetInfoXml(atoi) + Xml("m_mmSpecify", atoi.m_mmSpecify) + Leaf("m_mmSpecifySel", atoi.m_mmSpecifySel) + Leaf("m_cardinalNum", atoi.m_cardinalNum));
-  GoldenOfClass(classes, "ItoAInfo") = Px("tavix::apl::string::ItoAInfo", 1, ValueGetMMInfoXml(itoa) + Xml("m_umSpecify", itoa.m_umSpecify) + Leaf("m_umSpecifySel", itoa.m_umSpecifySel) + Leaf("m_cardinalNum", itoa.m_cardinalNum));
-  GoldenOfClass(classes, "GetStringLengthInfo") = Px("tavix::apl::string::GetStringLengthInfo", 0, ValueGetInfoXml(length) + Xml("m_mmSpecify", length.m_mmSpecify) + Leaf("m_mmSpecifySel", length.m_mmSpecifySel));
-  GoldenOfClass(classes, "FindStringInfo") = Px("tavix::apl::string::FindStringInfo", 0, ValueGetInfoXml(find) + Xml("m_mmSpecify", find.m_mmSpecify) + Leaf("m_mmSpecifySel", find.m_mmSpecifySel) + Xml("m_mmFind", find.m_mmFind) + Leaf("m_mmFindSel", find.m_mmFindSel) + Leaf("m_dirSel", find.m_dirSel) + Xml("m_startPos", find.m_startPos) + Leaf("m_startPosSel", find.m_startPosSel));
-  GoldenOfClass(classes, "CopyInfo") = Px("tavix::apl::string::CopyInfo", 0, ValueGetMMInfoXml(copy) + Xml("m_mmSpecify", copy.m_mmSpecify) + Leaf("m_mmSpecifySel", copy.m_mmSpecifySel) + Xml("m_num", copy.m_num) + Leaf("m_numSel", copy.m_numSel));
+  // clang-format off
+  GoldenOfClass(classes, "AppendInfo") = Px("tavix::apl::string::AppendInfo", 0, Versioned("Type0Info", 0, Versioned("OperationInfo", 0, PartInfoXml(append) +
+      Xml("m_mm", append.m_mm)) +
+      Xml("m_value0", append.m_value0) +
+      Xml("m_value1", append.m_value1) +
+      Leaf("m_sel", append.m_sel) +
+      Leaf("m_value0Sel", append.m_value0Sel) +
+      Leaf("m_value1Sel", append.m_value1Sel)));
+  GoldenOfClass(classes, "CheckStringInfo") = Px("tavix::apl::string::CheckStringInfo", 0, Versioned("TypeJudgeInfo", 0, PartInfoXml(check) +
+      Leaf("m_judge", check.m_judge) +
+      Xml("m_value0", check.m_value0) +
+      Xml("m_value1", check.m_value1) +
+      Leaf("m_value0Sel", check.m_value0Sel) +
+      Leaf("m_value1Sel", check.m_value1Sel)));
+  GoldenOfClass(classes, "CutInfo") = Px("tavix::apl::string::CutInfo", 0, ValueGetMMInfoXml(cut) +
+      Xml("m_mmSpecify", cut.m_mmSpecify) +
+      Leaf("m_mmSpecifySel", cut.m_mmSpecifySel) +
+      Xml("m_startPos", cut.m_startPos) +
+      Leaf("m_startPosSel", cut.m_startPosSel) +
+      Xml("m_num", cut.m_num) +
+      Leaf("m_numSel", cut.m_numSel));
+  GoldenOfClass(classes, "AtoIInfo") = Px("tavix::apl::string::AtoIInfo", 1, ValueGetInfoXml(atoi) +
+      Xml("m_mmSpecify", atoi.m_mmSpecify) +
+      Leaf("m_mmSpecifySel", atoi.m_mmSpecifySel) +
+      Leaf("m_cardinalNum", atoi.m_cardinalNum));
+  GoldenOfClass(classes, "ItoAInfo") = Px("tavix::apl::string::ItoAInfo", 1, ValueGetMMInfoXml(itoa) +
+      Xml("m_umSpecify", itoa.m_umSpecify) +
+      Leaf("m_umSpecifySel", itoa.m_umSpecifySel) +
+      Leaf("m_cardinalNum", itoa.m_cardinalNum));
+  GoldenOfClass(classes, "GetStringLengthInfo") = Px("tavix::apl::string::GetStringLengthInfo", 0, ValueGetInfoXml(length) +
+      Xml("m_mmSpecify", length.m_mmSpecify) +
+      Leaf("m_mmSpecifySel", length.m_mmSpecifySel));
+  GoldenOfClass(classes, "FindStringInfo") = Px("tavix::apl::string::FindStringInfo", 0, ValueGetInfoXml(find) +
+      Xml("m_mmSpecify", find.m_mmSpecify) +
+      Leaf("m_mmSpecifySel", find.m_mmSpecifySel) +
+      Xml("m_mmFind", find.m_mmFind) +
+      Leaf("m_mmFindSel", find.m_mmFindSel) +
+      Leaf("m_dirSel", find.m_dirSel) +
+      Xml("m_startPos", find.m_startPos) +
+      Leaf("m_startPosSel", find.m_startPosSel));
+  GoldenOfClass(classes, "CopyInfo") = Px("tavix::apl::string::CopyInfo", 0, ValueGetMMInfoXml(copy) +
+      Xml("m_mmSpecify", copy.m_mmSpecify) +
+      Leaf("m_mmSpecifySel", copy.m_mmSpecifySel) +
+      Xml("m_num", copy.m_num) +
+      Leaf("m_numSel", copy.m_numSel));
   // Here the text to set is a value record (flag, literal, reference), elsewhere a plain entry.
-  GoldenOfClass(classes, "SetInfo") = Px("tavix::apl::string::SetInfo", 0, ValueGetMMInfoXml(set) + Xml("m_mmSpecify", set.m_mmSpecify) + Leaf("m_mmSpecifySel", set.m_mmSpecifySel) + Xml("m_num", set.m_num) + Leaf("m_numSel", set.m_numSel));
+  GoldenOfClass(classes, "SetInfo") = Px("tavix::apl::string::SetInfo", 0, ValueGetMMInfoXml(set) +
+      Xml("m_mmSpecify", set.m_mmSpecify) +
+      Leaf("m_mmSpecifySel", set.m_mmSpecifySel) +
+      Xml("m_num", set.m_num) +
+      Leaf("m_numSel", set.m_numSel));
+  // clang-format on
   return classes;
 }
 

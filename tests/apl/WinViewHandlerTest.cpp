@@ -79,6 +79,7 @@ TEST_F(HandlerTest, EachCodeReachesItsOperationAndOthersPassDown) {
     const char* operation;  // null: reaches no operation
   };
   const Case cases[] = {
+      // clang-format off
       {tavix::os::WM_MOUSEMOVE, "move"},       {tavix::os::WM_LBUTTONDOWN, "ldown"},
       {tavix::os::WM_LBUTTONUP, "lup"},        {tavix::os::WM_LBUTTONDBLCLK, "ldbl"},
       {tavix::os::WM_RBUTTONDOWN, "rdown"},    {tavix::os::WM_RBUTTONUP, "rup"},
@@ -86,6 +87,7 @@ TEST_F(HandlerTest, EachCodeReachesItsOperationAndOthersPassDown) {
       {tavix::os::WM_RBUTTONDBLCLK, nullptr},  {tavix::os::WM_MBUTTONDOWN, nullptr},
       {tavix::os::WM_MBUTTONUP, nullptr},      {tavix::os::WM_MBUTTONDBLCLK, nullptr},
       {tavix::os::WM_KEYUP, nullptr},          {tavix::os::WM_CHAR, nullptr},
+      // clang-format on
   };
   std::vector<std::string> log;
   LogHandler lower(&log, "lower");

@@ -34,17 +34,21 @@ TEST_F(HookTest, EveryFormEventReachesTheHookWithItsSender) {
     std::vector<std::string> expected;
   };
   const std::vector<Case> cases = {
+      // clang-format off
       {"pointer", [p](HookTest& t) { hst::Input::MouseMove(*t.task->panel1, p); },
        {"TaskMouseEnter(panel1)", "TaskMouseMove(panel1)"}},
       {"buttons", [p](HookTest& t) { hst::Input::Click(*t.task->panel1, hst::MouseButtons::Right, p); },
        {"TaskMouseDown(panel1)", "TaskMouseUp(panel1)"}},
       {"double click", [p](HookTest& t) { hst::Input::DoubleClick(*t.task->panel1, hst::MouseButtons::Left, p); },
+      // clang-format on
        {"TaskMouseDown(panel1)", "TaskMouseUp(panel1)", "TaskMouseDown(panel1)", "TaskMouseDoubleClick(panel1)",
         "TaskMouseUp(panel1)"}},
+      // clang-format off
       {"wheel", [p](HookTest& t) { hst::Input::MouseWheel(*t.task->panel1, p, 120); }, {"TaskMouseWheel(task)"}},
       {"key", [](HookTest& t) { hst::Input::KeyDown(*t.task->panel1, hst::Keys_Delete); }, {"TaskKeyDown(task)"}},
       {"scroll", [](HookTest& t) { hst::Input::Scroll(*t.task->vScrollBar1, 5); }, {"TaskScroll(vScrollBar1)"}},
       {"scroll h", [](HookTest& t) { hst::Input::Scroll(*t.task->hScrollBar1, 5); }, {"TaskScroll(hScrollBar1)"}},
+      // clang-format on
       {"resize",
        [](HookTest& t) { hst::Input::Resize(*t.task, hst::Size(300, 200)); },
        {"TaskResize(panel1)", "TaskPaint(panel1)"}},
@@ -71,6 +75,7 @@ TEST_F(HookTest, EveryFormEventReachesTheHookWithItsSender) {
          other->Show();
          t.task->Activate();
        },
+       // clang-format off
        {"TaskPaint(panel1)", "TaskActivated(other)", "TaskActivated(task)"}},
       {"tool button", [](HookTest& t) { hst::Input::Click(*t.main->toolStripButton_save); },
        {"MainToolChanged(toolStripButton_save)"}},
@@ -78,6 +83,7 @@ TEST_F(HookTest, EveryFormEventReachesTheHookWithItsSender) {
        {"MainToolChanged(toolStripMenuItem_cascade)"}},
       {"hidden test menu", [](HookTest& t) { hst::Input::Click(*t.main->FindItem("toolStripMenuItem_add_all_parts")); },
        {}},
+       // clang-format on
       {"disabled item",
        [](HookTest& t) {
          t.main->toolStripButton_undo->SetEnabled(false);
@@ -92,10 +98,12 @@ TEST_F(HookTest, EveryFormEventReachesTheHookWithItsSender) {
          hst::Input::PressEnter(*t.main->toolStripComboBox_zoom);
          EXPECT_EQ("150%0", t.main->toolStripComboBox_zoom->Text());
        },
+       // clang-format off
        {"MainToolChanged(toolStripComboBox_zoom)", "MainToolChanged(toolStripComboBox_zoom)"}},
       {"tick", [](HookTest& t) { hst::Input::Tick(*t.main->timer1); }, {"MainTick(MainForm)"}},
       {"main resize", [](HookTest& t) { hst::Input::Resize(*t.main, hst::Size(800, 600)); },
        {"MainResize(MainForm)", "TaskPaint(panel1)"}},
+       // clang-format on
       {"window message",
        [](HookTest& t) {
          hst::Message m;

@@ -56,13 +56,17 @@ TEST(RasterTest, ThePartImageShapesAtCornersEdgesAndCentre) {
       {2, 10, 15, K}, {2, 52, 15, K}, {2, 9, 15, F}, {2, 11, 15, F}, {2, 53, 15, F}, {2, 31, 15, F},
       {2, 0, 0, K}, {2, 63, 31, K},
       // terminator: rounded ends, straight top and bottom from 10 to 52
+      // clang-format off
       {0, 0, 0, W}, {0, 63, 0, W}, {0, 0, 31, W}, {0, 63, 31, W}, {0, 0, 15, K}, {0, 62, 15, K},
       {0, 63, 15, W}, {0, 10, 0, K}, {0, 52, 0, K}, {0, 31, 0, K}, {0, 31, 31, K}, {0, 31, 15, F},
       {0, 10, 15, F}, {0, 52, 15, F}, {0, 2, 15, F}, {0, 58, 31, W},
+      // clang-format on
       // decision: vertices black, corners white, centre filled
+      // clang-format off
       {3, 31, 0, K}, {3, 62, 15, K}, {3, 31, 31, K}, {3, 0, 15, K}, {3, 0, 0, W}, {3, 63, 0, W},
       {3, 0, 31, W}, {3, 63, 31, W}, {3, 63, 15, W}, {3, 31, 15, F}, {3, 5, 15, F}, {3, 31, 3, F},
       {3, 10, 5, W},
+      // clang-format on
   };
   for (const Probe& p : probes) {
     const boost::shared_ptr<hst::Bitmap> bmp = PartImage(p.type, F);

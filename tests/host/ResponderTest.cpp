@@ -37,11 +37,13 @@ TEST_F(ResponderTest, WithoutOneEveryCallHasItsDefault) {
   using D = hst::MessageBoxDefaultButton;
   using R = hst::DialogResult;
   const Case cases[] = {
+      // clang-format off
       {B::OK, D::Button1, R::OK},           {B::OK, D::Button2, R::OK},
       {B::OKCancel, D::Button2, R::Cancel}, {B::YesNo, D::Button1, R::Yes},
       {B::YesNo, D::Button2, R::No},        {B::YesNo, D::Button3, R::Yes},
       {B::YesNoCancel, D::Button1, R::Yes}, {B::YesNoCancel, D::Button3, R::Cancel},
       {B::AbortRetryIgnore, D::Button2, R::Retry}, {B::RetryCancel, D::Button1, R::Retry},
+      // clang-format on
   };
   for (const Case& c : cases)
     EXPECT_EQ(c.expected, hst::MessageBox::Show("t", "c", c.buttons, hst::MessageBoxIcon::Error, c.def));

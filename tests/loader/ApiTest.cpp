@@ -50,6 +50,7 @@ struct NumberCase {
 
 TEST(NumberTextTest, NumericAndIntegerInTheInvariantFormat) {
   const NumberCase cases[] = {
+      // clang-format off
       {"0", true, true},
       {"42", true, true},
       {"-42", true, true},
@@ -111,6 +112,7 @@ TEST(NumberTextTest, NumericAndIntegerInTheInvariantFormat) {
       {"0e999999999999999999999", true, true},
       {"5e-999999999999999999999", true, false},
       {"-0", true, true},
+      // clang-format on
   };
   for (const NumberCase& c : cases) {
     EXPECT_EQ(c.numeric, Api::IsNumeric(c.text)) << "IsNumeric(\"" << c.text << "\")";

@@ -44,6 +44,7 @@ std::vector<StartCase> Cases() {
   const std::string front = LDR_TEST_FRONT;
   const std::string handle_line = "form main_form";
   return {
+      // clang-format off
       {"ResultTrue", front, "1", {"init"}, {"init 1"}, {"call 1", s_started, handle_line, "shift down"}},
       {"ResultFalse", front, "0", {"init"}, {"init 0"}, {"call 1", s_started, handle_line, "shift down"}},
       {"SecondStartRefusedWhileRunning", front, "1", {"init", "init"}, {"init 1", "init 0"},
@@ -52,8 +53,10 @@ std::vector<StartCase> Cases() {
        {"call 1", s_started, handle_line, "shift down"}},
       {"RestartAfterTerminateReusesTheModule", front, "1", {"init", "term", "init", "term"},
        {"init 1", "term", "init 1", "term"},
+      // clang-format on
        {"call 1", s_started, handle_line, "shift down", "Terminate", "call 2", s_started, handle_line,
         "shift down", "Terminate"}},
+      // clang-format off
       {"TerminateOnceAfterASuccessfulStart", front, "1", {"init", "term", "term"}, {"init 1", "term", "term"},
        {"call 1", s_started, handle_line, "shift down", "Terminate"}},
       {"TerminateOnceAfterAFailedStart", front, "0", {"init", "term", "term"}, {"init 0", "term", "term"},
@@ -67,6 +70,7 @@ std::vector<StartCase> Cases() {
       {"MissingLibrary", "/nonexistent/libeditor_front.so", "1", {"init", "term"}, {"init 0", "term"}, {}},
       {"RelativePathIsNotSearched", "libldr_test_front.so", "1", {"init"}, {"init 0"}, {}},
       {"LibraryWithoutInitialize", LDR_TEST_FRONT_NO_INIT, "1", {"init", "term"}, {"init 0", "term"}, {}},
+      // clang-format on
   };
 }
 

@@ -9,6 +9,7 @@ namespace apl {
 namespace {
 
 const PartTypeRow s_rows[] = {
+    // clang-format off
     {PartType::PT_IO_BIT_OUTPUT, "PT_IO_BIT_OUTPUT", "tavix::apl::io::BitOutputInfo", 0, 1, 1, "IDS_BIT_OUTPUT", true},
     {PartType::PT_IO_PORT_OUTPUT, "PT_IO_PORT_OUTPUT", "tavix::apl::io::PortOutputInfo", 0, 1, 2, "IDS_PORT_OUTPUT", true},
     {PartType::PT_IO_BRINK_OUTPUT, "PT_IO_BRINK_OUTPUT", "tavix::apl::io::BrinkOutputInfo", 0, 1, 3, "IDS_BRINK_OUTPUT", true},
@@ -119,6 +120,7 @@ const PartTypeRow s_rows[] = {
     {PartType::PT_SCI_ERROR_CLEAR, "PT_SCI_ERROR_CLEAR", "tavix::apl::sci::ErrorClearInfo", 7, 1, 128, "IDS_SCI_ERRCLR", true},
     {PartType::PT_OTHER_READ_CPU_MEMORY, "PT_OTHER_READ_CPU_MEMORY", "tavix::apl::other::ReadCPUMemoryInfo", 1, 1, 201, "IDS_OTHER_READ_CPU_MEMORY", true},
     {PartType::PT_OTHER_WRITE_CPU_MEMORY, "PT_OTHER_WRITE_CPU_MEMORY", "tavix::apl::other::WriteCPUMemoryInfo", 1, 1, 200, "IDS_OTHER_WRITE_CPU_MEMORY", true},
+    // clang-format on
 };
 
 // Part number by type value, -1 where no row exists.
