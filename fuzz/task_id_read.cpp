@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "FuzzScratch.h"
+#include "fixtures/ProgramScratch.h"
 #include "gui/MessageTransceiver.h"
 #include "tavix/os/File.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string s_dir = tavix::fuzz::ScratchDirectory("fuzz-task-id-");
+  static const std::string s_dir = tavix::test::ProgramScratch("fuzz-task-id-", "config");
   const std::string content(reinterpret_cast<const char*>(data), size);
   if (tavix::os::SaveFileAtomically(s_dir + "/p.output", content) != 0)
     std::abort();

@@ -13,6 +13,7 @@
 
 #include "WinViewFixture.h"
 #include "fixtures/PartSamples.h"
+#include "fixtures/ProbeEntity.h"
 #include "tavix/apl/Connector.h"
 #include "tavix/apl/ConnectorDesign.h"
 #include "tavix/apl/ConnectorTerminal.h"
