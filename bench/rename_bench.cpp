@@ -12,8 +12,8 @@
 #include <boost/make_shared.hpp>
 
 #include "BenchRatio.h"
-#include "ScratchDir.h"
 #include "fixtures/PartSamples.h"
+#include "fixtures/ProgramScratch.h"
 #include "gui/DocumentIterator.h"
 #include "tavix/apl/Document.h"
 #include "tavix/apl/DocumentManager.h"
@@ -30,8 +30,7 @@ constexpr int kCallers = 100;
 constexpr int kOutputs = 10;
 
 const std::string& Scratch() {
-  static const tavix::bench::ScratchDir s_dir("tavix-rename-bench");
-  return s_dir.Path();
+  return tavix::test::ProgramScratch("tavix-rename-bench-");
 }
 
 std::string DesignPath(const std::string& name) {

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "FuzzScratch.h"
+#include "fixtures/ProgramScratch.h"
 #include "gui/FrontEndHelpers.h"
 #include "gui/ProgramDialogs.h"
 #include "tavix/apl/DocumentManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string s_dir = [] {
-    const std::string dir = tavix::fuzz::ScratchDirectory("fuzz-paste-name-");
+    const std::string dir = tavix::test::ProgramScratch("fuzz-paste-name-", "config");
     tavix::apl::DocumentManager::Instance()->SetDirectory(dir);
     return dir;
   }();
