@@ -11,6 +11,7 @@
 #include <boost/weak_ptr.hpp>
 
 #include "ChartFixture.h"
+#include "ParamWiring.h"
 #include "fixtures/InputNames.h"
 #include "gui/pld/ParamRows.h"
 #include "hst/Input.h"
@@ -54,16 +55,41 @@ class ParamFixture : public ChartFixture {
     });
   }
 
+  // Makes the editor the active one of the axis form, wired as the listener wires it, and fills the form.
+  void ActivateAxis(const boost::shared_ptr<gui::pld::ParamBase>& editor) {
+    m_editor = editor;
+    if (!m_axis_wired) {
+      WireAxisForm(*m_main->parameter_form_Axis, [this] { return m_editor; });
+      m_axis_wired = true;
+    }
+    if (editor)
+      editor->UpdateControl_Axis();
+  }
+  // OK and Apply of the standard form reach the active editor.
+  void WireStandardForm() {
+    WireOkApply(*m_main->parameter_form, [this] { return m_editor; });
+  }
+
   hst::ParameterPartDetailControl& Detail() { return *m_main->parameter_form->part_control->detail_control; }
   hst::DataGridView& Grid() { return *Detail().dataGridView1; }
 
-  // The user chooses the item with the text in the row's value cell.
-  void Choose(int row, const std::string& text) {
-    const auto cell = boost::dynamic_pointer_cast<hst::DataGridViewComboBoxCell>(Grid().Cell(row, 1));
+  // The axis form shown in place of the standard form, its list and its parameter grid.
+  void ShowAxisForm() {
+    m_main->parameter_form->Hide();
+    AxisForm().Show(m_main);
+  }
+  hst::ParameterForm_Axis& AxisForm() { return *m_main->parameter_form_Axis; }
+  hst::DataGridView& AxisList() { return *AxisForm().dataGridView2; }
+  hst::DataGridView& AxisGrid() { return *AxisForm().dataGridView1; }
+
+  // The user chooses the item with the text in the row's value cell (of the standard form's grid).
+  void Choose(int row, const std::string& text) { Choose(Grid(), row, text); }
+  static void Choose(hst::DataGridView& grid, int row, const std::string& text) {
+    const auto cell = boost::dynamic_pointer_cast<hst::DataGridViewComboBoxCell>(grid.Cell(row, 1));
     ASSERT_TRUE(cell) << row;
     const int item = gui::pld::ParamPart::IndexOf(cell->Items(), text);
     ASSERT_GE(item, 0) << text;
-    ASSERT_TRUE(hst::Input::ChooseCellItem(Grid(), row, 1, item));
+    ASSERT_TRUE(hst::Input::ChooseCellItem(grid, row, 1, item));
   }
   void Type(int row, const std::string& text) { ASSERT_TRUE(hst::Input::EditCell(Grid(), row, 1, text)); }
 
@@ -107,6 +133,7 @@ class ParamFixture : public ChartFixture {
 
   tavix::apl::WinView* m_view = nullptr;
   boost::shared_ptr<gui::pld::ParamBase> m_editor;
+  bool m_axis_wired = false;
 };
 
 }  // namespace test

@@ -130,6 +130,11 @@ ParamPart::ParamPart(const boost::shared_ptr<hst::ParameterForm_CalcExp>& form, 
   LoadTexts();
 }
 
+ParamPart::ParamPart(const boost::shared_ptr<hst::ParameterForm_Axis>& form, tavix::apl::Part* part)
+    : ParamBase(form), m_part(part) {
+  LoadTexts();
+}
+
 void ParamPart::DisposeCore() {
   m_part = nullptr;
   ParamBase::DisposeCore();
@@ -162,7 +167,11 @@ void ParamPart::UpdateControl() {
 }
 
 hst::DataGridView* ParamPart::GetGrid() const {
-  if (IsDisposed() || !m_parameter_form)
+  if (IsDisposed())
+    return nullptr;
+  if (m_parameter_form_Axis)
+    return m_parameter_form_Axis->dataGridView1.get();
+  if (!m_parameter_form)
     return nullptr;
   return m_parameter_form->part_control->detail_control->dataGridView1.get();
 }
@@ -244,7 +253,7 @@ void ParamPart::SetupInputComboCell(int row, InputType::Value type, const IniVal
   cell.SetTag(type == InputType::STRING_MEMORY ? Role::StringMemory
               : type == InputType::USER_MEMORY ? Role::UserMemory
                                                : Role::Name);
-  if (type == InputType::AXIS_NAME) {
+  if (type == InputType::AXIS_NAME && m_parameter_form) {
     hst::ParameterPartDetailControl& detail = *m_parameter_form->part_control->detail_control;
     detail.comboBox1->SetItems(items);
     detail.comboBox2->SetItems(getList(InputType::AXIS_UNIT));

@@ -36,7 +36,8 @@ class ParamPart : public ParamBase {
   // titles the form with the part's display name; the detail control's combos are disabled.
   void UpdateControl() override;
 
-  // The detail grid; null once disposed or without the standard form.
+  // The detail grid (the axis form's parameter grid for an editor on that form); null once disposed or
+  // without the form.
   hst::DataGridView* GetGrid() const;
 
   // Row builders: each appends a row (name, value cell, "0") and returns its index.
@@ -117,6 +118,8 @@ class ParamPart : public ParamBase {
  protected:
   ParamPart(const boost::shared_ptr<hst::ParameterForm>& form, tavix::apl::Part* part);
   ParamPart(const boost::shared_ptr<hst::ParameterForm_CalcExp>& form, tavix::apl::Part* part);
+  // On the axis form the rows are those of its parameter grid.
+  ParamPart(const boost::shared_ptr<hst::ParameterForm_Axis>& form, tavix::apl::Part* part);
   // Executes the parameter command for the part with the record (in the open session).
   void ExecuteModifyParameter(const boost::shared_ptr<tavix::apl::PartInfo>& info);
   void DisposeCore() override;
