@@ -27,8 +27,9 @@ bench: deps
 
 # Every fuzz target runs FUZZ_SECONDS on a scratch copy of its seed corpus (fuzz/corpus/<target>);
 # what it finds goes to build/fuzz/artifacts.
-# Leak detection is on and suppresses nothing: no target loads a driver, so every leak reported is one
-# of our loaders (or of the archive below them) and a finding.
+# Leak detection is on and suppresses only what tests/lsan.supp names (the software GL driver, which the
+# parameter-editing target loads for its chart, and glibc's locale search list), so every other leak
+# reported is one of our loaders (or of the archive below them) and a finding.
 fuzz:
 	scripts/install-deps --fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
@@ -37,7 +38,7 @@ fuzz:
 	@set -e; for f in $(FUZZ_DIR)/bin/fuzz_*; do \
 	  name=$$(basename $$f); corpus=$(FUZZ_DIR)/corpus/$$name; mkdir -p $$corpus $(FUZZ_DIR)/artifacts; \
 	  if [ -d fuzz/corpus/$$name ]; then cp -n fuzz/corpus/$$name/* $$corpus/ 2>/dev/null || true; fi; \
-	  echo "== $$name"; ASAN_OPTIONS=detect_leaks=1 $$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -detect_leaks=1 -artifact_prefix=$(FUZZ_DIR)/artifacts/ $$corpus; done
+	  echo "== $$name"; ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp $$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -detect_leaks=1 -artifact_prefix=$(FUZZ_DIR)/artifacts/ $$corpus; done
 
 # The house format (.clang-format): `make format` formats the C++ files that differ from FORMAT_BASE
 # (main), `make format-check` lists those of them that the formatter would change (and fails then);
