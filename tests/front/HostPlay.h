@@ -17,7 +17,7 @@
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
 
-#include "fixtures/ChildProcess.h"
+#include "fixtures/DebuggerPeerProcess.h"
 #include "fixtures/QueuedResponder.h"
 #include "fixtures/TempDir.h"
 #include "hst/HostEventHook.h"
@@ -62,34 +62,6 @@ inline int HubSubscribers() {
          hub.OnSaveAllPrgEX.Count() + hub.OnSetToolStripPos.Count() + hub.OnGetToolStripPos.Count() +
          hub.OnOpenAllPrg.Count();
 }
-
-// The stand-in debugger in a process of its own, registered under name, sending to the editor's title.
-class DebuggerPeerProcess {
- public:
-  DebuggerPeerProcess(const std::string& name, const std::string& editor, const std::string& runtime_dir)
-      : m_name(name),
-        m_child({"--name", name, "--editor", editor, "--runtime-dir", runtime_dir}, TAVIX_DEBUGGER_PEER) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (tavix::os::FindCopyDataEndpoint(name) != 0 && std::chrono::steady_clock::now() < end)
-      tavix::os::ServeCopyData(20);
-  }
-  // Every line the peer printed until it ends (its input closed).
-  std::vector<std::string> Finish() {
-    m_child.CloseInput();
-    std::vector<std::string> lines;
-    for (std::string line = m_child.ReadLine(); !line.empty(); line = m_child.ReadLine())
-      lines.push_back(line);
-    m_child.Wait();
-    return lines;
-  }
-  // Ends the peer at once; its endpoint is gone.
-  void Kill() { m_child.Kill(); }
-  const std::string& Name() const { return m_name; }
-
- private:
-  std::string m_name;
-  ChildProcess m_child;
-};
 
 class HostPlay : public ::testing::Test {
  public:

@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
+#include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
+
+#include "editor_host/HostProgram.h"
+#include "fixtures/DebuggerPeerProcess.h"
+#include "script/ScriptLine.h"
+#include "tavix/os/CopyData.h"
+
+namespace {
+
+using tavix::test::HostProgram;
+using tavix::test::HostRun;
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::vector<std::string> Files(const std::string& dir) {
+  std::vector<std::string> names;
+  if (DIR* d = ::opendir(dir.c_str())) {
+    while (dirent* e = ::readdir(d)) {
+      const std::string name = e->d_name;
+      if (name != "." && name != "..")
+        names.push_back(name);
+    }
+    ::closedir(d);
+  }
+  return names;
+}
+
+boost::property_tree::ptree ReadJson(const std::string& path) {
+  boost::property_tree::ptree tree;
+  std::istringstream in(tavix::test::ReadFile(path));
+  boost::property_tree::read_json(in, tree);
+  return tree;
+}
+
+// The start part's box of the first program in a dump.
+std::string StartBox(const boost::property_tree::ptree& dump) {
+  for (const auto& program : dump.get_child("programs")) {
+    for (const auto& part : program.second.get_child("parts")) {
+      if (part.second.get<std::string>("type_name") != "PT_OTHER_START")
+        continue;
+      std::string box;
+      for (const auto& v : part.second.get_child("box"))
+        box += v.second.data() + " ";
+      return box;
+    }
+  }
+  return std::string();
+}
+
+class HostProgramTest : public HostProgram {};
+
+// A new program, its start part moved by a key, saved: the design, output and task image files are
+// there, the output begins with the program's task id and the title has lost its mark.
+TEST_F(HostProgramTest, ANewProgramEditedAndSavedWritesItsFiles) {
+  const HostRun run = RunScript(
+      "new p1\n"
+      "expect-title p1[Normal]\n"
+      "expect-parts 1\n"
+      "select start\n"
+      "expect-part start selected=yes type=PT_OTHER_START\n"
+      "key right\n"
+      "expect-title p1[Normal]*\n"
+      "expect-modified p1 yes\n"
+      "save\n"
+      "expect-title p1[Normal]\n"
+      "expect-modified p1 0\n"
+      "expect-file p1.design\n"
+      "expect-file p1.output\n"
+      "dump " + Path("dump.json") + "\n");
+  ASSERT_EQ(0, run.code) << run.err;
+  const boost::property_tree::ptree dump = ReadJson(Path("dump.json"));
+  const std::string task_id = dump.get_child("programs").begin()->second.get<std::string>("task_id");
+  ASSERT_FALSE(task_id.empty());
+  const std::string output = tavix::test::ReadFile(Project() + "/p1.output");
+  const std::string first_line = output.substr(0, output.find_first_of("\r\n"));
+  EXPECT_EQ(task_id, first_line.substr(first_line.find('=') + 1));
+  int images = 0;
+  for (const std::string& name : Files(Project()))
+    images += name.rfind("p1_", 0) == 0 && name.size() > 4 && name.substr(name.size() - 4) == ".jpg";
+  EXPECT_GE(images, 1);
+  // The front end told the host when the mark came and went.
+  EXPECT_GE(dump.get<int>("callbacks.edit"), 1);
+  EXPECT_GE(dump.get<int>("callbacks.reset_edit"), 1);
+}
+
+// The closing question of a modified window: Cancel keeps it, No closes it without saving.
+TEST_F(HostProgramTest, TheClosingQuestionIsAnsweredByTheScript) {
+  const HostRun run = RunScript(
+      "new p1\n"
+      "dump " + Path("before.json") + "\n"
+      "select start\n"
+      "key down\n"
+      "answer cancel\n"
+      "close p1\n"
+      "expect-title p1[Normal]*\n"
+      "expect-box \"Save it before closing\"\n"
+      "answer no\n"
+      "close p1\n"
+      "expect-title \"(no task window)\"\n"
+      "open-all\n"
+      "expect-title p1[Normal]\n"
+      "dump " + Path("after.json") + "\n");
+  ASSERT_EQ(0, run.code) << run.err;
+  EXPECT_FALSE(Contains(run.err, "unanswered")) << run.err;
+  const std::string before = StartBox(ReadJson(Path("before.json")));
+  ASSERT_FALSE(before.empty());
+  EXPECT_EQ(before, StartBox(ReadJson(Path("after.json"))));
+}
+
+TEST_F(HostProgramTest, AnUnansweredQuestionIsAnErrorOnlyWhenStrict) {
+  const std::string script =
+      "new p1\n"
+      "select start\n"
+      "key down\n"
+      "answer no\n"
+      "close p1\n"
+      "new p2\n"
+      "select start\n"
+      "key down\n"
+      "close p2\n"
+      "echo done\n";
+  const HostRun lax = RunScript(script);
+  EXPECT_EQ(0, lax.code) << lax.err;
+  EXPECT_TRUE(Contains(lax.err, "script.txt:9: close: unanswered message box")) << lax.err;
+  EXPECT_TRUE(Contains(lax.out, "done"));
+
+  const HostRun strict = RunScript(script, {"--strict"});
+  EXPECT_EQ(2, strict.code) << strict.err;
+  EXPECT_TRUE(Contains(strict.err, "script.txt:9: close: unanswered message box")) << strict.err;
+  // The host goes on after it.
+  EXPECT_TRUE(Contains(strict.out, "done"));
+}
+
+// A save tells the debugger the old and new task id; once the debugger is gone a tick closes the editor,
+// and only file checks may follow.
+TEST_F(HostProgramTest, TheInProcessDebuggerSeesSavesAndItsLossClosesTheEditor) {
+  const HostRun run = RunScript(
+      "debugger on\n"
+      "new p1\n"
+      "save\n"
+      "expect-sent \"^ChangeTaskID ([^,]+),\\\\1$\"\n"
+      "debugger off\n"
+      "tick\n"
+      "expect-file p1.design\n"
+      "save\n",
+      {"--debugger", "dbg1"});
+  EXPECT_EQ(2, run.code) << run.err;
+  EXPECT_TRUE(Contains(run.err, "script.txt:8: the main form has closed: only file checks may follow")) << run.err;
+  EXPECT_FALSE(Contains(run.err, "check failed")) << run.err;
+}
+
+TEST_F(HostProgramTest, TheDebuggerPeerProcessReceivesTheEditorsTexts) {
+  ASSERT_EQ(0, tavix::os::SetCopyDataDirectory(Runtime()));
+  tavix::test::DebuggerPeerProcess peer("peer1", "host1", Runtime());
+  const HostRun run = RunScript("new p1\nsave\n", {"--debugger", "peer1", "--title", "host1"});
+  ASSERT_EQ(0, run.code) << run.err;
+  const std::vector<std::string> lines = peer.Finish();
+  ASSERT_EQ(2u, lines.size());
+  EXPECT_EQ(0u, lines[0].rfind("ChangeTaskID ", 0)) << lines[0];
+  const std::string ids = lines[0].substr(13);
+  EXPECT_EQ(ids.substr(0, ids.find(',')), ids.substr(ids.find(',') + 1));
+  EXPECT_EQ("EditorEnd", lines[1]);
+}
+
+struct ErrorCase {
+  const char* name;
+  std::string script;
+  int code;
+  std::string message;
+};
+
+TEST_F(HostProgramTest, ErrorsNameTheLineAndSetTheExitCode) {
+  const std::vector<ErrorCase> cases = {
+      {"unknown command", "echo one\nfrobnicate 1\necho two\n", 2, "script.txt:2: unknown command \"frobnicate\""},
+      {"bad argument", "answer maybe\n", 2, "script.txt:1: bad answer \"maybe\" (yes|no|ok|cancel)"},
+      {"argument count", "\n# comment\nclick 1\n", 2, "script.txt:3: usage: click X Y [shift]"},
+      {"bad quote", "echo \"open\n", 2, "script.txt:1: missing closing quote"},
+      {"not in this build", "rename a b\n", 2, "script.txt:1: \"rename\" is not available in this build"},
+      {"no such program", "close nothing\n", 2, "script.txt:1: no task window of \"nothing\""},
+      {"a disabled button", "save\n", 2, "script.txt:1: \"save\" is disabled"},
+      {"missing file", "expect-file gone.design\necho after\n", 1, "script.txt:1: check failed: no file"},
+      {"a failed check goes on", "expect-parts 3\necho after\n", 1, "script.txt:1: check failed: no task window"},
+  };
+  for (const ErrorCase& c : cases) {
+    const HostRun run = RunScript(c.script);
+    EXPECT_EQ(c.code, run.code) << c.name << "\n" << run.err;
+    EXPECT_TRUE(Contains(run.err, c.message)) << c.name << "\n" << run.err;
+    // A script error ends the script, a failed check does not.
+    EXPECT_EQ(c.code == 1, Contains(run.out, "after")) << c.name;
+  }
+}
+
+TEST_F(HostProgramTest, StartFailuresExitWithThree) {
+  // A missing script is a usage error, found before the editor starts.
+  HostRun run = RunProgram({"--project", Project(), "--host-dir", Host(), "--runtime-dir", Runtime(), "--script",
+                            Path("none.txt")});
+  EXPECT_EQ(2, run.code);
+  EXPECT_TRUE(Contains(run.err, "cannot read the script")) << run.err;
+  run = RunProgram({"--host-dir", Host()});
+  EXPECT_EQ(2, run.code);
+  EXPECT_TRUE(Contains(run.err, "--project is missing")) << run.err;
+
+  // A title that a live host holds.
+  ASSERT_EQ(0, tavix::os::SetCopyDataDirectory(Runtime()));
+  ASSERT_EQ(0, tavix::os::RegisterCopyDataEndpoint("held", [](const tavix::os::CopyDataMessage&) {
+              return std::intptr_t(0);
+            }));
+  run = RunScript("echo never\n", {"--title", "held"});
+  tavix::os::UnregisterCopyDataEndpoint("held");
+  EXPECT_EQ(3, run.code);
+  EXPECT_TRUE(Contains(run.err, "the title \"held\" cannot be registered")) << run.err;
+  EXPECT_FALSE(Contains(run.out, "never"));
+
+  // Without "config.xml" beside the program the editor does not start.
+  ASSERT_EQ(0, ::unlink((Host() + "/config.xml").c_str()));
+  run = RunScript("echo never\n");
+  EXPECT_EQ(3, run.code);
+  EXPECT_TRUE(Contains(run.err, "the editor did not start; see " + Host() + "/editor_host_config/error.log"))
+      << run.err;
+  EXPECT_FALSE(Contains(run.out, "never"));
+}
+
+TEST_F(HostProgramTest, TheInputMergeModeClosesAtOnce) {
+  const HostRun run = RunScript("echo never\n", {"--mode", "update_input_diff"});
+  EXPECT_EQ(0, run.code) << run.err;
+  EXPECT_FALSE(Contains(run.out, "never"));
+}
+
+TEST_F(HostProgramTest, HelpNamesEveryCommandOfTheParser) {
+  const HostRun run = RunProgram({"--help"});
+  ASSERT_EQ(0, run.code);
+  std::vector<std::string> listed;
+  std::istringstream in(run.out.substr(run.out.find("\ncommands:\n")));
+  for (std::string line; std::getline(in, line);) {
+    if (line.size() > 2 && line.compare(0, 2, "  ") == 0 && line[2] != ' ')
+      listed.push_back(line.substr(2, line.find(' ', 2) - 2));
+  }
+  std::vector<std::string> table;
+  for (const editor_host::CommandSpec& spec : editor_host::Commands())
+    table.push_back(spec.name);
+  EXPECT_EQ(table, listed);
+}
+
+TEST_F(HostProgramTest, HostQueriesPrintTheirResults) {
+  const HostRun run = RunScript(
+      "raise CheckModified\n"
+      "raise SetInquireStartupSetting yes\n"
+      "raise GetInquireStartupSetting\n"
+      "raise GetToolStripPos 2\n"
+      "new p1\n"
+      "select start\n"
+      "key up\n"
+      "raise CheckModified\n"
+      "raise SaveAllPrg\n"
+      "expect-modified p1 no\n");
+  ASSERT_EQ(0, run.code) << run.err;
+  EXPECT_EQ(
+      "CheckModified: false\nSetInquireStartupSetting\nGetInquireStartupSetting: true\nGetToolStripPos: -1 -1\n"
+      "CheckModified: true\nSaveAllPrg\n",
+      run.out);
+}
+
+// The picture is the panel's size and shows the view's background where nothing is drawn; the dump is
+// JSON with the parts.
+TEST_F(HostProgramTest, PictureAndDump) {
+  const HostRun run = RunScript("new p1\npicture p1 " + Path("p1.png") + "\ndump " + Path("dump.json") + "\n");
+  ASSERT_EQ(0, run.code) << run.err;
+  const boost::property_tree::ptree dump = ReadJson(Path("dump.json"));
+  const boost::property_tree::ptree& task = dump.get_child("tasks").begin()->second;
+  std::vector<int> panel;
+  for (const auto& v : task.get_child("panel"))
+    panel.push_back(std::stoi(v.second.data()));
+  ASSERT_EQ(2u, panel.size());
+  const cv::Mat image = cv::imread(Path("p1.png"), cv::IMREAD_COLOR);
+  ASSERT_FALSE(image.empty());
+  EXPECT_EQ(panel[0], image.cols);
+  EXPECT_EQ(panel[1], image.rows);
+  // The normal view background (230, 235, 255) at a spot without parts or page lines.
+  const cv::Vec3b pixel = image.at<cv::Vec3b>(5, 5);
+  EXPECT_EQ(cv::Vec3b(255, 235, 230), pixel);
+  EXPECT_EQ("p1[Normal]", task.get<std::string>("title"));
+  const boost::property_tree::ptree& program = dump.get_child("programs").begin()->second;
+  EXPECT_EQ("p1", program.get<std::string>("name"));
+  ASSERT_EQ(1u, program.get_child("parts").size());
+  EXPECT_EQ(144, program.get_child("parts").begin()->second.get<int>("type"));
+}
+
+TEST_F(HostProgramTest, ThePromptGoesOnAfterErrors) {
+  const HostRun run = RunProgram({"--project", Project(), "--host-dir", Host(), "--runtime-dir", Runtime()},
+                                 "echo one\nfrobnicate\necho two\n");
+  EXPECT_EQ(2, run.code) << run.err;
+  EXPECT_TRUE(Contains(run.err, "<stdin>:2: unknown command \"frobnicate\"")) << run.err;
+  EXPECT_EQ("one\ntwo\n", run.out);
+}
+
+}  // namespace
