@@ -12,8 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <fcntl.h>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -92,8 +92,8 @@ class HostProgram : public ::testing::Test {
   // The program on a script of this folder ("script.txt") with the folder's directories.
   HostRun RunScript(const std::string& script, const std::vector<std::string>& extra = {}) {
     WriteFile(Path("script.txt"), script);
-    std::vector<std::string> args = {"--project", Project(), "--host-dir", Host(), "--runtime-dir", Runtime(),
-                                     "--script", Path("script.txt")};
+    std::vector<std::string> args = {"--project",     Project(), "--host-dir", Host(),
+                                     "--runtime-dir", Runtime(), "--script",   Path("script.txt")};
     args.insert(args.end(), extra.begin(), extra.end());
     return RunProgram(args);
   }

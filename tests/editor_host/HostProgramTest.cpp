@@ -1,3 +1,5 @@
+// Boost's JSON reader pulls in the old global bind placeholders.
+#define BOOST_BIND_GLOBAL_PLACEHOLDERS
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -22,7 +24,9 @@ namespace {
 using tavix::test::HostProgram;
 using tavix::test::HostRun;
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 std::vector<std::string> Files(const std::string& dir) {
   std::vector<std::string> names;
@@ -66,6 +70,7 @@ class HostProgramTest : public HostProgram {};
 TEST_F(HostProgramTest, ANewProgramEditedAndSavedWritesItsFiles) {
   const HostRun run = RunScript(
       "new p1\n"
+      "resize p1 1000 700\n"
       "expect-title p1[Normal]\n"
       "expect-parts 1\n"
       "select start\n"
@@ -78,7 +83,8 @@ TEST_F(HostProgramTest, ANewProgramEditedAndSavedWritesItsFiles) {
       "expect-modified p1 0\n"
       "expect-file p1.design\n"
       "expect-file p1.output\n"
-      "dump " + Path("dump.json") + "\n");
+      "dump " +
+      Path("dump.json") + "\n");
   ASSERT_EQ(0, run.code) << run.err;
   const boost::property_tree::ptree dump = ReadJson(Path("dump.json"));
   const std::string task_id = dump.get_child("programs").begin()->second.get<std::string>("task_id");
@@ -91,15 +97,18 @@ TEST_F(HostProgramTest, ANewProgramEditedAndSavedWritesItsFiles) {
     images += name.rfind("p1_", 0) == 0 && name.size() > 4 && name.substr(name.size() - 4) == ".jpg";
   EXPECT_GE(images, 1);
   // The front end told the host when the mark came and went.
-  EXPECT_GE(dump.get<int>("callbacks.edit"), 1);
-  EXPECT_GE(dump.get<int>("callbacks.reset_edit"), 1);
+  EXPECT_GE(std::stoi(dump.get<std::string>("callbacks.edit")), 1);
+  EXPECT_GE(std::stoi(dump.get<std::string>("callbacks.reset_edit")), 1);
 }
 
 // The closing question of a modified window: Cancel keeps it, No closes it without saving.
 TEST_F(HostProgramTest, TheClosingQuestionIsAnsweredByTheScript) {
   const HostRun run = RunScript(
       "new p1\n"
-      "dump " + Path("before.json") + "\n"
+      "resize p1 1000 700\n"
+      "dump " +
+      Path("before.json") +
+      "\n"
       "select start\n"
       "key down\n"
       "answer cancel\n"
@@ -111,7 +120,8 @@ TEST_F(HostProgramTest, TheClosingQuestionIsAnsweredByTheScript) {
       "expect-title \"(no task window)\"\n"
       "open-all\n"
       "expect-title p1[Normal]\n"
-      "dump " + Path("after.json") + "\n");
+      "dump " +
+      Path("after.json") + "\n");
   ASSERT_EQ(0, run.code) << run.err;
   EXPECT_FALSE(Contains(run.err, "unanswered")) << run.err;
   const std::string before = StartBox(ReadJson(Path("before.json")));
@@ -120,25 +130,19 @@ TEST_F(HostProgramTest, TheClosingQuestionIsAnsweredByTheScript) {
 }
 
 TEST_F(HostProgramTest, AnUnansweredQuestionIsAnErrorOnlyWhenStrict) {
-  const std::string script =
-      "new p1\n"
-      "select start\n"
-      "key down\n"
-      "answer no\n"
-      "close p1\n"
-      "new p2\n"
-      "select start\n"
-      "key down\n"
-      "close p2\n"
-      "echo done\n";
-  const HostRun lax = RunScript(script);
+  // Each run makes programs of its own names.
+  auto script = [](const std::string& a, const std::string& b) {
+    return "new " + a + "\nresize " + a + " 1000 700\nselect start\nkey down\nanswer no\nclose " + a +
+           "\nnew " + b + "\nresize " + b + " 1000 700\nselect start\nkey down\nclose " + b + "\necho done\n";
+  };
+  const HostRun lax = RunScript(script("p1", "p2"));
   EXPECT_EQ(0, lax.code) << lax.err;
-  EXPECT_TRUE(Contains(lax.err, "script.txt:9: close: unanswered message box")) << lax.err;
+  EXPECT_TRUE(Contains(lax.err, "script.txt:11: close: unanswered message box")) << lax.err;
   EXPECT_TRUE(Contains(lax.out, "done"));
 
-  const HostRun strict = RunScript(script, {"--strict"});
+  const HostRun strict = RunScript(script("p3", "p4"), {"--strict"});
   EXPECT_EQ(2, strict.code) << strict.err;
-  EXPECT_TRUE(Contains(strict.err, "script.txt:9: close: unanswered message box")) << strict.err;
+  EXPECT_TRUE(Contains(strict.err, "script.txt:11: close: unanswered message box")) << strict.err;
   // The host goes on after it.
   EXPECT_TRUE(Contains(strict.out, "done"));
 }
@@ -157,7 +161,8 @@ TEST_F(HostProgramTest, TheInProcessDebuggerSeesSavesAndItsLossClosesTheEditor) 
       "save\n",
       {"--debugger", "dbg1"});
   EXPECT_EQ(2, run.code) << run.err;
-  EXPECT_TRUE(Contains(run.err, "script.txt:8: the main form has closed: only file checks may follow")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "script.txt:8: the main form has closed: only file checks may follow"))
+      << run.err;
   EXPECT_FALSE(Contains(run.err, "check failed")) << run.err;
 }
 
@@ -183,7 +188,8 @@ struct ErrorCase {
 
 TEST_F(HostProgramTest, ErrorsNameTheLineAndSetTheExitCode) {
   const std::vector<ErrorCase> cases = {
-      {"unknown command", "echo one\nfrobnicate 1\necho two\n", 2, "script.txt:2: unknown command \"frobnicate\""},
+      {"unknown command", "echo one\nfrobnicate 1\necho two\n", 2,
+       "script.txt:2: unknown command \"frobnicate\""},
       {"bad argument", "answer maybe\n", 2, "script.txt:1: bad answer \"maybe\" (yes|no|ok|cancel)"},
       {"argument count", "\n# comment\nclick 1\n", 2, "script.txt:3: usage: click X Y [shift]"},
       {"bad quote", "echo \"open\n", 2, "script.txt:1: missing closing quote"},
@@ -191,7 +197,8 @@ TEST_F(HostProgramTest, ErrorsNameTheLineAndSetTheExitCode) {
       {"no such program", "close nothing\n", 2, "script.txt:1: no task window of \"nothing\""},
       {"a disabled button", "save\n", 2, "script.txt:1: \"save\" is disabled"},
       {"missing file", "expect-file gone.design\necho after\n", 1, "script.txt:1: check failed: no file"},
-      {"a failed check goes on", "expect-parts 3\necho after\n", 1, "script.txt:1: check failed: no task window"},
+      {"a failed check goes on", "expect-parts 3\necho after\n", 1,
+       "script.txt:1: check failed: no task window"},
   };
   for (const ErrorCase& c : cases) {
     const HostRun run = RunScript(c.script);
@@ -204,8 +211,8 @@ TEST_F(HostProgramTest, ErrorsNameTheLineAndSetTheExitCode) {
 
 TEST_F(HostProgramTest, StartFailuresExitWithThree) {
   // A missing script is a usage error, found before the editor starts.
-  HostRun run = RunProgram({"--project", Project(), "--host-dir", Host(), "--runtime-dir", Runtime(), "--script",
-                            Path("none.txt")});
+  HostRun run = RunProgram({"--project", Project(), "--host-dir", Host(), "--runtime-dir", Runtime(),
+                            "--script", Path("none.txt")});
   EXPECT_EQ(2, run.code);
   EXPECT_TRUE(Contains(run.err, "cannot read the script")) << run.err;
   run = RunProgram({"--host-dir", Host()});
@@ -214,9 +221,8 @@ TEST_F(HostProgramTest, StartFailuresExitWithThree) {
 
   // A title that a live host holds.
   ASSERT_EQ(0, tavix::os::SetCopyDataDirectory(Runtime()));
-  ASSERT_EQ(0, tavix::os::RegisterCopyDataEndpoint("held", [](const tavix::os::CopyDataMessage&) {
-              return std::intptr_t(0);
-            }));
+  ASSERT_EQ(0, tavix::os::RegisterCopyDataEndpoint(
+                   "held", [](const tavix::os::CopyDataMessage&) { return std::intptr_t(0); }));
   run = RunScript("echo never\n", {"--title", "held"});
   tavix::os::UnregisterCopyDataEndpoint("held");
   EXPECT_EQ(3, run.code);
@@ -260,6 +266,7 @@ TEST_F(HostProgramTest, HostQueriesPrintTheirResults) {
       "raise GetInquireStartupSetting\n"
       "raise GetToolStripPos 2\n"
       "new p1\n"
+      "resize p1 1000 700\n"
       "select start\n"
       "key up\n"
       "raise CheckModified\n"
@@ -267,7 +274,8 @@ TEST_F(HostProgramTest, HostQueriesPrintTheirResults) {
       "expect-modified p1 no\n");
   ASSERT_EQ(0, run.code) << run.err;
   EXPECT_EQ(
-      "CheckModified: false\nSetInquireStartupSetting\nGetInquireStartupSetting: true\nGetToolStripPos: -1 -1\n"
+      "CheckModified: false\nSetInquireStartupSetting\nGetInquireStartupSetting: true\nGetToolStripPos: -1 "
+      "-1\n"
       "CheckModified: true\nSaveAllPrg\n",
       run.out);
 }
@@ -275,7 +283,8 @@ TEST_F(HostProgramTest, HostQueriesPrintTheirResults) {
 // The picture is the panel's size and shows the view's background where nothing is drawn; the dump is
 // JSON with the parts.
 TEST_F(HostProgramTest, PictureAndDump) {
-  const HostRun run = RunScript("new p1\npicture p1 " + Path("p1.png") + "\ndump " + Path("dump.json") + "\n");
+  const HostRun run =
+      RunScript("new p1\npicture p1 " + Path("p1.png") + "\ndump " + Path("dump.json") + "\n");
   ASSERT_EQ(0, run.code) << run.err;
   const boost::property_tree::ptree dump = ReadJson(Path("dump.json"));
   const boost::property_tree::ptree& task = dump.get_child("tasks").begin()->second;
@@ -294,7 +303,7 @@ TEST_F(HostProgramTest, PictureAndDump) {
   const boost::property_tree::ptree& program = dump.get_child("programs").begin()->second;
   EXPECT_EQ("p1", program.get<std::string>("name"));
   ASSERT_EQ(1u, program.get_child("parts").size());
-  EXPECT_EQ(144, program.get_child("parts").begin()->second.get<int>("type"));
+  EXPECT_EQ(144, std::stoi(program.get_child("parts").begin()->second.get<std::string>("type")));
 }
 
 TEST_F(HostProgramTest, ThePromptGoesOnAfterErrors) {

@@ -88,8 +88,9 @@ TEST(ScriptLineTest, ChecksCommandNamesAndArgumentCounts) {
     std::string error;
     ASSERT_TRUE(editor_host::ParseScriptLine(c.first, words, error));
     EXPECT_EQ(c.second.empty(), editor_host::CheckCommand(words, error)) << c.first;
-    if (!c.second.empty())
+    if (!c.second.empty()) {
       EXPECT_EQ(c.second, error);
+    }
   }
 }
 
@@ -114,10 +115,17 @@ TEST(ScriptLineTest, ReadsValues) {
     EXPECT_FALSE(editor_host::ParsePartRef(Word{bad, false}, ref)) << bad;
   EXPECT_FALSE(editor_host::ParsePartRef(Word{"start", true}, ref));
 
-  const std::vector<std::pair<const char*, std::uint32_t>> keys = {
-      {"a", 0x41},           {"Z", 0x5A},          {"7", 0x37},          {"ctrl+s", 0x20053},
-      {"Ctrl+Shift+Z", 0x3005A}, {"delete", 0x2E}, {"left", 0x25},       {"alt+f4", 0x40073},
-      {"escape", 0x1B},      {"f1", 0x70},         {"shift+tab", 0x10009}};
+  const std::vector<std::pair<const char*, std::uint32_t>> keys = {{"a", 0x41},
+                                                                   {"Z", 0x5A},
+                                                                   {"7", 0x37},
+                                                                   {"ctrl+s", 0x20053},
+                                                                   {"Ctrl+Shift+Z", 0x3005A},
+                                                                   {"delete", 0x2E},
+                                                                   {"left", 0x25},
+                                                                   {"alt+f4", 0x40073},
+                                                                   {"escape", 0x1B},
+                                                                   {"f1", 0x70},
+                                                                   {"shift+tab", 0x10009}};
   for (const auto& k : keys) {
     std::uint32_t key = 0;
     EXPECT_TRUE(editor_host::ParseKeySpec(k.first, key)) << k.first;
@@ -138,14 +146,69 @@ TEST(ScriptLineTest, ReadsValues) {
 
 // The commands the host program's script language has.
 TEST(ScriptLineTest, TheTableHoldsEveryCommandOnce) {
-  const std::vector<std::string> expected = {
-      "new", "open", "open-all", "activate", "close", "close-all", "save", "save-as", "save-all", "rename",
-      "delete-program", "copy-program", "paste-program", "import", "quit", "drop", "click", "dblclick", "rclick",
-      "drag", "move", "wheel", "key", "select", "connect", "mode", "menu", "tool", "zoom", "context", "undo",
-      "redo", "param", "set", "comment", "axis", "apply", "ok", "property", "options", "replace", "answer", "tick",
-      "paint", "resize", "raise", "debugger", "debugger-send", "serve", "expect-title", "expect-modified",
-      "expect-enabled", "expect-checked", "expect-parts", "expect-part", "expect-file", "expect-no-file",
-      "expect-output", "expect-box", "expect-sent", "picture", "dump", "echo"};
+  const std::vector<std::string> expected = {"new",
+                                             "open",
+                                             "open-all",
+                                             "activate",
+                                             "close",
+                                             "close-all",
+                                             "save",
+                                             "save-as",
+                                             "save-all",
+                                             "rename",
+                                             "delete-program",
+                                             "copy-program",
+                                             "paste-program",
+                                             "import",
+                                             "quit",
+                                             "drop",
+                                             "click",
+                                             "dblclick",
+                                             "rclick",
+                                             "drag",
+                                             "move",
+                                             "wheel",
+                                             "key",
+                                             "select",
+                                             "connect",
+                                             "mode",
+                                             "menu",
+                                             "tool",
+                                             "zoom",
+                                             "context",
+                                             "undo",
+                                             "redo",
+                                             "param",
+                                             "set",
+                                             "comment",
+                                             "axis",
+                                             "apply",
+                                             "ok",
+                                             "property",
+                                             "options",
+                                             "replace",
+                                             "answer",
+                                             "tick",
+                                             "paint",
+                                             "resize",
+                                             "raise",
+                                             "debugger",
+                                             "debugger-send",
+                                             "serve",
+                                             "expect-title",
+                                             "expect-modified",
+                                             "expect-enabled",
+                                             "expect-checked",
+                                             "expect-parts",
+                                             "expect-part",
+                                             "expect-file",
+                                             "expect-no-file",
+                                             "expect-output",
+                                             "expect-box",
+                                             "expect-sent",
+                                             "picture",
+                                             "dump",
+                                             "echo"};
   std::vector<std::string> names;
   for (const editor_host::CommandSpec& spec : editor_host::Commands())
     names.push_back(spec.name);

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "Host.h"
+#include "hst/Exception.h"
 #include "hst/Input.h"
 #include "hst/OptionForm.h"
 #include "hst/ProgramForms.h"
 #include "hst/TextBox.h"
 #include "ldr/EventManager.h"
+#include "tavix/apl/Document.h"
 #include "tavix/apl/Part.h"
 #include "tavix/apl/PartInfo.h"
 #include "tavix/apl/SketchPlane.h"
@@ -83,7 +85,8 @@ bool ParseColor(const std::string& text, hst::Color& color) {
 // "A:B" as two ints.
 bool ParsePair(const std::string& text, int& a, std::string& b) {
   const std::size_t colon = text.find(':');
-  return colon != std::string::npos && ParseInt(text.substr(0, colon), a) && (b = text.substr(colon + 1), true);
+  return colon != std::string::npos && ParseInt(text.substr(0, colon), a) &&
+         (b = text.substr(colon + 1), true);
 }
 
 // Holds modifier keys in the key-state table while it lives.
@@ -144,8 +147,8 @@ Host::Result Host::NeedActiveTask(boost::shared_ptr<hst::TaskForm>& task, tavix:
 }
 
 bool Host::Coordinates(const Args& args, std::size_t first, hst::Point& p, std::string& error) {
-  if (args.size() < first + 2 || args[first].quoted || args[first + 1].quoted || !ParseInt(args[first].text, p.X) ||
-      !ParseInt(args[first + 1].text, p.Y)) {
+  if (args.size() < first + 2 || args[first].quoted || args[first + 1].quoted ||
+      !ParseInt(args[first].text, p.X) || !ParseInt(args[first + 1].text, p.Y)) {
     error = "a position needs two integers";
     return false;
   }
@@ -218,7 +221,8 @@ Host::Result Host::CmdNew(const Args& a) {
              Choice(value, {"stop", "continue"}, emergency))
       continue;
     else
-      return Fail("bad argument \"" + a[i].text + "\" (normal|subroutine|emergency, startup=stop|start, "
+      return Fail("bad argument \"" + a[i].text +
+                  "\" (normal|subroutine|emergency, startup=stop|start, "
                   "emergency=stop|continue)");
   }
   const std::string program = a[0].text;
@@ -270,7 +274,8 @@ Host::Result Host::CmdOpen(const Args& a) {
       }
     }
     for (int l = 0; l < 3; ++l) {
-      if ((!chosen[l].empty() || !lists[l]->SelectedIndices().empty()) && !hst::Input::ChooseMany(*lists[l], chosen[l])) {
+      if ((!chosen[l].empty() || !lists[l]->SelectedIndices().empty()) &&
+          !hst::Input::ChooseMany(*lists[l], chosen[l])) {
         error = "a list of the open form is disabled";
         return false;
       }
@@ -285,7 +290,16 @@ Host::Result Host::CmdOpen(const Args& a) {
 }
 
 Host::Result Host::CmdOpenAll(const Args&) {
-  ldr::EventManager::Instance().OpenAllPrg();
+  // A hub raise: an exception that leaves it is the host's to report, and the host goes on.
+  try {
+    ldr::EventManager::Instance().OpenAllPrg();
+  } catch (const hst::Exception& e) {
+    SoftError("an exception left the hub's OpenAllPrg: " + e.Message());
+  } catch (const std::exception& e) {
+    SoftError(std::string("an exception left the hub's OpenAllPrg: ") + e.what());
+  } catch (...) {
+    SoftError("an exception left the hub's OpenAllPrg");
+  }
   return Result::Ok;
 }
 
@@ -354,9 +368,9 @@ Host::Result Host::CmdDrop(const Args& a) {
   if (NeedActiveTask(task, view) != Result::Ok)
     return Result::Error;
   const boost::shared_ptr<hst::ListView> lists[] = {
-      m_main->listView_io,      m_main->listView_other,     m_main->listView_axis,
-      m_main->listView_ad,      m_main->listView_da,        m_main->listView_counter,
-      m_main->listView_operation, m_main->listView_sci,     m_main->listView_string};
+      m_main->listView_io,        m_main->listView_other, m_main->listView_axis,
+      m_main->listView_ad,        m_main->listView_da,    m_main->listView_counter,
+      m_main->listView_operation, m_main->listView_sci,   m_main->listView_string};
   boost::shared_ptr<hst::ListView> list;
   int index = -1;
   for (const boost::shared_ptr<hst::ListView>& l : lists) {
@@ -429,14 +443,21 @@ Host::Result Host::Mouse(const Args& a, const std::string& kind) {
   return ok ? Result::Ok : Fail("the panel refuses the input");
 }
 
-Host::Result Host::CmdClick(const Args& a) { return Mouse(a, "click"); }
-Host::Result Host::CmdDblClick(const Args& a) { return Mouse(a, "dblclick"); }
-Host::Result Host::CmdRClick(const Args& a) { return Mouse(a, "rclick"); }
+Host::Result Host::CmdClick(const Args& a) {
+  return Mouse(a, "click");
+}
+Host::Result Host::CmdDblClick(const Args& a) {
+  return Mouse(a, "dblclick");
+}
+Host::Result Host::CmdRClick(const Args& a) {
+  return Mouse(a, "rclick");
+}
 
 namespace {
 
 // A press at from, steps moves to to, a release there.
-bool DragPanel(hst::Panel& panel, hst::MouseButtons button, const hst::Point& from, const hst::Point& to, int steps) {
+bool DragPanel(hst::Panel& panel, hst::MouseButtons button, const hst::Point& from, const hst::Point& to,
+               int steps) {
   if (!hst::Input::MouseMove(panel, from) || !hst::Input::MouseDown(panel, button, from))
     return false;
   for (int i = 1; i <= steps; ++i) {
@@ -467,8 +488,8 @@ Host::Result Host::CmdDrag(const Args& a) {
       button = hst::MouseButtons::Right;
     else if (a[i].text == "shift")
       modifiers = hst::Keys_Shift;
-    else if (SplitNameValue(a[i].text, name, value) && name == "steps" && ParseInt(value, steps) && steps >= 1 &&
-             steps <= 1000)
+    else if (SplitNameValue(a[i].text, name, value) && name == "steps" && ParseInt(value, steps) &&
+             steps >= 1 && steps <= 1000)
       continue;
     else
       return Fail("bad argument \"" + a[i].text + "\" (right, steps=1..1000, shift)");
@@ -577,8 +598,9 @@ Host::Result Host::CmdConnect(const Args& a) {
       return Fail("bad side \"" + side + "\" (top|bottom|left|right|center)");
     ends[i] = ToPanel(view, at.x, at.y);
   }
-  return DragPanel(*task->panel1, hst::MouseButtons::Left, ends[0], ends[1], 5) ? Result::Ok
-                                                                                : Fail("the panel refuses the input");
+  return DragPanel(*task->panel1, hst::MouseButtons::Left, ends[0], ends[1], 5)
+             ? Result::Ok
+             : Fail("the panel refuses the input");
 }
 
 Host::Result Host::CmdMode(const Args& a) {
@@ -622,14 +644,15 @@ Host::Result Host::CmdRedo(const Args&) {
 
 Host::Result Host::CmdOptions(const Args& a) {
   std::vector<std::pair<std::string, std::string>> values;
-  static const std::vector<std::string> s_names = {"grid_pitch", "part_width", "part_height", "font_size",
-                                                   "inquire_startup", "auto_param", "part_group", "part_color",
-                                                   "back_color", "text_color"};
+  static const std::vector<std::string> s_names = {
+      "grid_pitch", "part_width", "part_height", "font_size",  "inquire_startup",
+      "auto_param", "part_group", "part_color",  "back_color", "text_color"};
   for (const Word& w : a) {
     std::string name, value;
     int index = 0;
     if (!SplitNameValue(w.text, name, value) || !Choice(name, s_names, index))
-      return Fail("bad option \"" + w.text + "\" (grid_pitch, part_width, part_height, font_size, inquire_startup, "
+      return Fail("bad option \"" + w.text +
+                  "\" (grid_pitch, part_width, part_height, font_size, inquire_startup, "
                   "auto_param, part_group=TYPE:GROUP, part_color|back_color|text_color=GROUP:#RRGGBB)");
     values.emplace_back(name, value);
   }

@@ -13,6 +13,7 @@
 #include <boost/make_shared.hpp>
 
 #include "ScriptResponder.h"
+#include "hst/Exception.h"
 #include "hst/HostEventHook.h"
 #include "hst/Input.h"
 #include "hst/Resources.h"
@@ -58,7 +59,8 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 bool ReadScriptFile(const std::string& path, std::string& text, std::string& error) {
   tavix::os::File file;
-  if (const int code = tavix::os::OpenFile(path, tavix::os::OpenMode::Read, tavix::os::Share::DenyNone, file)) {
+  if (const int code =
+          tavix::os::OpenFile(path, tavix::os::OpenMode::Read, tavix::os::Share::DenyNone, file)) {
     error = "cannot read the script \"" + path + "\": " + std::strerror(code);
     return false;
   }
@@ -150,7 +152,9 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
 Host::Host(const Options& options, const std::string& program_dir)
     : m_options(options), m_program_dir(program_dir) {}
 
-Host::~Host() { Stop(); }
+Host::~Host() {
+  Stop();
+}
 
 int Host::Run() {
   std::vector<std::string> lines;
@@ -202,7 +206,8 @@ int Host::Start() {
     if (m_options.texts == "keys") {
       hst::Resources::SetKeysMode(true);
     } else {
-      hst::Resources::LoadTable(m_options.texts.empty() ? m_program_dir + "/strings_en.txt" : m_options.texts);
+      hst::Resources::LoadTable(m_options.texts.empty() ? m_program_dir + "/strings_en.txt"
+                                                        : m_options.texts);
     }
   } catch (const hst::Exception& e) {
     Print("editor_host: the text table cannot be loaded: " + e.Message());
@@ -212,8 +217,8 @@ int Host::Start() {
   m_main = hst::MainForm::New();
   m_main->SetText(m_options.title);
   if (const int code = m_main->CopyDataStatus()) {
-    Print("editor_host: the title \"" + m_options.title + "\" cannot be registered for copy-data: " +
-          std::strerror(code));
+    Print("editor_host: the title \"" + m_options.title +
+          "\" cannot be registered for copy-data: " + std::strerror(code));
     m_main->Dispose();
     m_main.reset();
     return kExitNotStarted;
@@ -229,7 +234,8 @@ int Host::Start() {
   m_command = "(start)";
   if (!ldr::Api::Initialize(m_main->Handle(), m_options.mode, m_options.debugger, m_options.project)) {
     const std::string module = tavix::os::GetModuleFileName();
-    Print("editor_host: the editor did not start; see " + DirectoryOf(module) + "/editor_host_config/error.log");
+    Print("editor_host: the editor did not start; see " + DirectoryOf(module) +
+          "/editor_host_config/error.log");
     Stop();
     return kExitNotStarted;
   }
@@ -241,7 +247,7 @@ void Host::Stop() {
     return;
   if (m_started) {
     if (!m_main->IsDisposed() && !m_main->IsClosing())
-      m_main->Close();
+      hst::Input::Close(*m_main);
     ldr::Api::Terminate();
     m_started = false;
   }
@@ -279,8 +285,8 @@ void Host::RunPrompt() {
     for (int fd : tavix::os::GetCopyDataDescriptors())
       fds.push_back(pollfd{fd, POLLIN, 0});
     const auto now = std::chrono::steady_clock::now();
-    const int wait = static_cast<int>(
-        std::max<long long>(0, std::chrono::duration_cast<std::chrono::milliseconds>(next_tick - now).count()));
+    const int wait = static_cast<int>(std::max<long long>(
+        0, std::chrono::duration_cast<std::chrono::milliseconds>(next_tick - now).count()));
     ::poll(fds.data(), fds.size(), std::min(wait, 1000));
     tavix::os::ServeCopyData(0);
     if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
@@ -363,9 +369,13 @@ Host::Result Host::ExecuteLine(const std::string& line) {
   return r;
 }
 
-bool Host::MainClosed() const { return !m_main || m_main->IsDisposed() || !m_main->Visible(); }
+bool Host::MainClosed() const {
+  return !m_main || m_main->IsDisposed() || !m_main->Visible();
+}
 
-std::string Host::Where() const { return m_source + ":" + std::to_string(m_line); }
+std::string Host::Where() const {
+  return m_source + ":" + std::to_string(m_line);
+}
 
 Host::Result Host::Fail(const std::string& message) {
   ++m_errors;

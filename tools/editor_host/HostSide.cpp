@@ -1,19 +1,21 @@
 // The host's own side of a script (answers, ticks, paints, hub queries, the in-process debugger), the
 // checks, the picture and the dump, and the table of the commands this build runs.
+#include <regex.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <regex>
 #include <sstream>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 
 #include "Host.h"
+#include "hst/Exception.h"
 #include "hst/Input.h"
+#include "hst/Resources.h"
 #include "ldr/EventManager.h"
 #include "tavix/apl/Connector.h"
 #include "tavix/apl/Document.h"
@@ -26,7 +28,6 @@
 #include "tavix/os/CopyData.h"
 #include "tavix/os/File.h"
 #include "tavix/os/Window.h"
-#include "hst/Resources.h"
 
 namespace editor_host {
 
@@ -64,8 +65,9 @@ std::string Json(const std::string& text) {
   return out + "\"";
 }
 
-std::string Json(bool value) { return value ? "true" : "false"; }
-std::string Json(int value) { return std::to_string(value); }
+std::string Json(bool value) {
+  return value ? "true" : "false";
+}
 
 std::string JsonBox(const tavix::base::Box2<int>& box) {
   return "[" + std::to_string(box.lower().x) + "," + std::to_string(box.lower().y) + "," +
@@ -83,14 +85,30 @@ bool ReadFile(const std::string& path, std::string& content) {
          file.ReadAll(content) == 0;
 }
 
-bool Regex(const std::string& pattern, std::regex& re, std::string& error) {
-  try {
-    re = std::regex(pattern, std::regex::ECMAScript);
-    return true;
-  } catch (const std::regex_error& e) {
-    error = "bad regular expression \"" + pattern + "\": " + e.what();
+// Which of the texts an extended POSIX regular expression finds a match in (searched anywhere); false
+// with the reason for a pattern that does not compile.
+bool SearchTexts(const std::string& pattern, const std::vector<std::string>& texts, std::vector<bool>& found,
+                 std::string& error) {
+  regex_t re;
+  if (const int code = regcomp(&re, pattern.c_str(), REG_EXTENDED | REG_NOSUB)) {
+    char reason[256];
+    regerror(code, &re, reason, sizeof reason);
+    error = "bad regular expression \"" + pattern + "\": " + reason;
     return false;
   }
+  found.clear();
+  for (const std::string& text : texts)
+    found.push_back(regexec(&re, text.c_str(), 0, nullptr, 0) == 0);
+  regfree(&re);
+  return true;
+}
+
+bool AnyFound(const std::vector<bool>& found) {
+  for (bool f : found) {
+    if (f)
+      return true;
+  }
+  return false;
 }
 
 bool YesNoWord(const std::string& text, bool& value) {
@@ -292,9 +310,10 @@ Host::Result Host::CmdRaise(const Args& a) {
     SoftError("an exception left the hub's " + event);
   }
   if (!known)
-    return Fail("unknown host query \"" + event +
-                "\" (SetInquireStartupSetting yes|no, GetInquireStartupSetting, GetAutoOpenParamWnd, CheckModified, "
-                "EditPrgTopMost, SaveAllPrg, SaveAllPrgEX, SetToolStripPos ID X Y, GetToolStripPos ID, OpenAllPrg)");
+    return Fail(
+        "unknown host query \"" + event +
+        "\" (SetInquireStartupSetting yes|no, GetInquireStartupSetting, GetAutoOpenParamWnd, CheckModified, "
+        "EditPrgTopMost, SaveAllPrg, SaveAllPrgEX, SetToolStripPos ID X Y, GetToolStripPos ID, OpenAllPrg)");
   if (!fits)
     return Fail("bad arguments for " + event);
   std::printf("%s%s%s\n", event.c_str(), result.empty() ? "" : ": ", result.c_str());
@@ -308,8 +327,8 @@ Host::Result Host::CmdDebugger(const Args& a) {
   if (a[0].text == "on") {
     if (m_debugger_on)
       return Result::Ok;
-    const int code = tavix::os::RegisterCopyDataEndpoint(
-        m_options.debugger, [this](const tavix::os::CopyDataMessage& m) {
+    const int code =
+        tavix::os::RegisterCopyDataEndpoint(m_options.debugger, [this](const tavix::os::CopyDataMessage& m) {
           m_sent.push_back(tavix::os::CopyDataPayloadToUtf8(m.payload));
           return std::intptr_t(1);
         });
@@ -360,7 +379,8 @@ Host::Result Host::CmdServe(const Args& a) {
 Host::Result Host::CmdExpectTitle(const Args& a) {
   boost::shared_ptr<hst::TaskForm> task = ActiveTask();
   const std::string title = task ? task->Text() : std::string("(no task window)");
-  return title == a[0].text ? Result::Ok : CheckFail("title \"" + title + "\", expected \"" + a[0].text + "\"");
+  return title == a[0].text ? Result::Ok
+                            : CheckFail("title \"" + title + "\", expected \"" + a[0].text + "\"");
 }
 
 Host::Result Host::CmdExpectModified(const Args& a) {
@@ -373,7 +393,8 @@ Host::Result Host::CmdExpectModified(const Args& a) {
   bool flag = false;
   if (YesNoWord(a[1].text, flag)) {
     if ((count != 0) != flag)
-      return CheckFail("\"" + a[0].text + "\" modified count " + std::to_string(count) + ", expected " + a[1].text);
+      return CheckFail("\"" + a[0].text + "\" modified count " + std::to_string(count) + ", expected " +
+                       a[1].text);
     return Result::Ok;
   }
   if (!ParseInt(a[1].text, expected))
@@ -416,8 +437,9 @@ Host::Result Host::CmdExpectParts(const Args& a) {
   if (!view)
     return CheckFail("no task window");
   const int count = static_cast<int>(PartIds(view).size());
-  return count == expected ? Result::Ok
-                           : CheckFail(std::to_string(count) + " parts, expected " + std::to_string(expected));
+  return count == expected
+             ? Result::Ok
+             : CheckFail(std::to_string(count) + " parts, expected " + std::to_string(expected));
 }
 
 Host::Result Host::CmdExpectPart(const Args& a) {
@@ -438,7 +460,8 @@ Host::Result Host::CmdExpectPart(const Args& a) {
       return Fail("a field is FIELD=VALUE");
     std::string actual;
     if (field == "type")
-      actual = value.empty() || (value[0] >= '0' && value[0] <= '9') ? std::to_string(type) : PartTypeName(type);
+      actual =
+          value.empty() || (value[0] >= '0' && value[0] <= '9') ? std::to_string(type) : PartTypeName(type);
     else if (field == "name")
       actual = PartDisplayName(type);
     else if (field == "x")
@@ -456,7 +479,8 @@ Host::Result Host::CmdExpectPart(const Args& a) {
     else if (field == "breakpoint")
       actual = part->IsChecked() ? "yes" : "no";
     else
-      return Fail("unknown field \"" + field + "\" (type, name, x, y, width, height, selected, highlighted, breakpoint)");
+      return Fail("unknown field \"" + field +
+                  "\" (type, name, x, y, width, height, selected, highlighted, breakpoint)");
     if (actual != value)
       result = CheckFail(a[0].text + " " + field + " is \"" + actual + "\", expected \"" + value + "\"");
   }
@@ -478,39 +502,32 @@ Host::Result Host::CmdExpectNoFile(const Args& a) {
 }
 
 Host::Result Host::CmdExpectOutput(const Args& a) {
-  std::regex re;
   std::string error, content;
-  if (!Regex(a[1].text, re, error))
-    return Fail(error);
   const std::string path = ProjectPath(a[0].text + "." + tavix::apl::Document::GetOutputExtentionName());
+  std::vector<bool> found;
+  if (!SearchTexts(a[1].text, {}, found, error))
+    return Fail(error);
   if (!ReadFile(path, content))
     return CheckFail("cannot read \"" + path + "\"");
-  return std::regex_search(content, re) ? Result::Ok
-                                        : CheckFail("\"" + path + "\" holds no match of \"" + a[1].text + "\"");
+  SearchTexts(a[1].text, {content}, found, error);
+  return AnyFound(found) ? Result::Ok : CheckFail("\"" + path + "\" holds no match of \"" + a[1].text + "\"");
 }
 
 Host::Result Host::CmdExpectBox(const Args& a) {
-  std::regex re;
   std::string error;
-  if (!Regex(a[0].text, re, error))
+  std::vector<bool> found;
+  if (!SearchTexts(a[0].text, std::vector<std::string>(m_boxes.begin(), m_boxes.end()), found, error))
     return Fail(error);
-  for (const std::string& box : m_boxes) {
-    if (std::regex_search(box, re))
-      return Result::Ok;
-  }
-  return CheckFail("no message box matches \"" + a[0].text + "\"");
+  return AnyFound(found) ? Result::Ok : CheckFail("no message box matches \"" + a[0].text + "\"");
 }
 
 Host::Result Host::CmdExpectSent(const Args& a) {
-  std::regex re;
   std::string error;
-  if (!Regex(a[0].text, re, error))
+  std::vector<bool> found;
+  if (!SearchTexts(a[0].text, m_sent, found, error))
     return Fail(error);
-  for (const std::string& text : m_sent) {
-    if (std::regex_search(text, re))
-      return Result::Ok;
-  }
-  return CheckFail("the debugger received nothing that matches \"" + a[0].text + "\"");
+  return AnyFound(found) ? Result::Ok
+                         : CheckFail("the debugger received nothing that matches \"" + a[0].text + "\"");
 }
 
 // Output.
@@ -572,7 +589,8 @@ Host::Result Host::CmdEcho(const Args& a) {
 std::string Host::DumpJson() {
   std::ostringstream out;
   out << "{\"main\":{";
-  out << "\"title\":" << Json(m_main->Text()) << ",\"size\":[" << m_main->Width() << "," << m_main->Height() << "]";
+  out << "\"title\":" << Json(m_main->Text()) << ",\"size\":[" << m_main->Width() << "," << m_main->Height()
+      << "]";
   out << ",\"zoom\":" << Json(m_main->toolStripComboBox_zoom->Text());
   out << ",\"status\":" << Json(m_main->toolStripStatusLabel1->Text());
   out << ",\"items\":{";
@@ -596,10 +614,10 @@ std::string Host::DumpJson() {
   for (const boost::shared_ptr<hst::TaskForm>& t : Tasks()) {
     out << (first ? "" : ",") << "{\"title\":" << Json(t->Text()) << ",\"active\":" << Json(t == active)
         << ",\"size\":[" << t->Width() << "," << t->Height() << "],\"panel\":[" << t->panel1->Width() << ","
-        << t->panel1->Height() << "],\"hscroll\":[" << t->hScrollBar1->Minimum() << "," << t->hScrollBar1->Value()
-        << "," << t->hScrollBar1->Maximum() << "," << t->hScrollBar1->LargeChange() << "],\"vscroll\":["
-        << t->vScrollBar1->Minimum() << "," << t->vScrollBar1->Value() << "," << t->vScrollBar1->Maximum() << ","
-        << t->vScrollBar1->LargeChange() << "]}";
+        << t->panel1->Height() << "],\"hscroll\":[" << t->hScrollBar1->Minimum() << ","
+        << t->hScrollBar1->Value() << "," << t->hScrollBar1->Maximum() << "," << t->hScrollBar1->LargeChange()
+        << "],\"vscroll\":[" << t->vScrollBar1->Minimum() << "," << t->vScrollBar1->Value() << ","
+        << t->vScrollBar1->Maximum() << "," << t->vScrollBar1->LargeChange() << "]}";
     first = false;
   }
   out << "],\"dialogs\":[";
@@ -616,7 +634,8 @@ std::string Host::DumpJson() {
     out << (first ? "" : ",") << Json(box);
     first = false;
   }
-  out << "],\"callbacks\":{\"edit\":" << m_edit_callbacks << ",\"reset_edit\":" << m_reset_edit_callbacks << "}";
+  out << "],\"callbacks\":{\"edit\":" << m_edit_callbacks << ",\"reset_edit\":" << m_reset_edit_callbacks
+      << "}";
   out << ",\"programs\":[";
   first = true;
   for (const boost::shared_ptr<hst::TaskForm>& t : Tasks()) {
@@ -625,9 +644,11 @@ std::string Host::DumpJson() {
     if (!doc)
       continue;
     const tavix::apl::TaskInfo info = doc->GetTaskInfo();
-    out << (first ? "" : ",") << "{\"name\":" << Json(ProgramName(t->Text())) << ",\"path\":" << Json(doc->GetPathName())
-        << ",\"task_id\":" << Json(doc->GetTaskID()) << ",\"task_info\":{\"type\":" << static_cast<int>(info.m_ttype)
-        << ",\"startup\":" << static_cast<int>(info.m_sstate) << ",\"emergency\":" << static_cast<int>(info.m_estate)
+    out << (first ? "" : ",") << "{\"name\":" << Json(ProgramName(t->Text()))
+        << ",\"path\":" << Json(doc->GetPathName()) << ",\"task_id\":" << Json(doc->GetTaskID())
+        << ",\"task_info\":{\"type\":" << static_cast<int>(info.m_ttype)
+        << ",\"startup\":" << static_cast<int>(info.m_sstate)
+        << ",\"emergency\":" << static_cast<int>(info.m_estate)
         << "},\"modified\":" << doc->GetModifiedCount() << ",\"parts\":[";
     std::ostringstream connectors;
     bool first_part = true, first_connector = true;
@@ -636,12 +657,17 @@ std::string Host::DumpJson() {
         const int type = p->GetPartInfo() ? p->GetPartInfo()->m_ptype : -1;
         out << (first_part ? "" : ",") << "{\"id\":" << id << ",\"type\":" << type
             << ",\"type_name\":" << Json(PartTypeName(type)) << ",\"name\":" << Json(PartDisplayName(type))
-            << ",\"box\":" << JsonBox(p->GetBox()) << ",\"selected\":" << Json(p->IsSelected())
-            << ",\"highlighted\":" << Json(p->IsHighlighted()) << ",\"breakpoint\":" << Json(p->IsChecked()) << "}";
+            << ",\"box\":" << JsonBox(p->GetBox()) << ",\"at\":["
+            << ToPanel(view, p->GetCenter().x, p->GetCenter().y).X << ","
+            << ToPanel(view, p->GetCenter().x, p->GetCenter().y).Y
+            << "],\"selected\":" << Json(p->IsSelected()) << ",\"highlighted\":" << Json(p->IsHighlighted())
+            << ",\"breakpoint\":" << Json(p->IsChecked()) << "}";
         first_part = false;
-      } else if (boost::shared_ptr<tavix::apl::Connector> c = boost::dynamic_pointer_cast<tavix::apl::Connector>(e)) {
-        connectors << (first_connector ? "" : ",") << "{\"id\":" << id << ",\"type\":" << static_cast<int>(c->GetType())
-                   << ",\"box\":" << JsonBox(c->GetBox()) << ",\"selected\":" << Json(c->IsSelected()) << "}";
+      } else if (boost::shared_ptr<tavix::apl::Connector> c =
+                     boost::dynamic_pointer_cast<tavix::apl::Connector>(e)) {
+        connectors << (first_connector ? "" : ",") << "{\"id\":" << id
+                   << ",\"type\":" << static_cast<int>(c->GetType()) << ",\"box\":" << JsonBox(c->GetBox())
+                   << ",\"selected\":" << Json(c->IsSelected()) << "}";
         first_connector = false;
       }
     });

@@ -47,9 +47,11 @@ hst::DialogResult BoxResult(hst::MessageBoxButtons buttons, Host::Answer a) {
   using B = hst::MessageBoxButtons;
   switch (a) {
     case Host::Answer::Yes:
-      return buttons == B::YesNo || buttons == B::YesNoCancel ? hst::DialogResult::Yes : hst::DialogResult::None;
+      return buttons == B::YesNo || buttons == B::YesNoCancel ? hst::DialogResult::Yes
+                                                              : hst::DialogResult::None;
     case Host::Answer::No:
-      return buttons == B::YesNo || buttons == B::YesNoCancel ? hst::DialogResult::No : hst::DialogResult::None;
+      return buttons == B::YesNo || buttons == B::YesNoCancel ? hst::DialogResult::No
+                                                              : hst::DialogResult::None;
     case Host::Answer::Ok:
       return buttons == B::OK || buttons == B::OKCancel ? hst::DialogResult::OK : hst::DialogResult::None;
     default:
@@ -81,8 +83,9 @@ hst::DialogResult ScriptResponder::ShowMessageBox(const hst::MessageBoxRequest& 
   const hst::DialogResult r = BoxResult(request.Buttons, answer);
   if (r == hst::DialogResult::None) {
     const hst::DialogResult d = DefaultResult(request);
-    m_host.SoftError(std::string("the answer ") + AnswerName(answer) + " has no button in the message box \"" +
-                     request.Text + "\" (default " + ResultName(d) + ")");
+    m_host.SoftError(std::string("the answer ") + AnswerName(answer) +
+                     " has no button in the message box \"" + request.Text + "\" (default " + ResultName(d) +
+                     ")");
     return d;
   }
   return r;
@@ -113,13 +116,14 @@ hst::DialogResult ScriptResponder::ShowDialog(hst::Form& form) {
     case Host::Answer::Cancel:
       return hst::DialogResult::Cancel;
     default:
-      m_host.SoftError(std::string("the answer ") + AnswerName(answer) + " does not fit the dialog " + form.Name() +
-                       " (default Cancel)");
+      m_host.SoftError(std::string("the answer ") + AnswerName(answer) + " does not fit the dialog " +
+                       form.Name() + " (default Cancel)");
       return Responder::ShowDialog(form);
   }
 }
 
-void ScriptResponder::ShowContextMenu(hst::ContextMenuStrip& menu, hst::Control& control, const hst::Point& point) {
+void ScriptResponder::ShowContextMenu(hst::ContextMenuStrip& menu, hst::Control& control,
+                                      const hst::Point& point) {
   boost::function<bool(hst::ContextMenuStrip&, std::string&)> action;
   if (!m_host.TakeMenuAction(action)) {
     m_host.Unanswered("context menu " + menu.Name() + " (no item chosen)");

@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
   editor_host::Options options;
   std::string error;
   if (!editor_host::ParseOptions(argc, argv, options, error)) {
-    std::fprintf(stderr, "editor_host: %s\n%s", error.c_str(), editor_host::HelpText().substr(0, 240).c_str());
+    std::fprintf(stderr, "editor_host: %s\n%s", error.c_str(),
+                 editor_host::HelpText().substr(0, 240).c_str());
     return editor_host::kExitScriptError;
   }
   if (options.help) {

@@ -6,10 +6,16 @@ namespace editor_host {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string LowerText(const std::string& text) {
   std::string out(text);
@@ -46,7 +52,8 @@ const std::vector<CommandSpec> s_commands = {
     {"wheel", "D X Y [ctrl|shift]", 3, 4, "a wheel turn over the active task window"},
     {"key", "SPEC", 1, 1, "a key on the active task window (ctrl+s, delete, left, ...)"},
     {"select", "PART...", 1, -1, "clicks the first part and shift-clicks the others"},
-    {"connect", "PART SIDE PART SIDE", 4, 4, "drags from one part's joint to another's (top|bottom|left|right|center)"},
+    {"connect", "PART SIDE PART SIDE", 4, 4,
+     "drags from one part's joint to another's (top|bottom|left|right|center)"},
     {"mode", "selection|connector|hand", 1, 1, "switches the mode (tool button)"},
     {"menu", "WORD", 1, 1, "clicks the menu item of a command word"},
     {"tool", "WORD", 1, 1, "clicks the tool button of a command word"},
@@ -78,7 +85,8 @@ const std::vector<CommandSpec> s_commands = {
     {"expect-enabled", "WORD yes|no", 2, 2, "whether the command word's button (or menu item) is enabled"},
     {"expect-checked", "WORD yes|no", 2, 2, "whether the command word's button (or menu item) is checked"},
     {"expect-parts", "N [NAME]", 1, 2, "the number of parts of the active (or named) program"},
-    {"expect-part", "PART FIELD=VALUE...", 2, -1, "fields of a part (type, name, x, y, width, height, selected, highlighted, breakpoint)"},
+    {"expect-part", "PART FIELD=VALUE...", 2, -1,
+     "fields of a part (type, name, x, y, width, height, selected, highlighted, breakpoint)"},
     {"expect-file", "PATH", 1, 1, "a file exists (relative paths: in the project directory)"},
     {"expect-no-file", "PATH", 1, 1, "a file does not exist"},
     {"expect-output", "NAME REGEX", 2, 2, "the program's output file holds a match"},
@@ -96,9 +104,9 @@ struct KeyName {
 };
 
 const KeyName s_keys[] = {
-    {"left", 0x25},   {"up", 0x26},     {"right", 0x27},      {"down", 0x28},  {"delete", 0x2E},
-    {"escape", 0x1B}, {"esc", 0x1B},    {"enter", 0x0D},      {"return", 0x0D}, {"tab", 0x09},
-    {"space", 0x20},  {"backspace", 0x08}, {"home", 0x24},    {"end", 0x23},   {"pageup", 0x21},
+    {"left", 0x25},     {"up", 0x26},        {"right", 0x27}, {"down", 0x28},   {"delete", 0x2E},
+    {"escape", 0x1B},   {"esc", 0x1B},       {"enter", 0x0D}, {"return", 0x0D}, {"tab", 0x09},
+    {"space", 0x20},    {"backspace", 0x08}, {"home", 0x24},  {"end", 0x23},    {"pageup", 0x21},
     {"pagedown", 0x22}, {"insert", 0x2D},
 };
 
@@ -194,7 +202,9 @@ bool ParseScriptLine(const std::string& line, std::vector<Word>& words, std::str
   return true;
 }
 
-const std::vector<CommandSpec>& Commands() { return s_commands; }
+const std::vector<CommandSpec>& Commands() {
+  return s_commands;
+}
 
 const CommandSpec* FindCommand(const std::string& name) {
   for (const CommandSpec& spec : s_commands) {
@@ -293,7 +303,8 @@ bool ParsePartRef(const Word& word, PartRef& ref) {
     return true;
   }
   int id = 0;
-  if (word.text.size() < 2 || word.text[0] != '#' || word.text[1] == '-' || !ParseInt(word.text.substr(1), id))
+  if (word.text.size() < 2 || word.text[0] != '#' || word.text[1] == '-' ||
+      !ParseInt(word.text.substr(1), id))
     return false;
   ref.kind = PartRef::Id;
   ref.id = id;
