@@ -95,6 +95,14 @@ struct HeldModifiers {
   ~HeldModifiers() { hst::Input::SetModifiers(hst::Keys_None); }
 };
 
+// A click on a form's OK button; false with the reason when it is disabled.
+bool ClickOk(hst::Button& ok, const std::string& form, std::string& error) {
+  if (hst::Input::Click(ok))
+    return true;
+  error = "OK of the " + form + " is disabled";
+  return false;
+}
+
 }  // namespace
 
 boost::shared_ptr<hst::ToolStripItem> Host::CommandItem(const std::string& word, bool menu_first) {
@@ -115,6 +123,11 @@ bool Host::ClickCommand(const std::string& word, bool menu_first, std::string& e
     return false;
   }
   return true;
+}
+
+Host::Result Host::Click(const std::string& word, bool menu_first) {
+  std::string error;
+  return ClickCommand(word, menu_first, error) ? Result::Ok : Fail(error);
 }
 
 Host::Result Host::WithDialog(const DialogAction& action, const std::string& word, bool menu_first) {
@@ -239,11 +252,7 @@ Host::Result Host::CmdNew(const Args& a) {
       error = "a box of the new-program form is disabled";
       return false;
     }
-    if (!hst::Input::Click(*f.button1)) {
-      error = "OK of the new-program form is disabled";
-      return false;
-    }
-    return true;
+    return ClickOk(*f.button1, "new-program form", error);
   };
   return WithDialog(action, "new", false);
 }
@@ -280,26 +289,13 @@ Host::Result Host::CmdOpen(const Args& a) {
         return false;
       }
     }
-    if (!hst::Input::Click(*f.button1)) {
-      error = "OK of the open form is disabled";
-      return false;
-    }
-    return true;
+    return ClickOk(*f.button1, "open form", error);
   };
   return WithDialog(action, "open", false);
 }
 
 Host::Result Host::CmdOpenAll(const Args&) {
-  // A hub raise: an exception that leaves it is the host's to report, and the host goes on.
-  try {
-    ldr::EventManager::Instance().OpenAllPrg();
-  } catch (const hst::Exception& e) {
-    SoftError("an exception left the hub's OpenAllPrg: " + e.Message());
-  } catch (const std::exception& e) {
-    SoftError(std::string("an exception left the hub's OpenAllPrg: ") + e.what());
-  } catch (...) {
-    SoftError("an exception left the hub's OpenAllPrg");
-  }
+  RaiseOnHub("OpenAllPrg", [] { ldr::EventManager::Instance().OpenAllPrg(); });
   return Result::Ok;
 }
 
@@ -321,13 +317,11 @@ Host::Result Host::CmdClose(const Args& a) {
 }
 
 Host::Result Host::CmdCloseAll(const Args&) {
-  std::string error;
-  return ClickCommand("close_all", true, error) ? Result::Ok : Fail(error);
+  return Click("close_all", true);
 }
 
 Host::Result Host::CmdSave(const Args&) {
-  std::string error;
-  return ClickCommand("save", false, error) ? Result::Ok : Fail(error);
+  return Click("save", false);
 }
 
 Host::Result Host::CmdSaveAs(const Args& a) {
@@ -340,18 +334,13 @@ Host::Result Host::CmdSaveAs(const Args& a) {
       error = "the name box of the save form is disabled";
       return false;
     }
-    if (!hst::Input::Click(*f.button1)) {
-      error = "OK of the save form is disabled";
-      return false;
-    }
-    return true;
+    return ClickOk(*f.button1, "save form", error);
   };
   return WithDialog(action, "save_as", true);
 }
 
 Host::Result Host::CmdSaveAll(const Args&) {
-  std::string error;
-  return ClickCommand("save_all", true, error) ? Result::Ok : Fail(error);
+  return Click("save_all", true);
 }
 
 Host::Result Host::CmdQuit(const Args&) {
@@ -607,8 +596,7 @@ Host::Result Host::CmdMode(const Args& a) {
   int mode = 0;
   if (!Choice(a[0].text, {"selection", "connector", "hand"}, mode))
     return Fail("bad mode \"" + a[0].text + "\" (selection|connector|hand)");
-  std::string error;
-  return ClickCommand(a[0].text + "_mode", false, error) ? Result::Ok : Fail(error);
+  return Click(a[0].text + "_mode", false);
 }
 
 Host::Result Host::CmdMenu(const Args& a) {
@@ -633,13 +621,11 @@ Host::Result Host::CmdZoom(const Args& a) {
 }
 
 Host::Result Host::CmdUndo(const Args&) {
-  std::string error;
-  return ClickCommand("undo", false, error) ? Result::Ok : Fail(error);
+  return Click("undo", false);
 }
 
 Host::Result Host::CmdRedo(const Args&) {
-  std::string error;
-  return ClickCommand("redo", false, error) ? Result::Ok : Fail(error);
+  return Click("redo", false);
 }
 
 Host::Result Host::CmdOptions(const Args& a) {
@@ -711,11 +697,7 @@ Host::Result Host::CmdOptions(const Args& a) {
         return false;
       }
     }
-    if (!hst::Input::Click(*f.button1)) {
-      error = "OK of the option form is disabled";
-      return false;
-    }
-    return true;
+    return ClickOk(*f.button1, "option form", error);
   };
   return WithDialog(action, "option", true);
 }

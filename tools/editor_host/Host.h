@@ -116,6 +116,10 @@ class Host {
   // The tool button (else the menu item) of a command word, clicked; false with the reason.
   bool ClickCommand(const std::string& word, bool menu_first, std::string& error);
   boost::shared_ptr<hst::ToolStripItem> CommandItem(const std::string& word, bool menu_first);
+  Result Click(const std::string& word, bool menu_first);
+  // Raises on the event hub; an exception that leaves the raise is reported and counted.
+  void RaiseOnHub(const std::string& event, const boost::function<void()>& raise);
+  Result ExpectItem(const Args& args, bool checked);
   // Runs a command whose dialog the action answers; an error when the dialog did not come.
   Result WithDialog(const DialogAction& action, const std::string& word, bool menu_first);
   Result NeedActiveTask(boost::shared_ptr<hst::TaskForm>& task, tavix::apl::WinView*& view);

@@ -253,7 +253,7 @@ Host::Result Host::CmdRaise(const Args& a) {
   std::string result;
   bool known = true;
   bool fits = true;
-  try {
+  RaiseOnHub(event, [&] {
     hst::EventArgs e;
     if (event == "SetInquireStartupSetting") {
       bool value = false;
@@ -302,13 +302,7 @@ Host::Result Host::CmdRaise(const Args& a) {
     } else {
       known = false;
     }
-  } catch (const hst::Exception& e) {
-    SoftError("an exception left the hub's " + event + ": " + e.Message());
-  } catch (const std::exception& e) {
-    SoftError("an exception left the hub's " + event + ": " + e.what());
-  } catch (...) {
-    SoftError("an exception left the hub's " + event);
-  }
+  });
   if (!known)
     return Fail(
         "unknown host query \"" + event +
@@ -319,6 +313,19 @@ Host::Result Host::CmdRaise(const Args& a) {
   std::printf("%s%s%s\n", event.c_str(), result.empty() ? "" : ": ", result.c_str());
   std::fflush(stdout);
   return Result::Ok;
+}
+
+void Host::RaiseOnHub(const std::string& event, const boost::function<void()>& raise) {
+  // An exception that leaves a raise is the host's to report; the host goes on.
+  try {
+    raise();
+  } catch (const hst::Exception& e) {
+    SoftError("an exception left the hub's " + event + ": " + e.Message());
+  } catch (const std::exception& e) {
+    SoftError("an exception left the hub's " + event + ": " + e.what());
+  } catch (...) {
+    SoftError("an exception left the hub's " + event);
+  }
 }
 
 Host::Result Host::CmdDebugger(const Args& a) {
@@ -404,28 +411,25 @@ Host::Result Host::CmdExpectModified(const Args& a) {
                                        ", expected " + a[1].text);
 }
 
-Host::Result Host::CmdExpectEnabled(const Args& a) {
+Host::Result Host::ExpectItem(const Args& a, bool checked) {
   bool expected = false;
   if (!YesNoWord(a[1].text, expected))
     return Fail("expected yes|no");
   boost::shared_ptr<hst::ToolStripItem> item = CommandItem(a[0].text, false);
   if (!item)
     return Fail("no menu item or tool button \"" + a[0].text + "\"");
-  return item->Enabled() == expected
-             ? Result::Ok
-             : CheckFail("\"" + a[0].text + "\" is " + (item->Enabled() ? "enabled" : "disabled"));
+  const bool state = checked ? item->Checked() : item->Enabled();
+  if (state == expected)
+    return Result::Ok;
+  return CheckFail("\"" + a[0].text + "\" is " +
+                   (checked ? (state ? "checked" : "not checked") : (state ? "enabled" : "disabled")));
 }
 
+Host::Result Host::CmdExpectEnabled(const Args& a) {
+  return ExpectItem(a, false);
+}
 Host::Result Host::CmdExpectChecked(const Args& a) {
-  bool expected = false;
-  if (!YesNoWord(a[1].text, expected))
-    return Fail("expected yes|no");
-  boost::shared_ptr<hst::ToolStripItem> item = CommandItem(a[0].text, false);
-  if (!item)
-    return Fail("no menu item or tool button \"" + a[0].text + "\"");
-  return item->Checked() == expected
-             ? Result::Ok
-             : CheckFail("\"" + a[0].text + "\" is " + (item->Checked() ? "checked" : "not checked"));
+  return ExpectItem(a, true);
 }
 
 Host::Result Host::CmdExpectParts(const Args& a) {
