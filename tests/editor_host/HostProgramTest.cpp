@@ -179,6 +179,39 @@ TEST_F(HostProgramTest, TheDebuggerPeerProcessReceivesTheEditorsTexts) {
   EXPECT_EQ("EditorEnd", lines[1]);
 }
 
+// The open form's own lists, context menus and buttons: copy, paste, rename, delete, open.
+TEST_F(HostProgramTest, ProgramsAreManagedThroughTheOpenForm) {
+  const HostRun run = RunScript(
+      "new p1\n"
+      "new p2 subroutine\n"
+      "close p1\n"
+      "close p2\n"
+      "copy-program p1\n"
+      "paste-program normal\n"
+      "expect-file \"p1-\u30b3\u30d4\u30fc.design\"\n"
+      "rename p2 q2\n"
+      "expect-file q2.design\n"
+      "expect-no-file p2.design\n"
+      "delete-program p1\n"
+      "expect-no-file p1.design\n"
+      "open q2\n"
+      "expect-title q2[Subroutine]\n"
+      "open nothing\n");
+  EXPECT_EQ(2, run.code) << run.err;
+  EXPECT_TRUE(Contains(run.err, "script.txt:15: no program \"nothing\" in the open form")) << run.err;
+  EXPECT_FALSE(Contains(run.err, "check failed")) << run.err;
+}
+
+TEST_F(HostProgramTest, ProgramsAreImportedFromAnotherProject) {
+  ASSERT_EQ(0, RunScript("new x1\nnew x2\n").code);
+  ASSERT_EQ(0, ::mkdir(Path("other").c_str(), 0700));
+  ASSERT_EQ(0, ::rename(Project().c_str(), Path("other/FlowChart").c_str()));
+  ASSERT_EQ(0, ::mkdir(Project().c_str(), 0700));
+  const HostRun run =
+      RunScript("import " + Path("other") + " x2\nexpect-file x2.design\nexpect-no-file x1.design\n");
+  EXPECT_EQ(0, run.code) << run.err;
+}
+
 struct ErrorCase {
   const char* name;
   std::string script;
@@ -193,9 +226,12 @@ TEST_F(HostProgramTest, ErrorsNameTheLineAndSetTheExitCode) {
       {"bad argument", "answer maybe\n", 2, "script.txt:1: bad answer \"maybe\" (yes|no|ok|cancel)"},
       {"argument count", "\n# comment\nclick 1\n", 2, "script.txt:3: usage: click X Y [shift]"},
       {"bad quote", "echo \"open\n", 2, "script.txt:1: missing closing quote"},
-      {"not in this build", "rename a b\n", 2, "script.txt:1: \"rename\" is not available in this build"},
+      {"not in this build", "property width=3\n", 2,
+       "script.txt:1: \"property\" is not available in this build"},
       {"no such program", "close nothing\n", 2, "script.txt:1: no task window of \"nothing\""},
       {"a disabled button", "save\n", 2, "script.txt:1: \"save\" is disabled"},
+      {"OK disabled by an empty name", "new p1\nsave-as \"\"\necho after\n", 2,
+       "script.txt:2: OK of the save form is disabled"},
       {"missing file", "expect-file gone.design\necho after\n", 1, "script.txt:1: check failed: no file"},
       {"a failed check goes on", "expect-parts 3\necho after\n", 1,
        "script.txt:1: check failed: no task window"},

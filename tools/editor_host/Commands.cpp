@@ -103,6 +103,44 @@ bool ClickOk(hst::Button& ok, const std::string& form, std::string& error) {
   return false;
 }
 
+// Chooses exactly the named items in the lists (each name in the first list holding it).
+bool ChooseInLists(const std::vector<hst::ListBox*>& lists, const std::vector<std::string>& names,
+                   const std::string& form, std::string& error) {
+  std::vector<std::vector<int>> chosen(lists.size());
+  for (const std::string& name : names) {
+    bool found = false;
+    for (std::size_t l = 0; l < lists.size() && !found; ++l) {
+      const std::vector<std::string>& items = lists[l]->Items();
+      const auto it = std::find(items.begin(), items.end(), name);
+      if (it != items.end()) {
+        chosen[l].push_back(static_cast<int>(it - items.begin()));
+        found = true;
+      }
+    }
+    if (!found) {
+      error = "no program \"" + name + "\" in the " + form;
+      return false;
+    }
+  }
+  for (std::size_t l = 0; l < lists.size(); ++l) {
+    if ((!chosen[l].empty() || !lists[l]->SelectedIndices().empty()) &&
+        !hst::Input::ChooseMany(*lists[l], chosen[l])) {
+      error = "a list of the " + form + " is disabled";
+      return false;
+    }
+  }
+  return true;
+}
+
+// The list of the open form that holds the program.
+hst::ListBox* ListOf(hst::OpenTaskForm& f, const std::string& name) {
+  for (hst::ListBox* list : {f.listBox1.get(), f.listBox2.get(), f.listBox3.get()}) {
+    if (std::find(list->Items().begin(), list->Items().end(), name) != list->Items().end())
+      return list;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 boost::shared_ptr<hst::ToolStripItem> Host::CommandItem(const std::string& word, bool menu_first) {
@@ -219,6 +257,7 @@ Host::Result Host::CmdNew(const Args& a) {
   int type = hst::TaskConfigForm::COMBOTT_NORMAL;
   int startup = hst::TaskConfigForm::COMBOSU_STOP;
   int emergency = hst::TaskConfigForm::COMBOEY_STOP;
+  bool startup_given = false, emergency_given = false;
   for (std::size_t i = 1; i < a.size(); ++i) {
     std::string name, value;
     if (a[i].text == "normal")
@@ -229,10 +268,10 @@ Host::Result Host::CmdNew(const Args& a) {
       type = hst::TaskConfigForm::COMBOTT_EMARGENCY_STOP;
     else if (SplitNameValue(a[i].text, name, value) && name == "startup" &&
              Choice(value, {"stop", "start"}, startup))
-      continue;
+      startup_given = true;
     else if (SplitNameValue(a[i].text, name, value) && name == "emergency" &&
              Choice(value, {"stop", "continue"}, emergency))
-      continue;
+      emergency_given = true;
     else
       return Fail("bad argument \"" + a[i].text +
                   "\" (normal|subroutine|emergency, startup=stop|start, "
@@ -247,8 +286,14 @@ Host::Result Host::CmdNew(const Args& a) {
       error = "the name box of the new-program form is disabled";
       return false;
     }
-    if (!hst::Input::Choose(*f.comboBoxTaskType, type) || !hst::Input::Choose(*f.comboBoxStartup, startup) ||
-        !hst::Input::Choose(*f.comboBoxEmergency, emergency)) {
+    // The start-up and emergency boxes are chosen when the script names them or they are enabled (a
+    // subroutine has neither).
+    const bool ok = hst::Input::Choose(*f.comboBoxTaskType, type) &&
+                    ((!startup_given && !f.comboBoxStartup->Enabled()) ||
+                     hst::Input::Choose(*f.comboBoxStartup, startup)) &&
+                    ((!emergency_given && !f.comboBoxEmergency->Enabled()) ||
+                     hst::Input::Choose(*f.comboBoxEmergency, emergency));
+    if (!ok) {
       error = "a box of the new-program form is disabled";
       return false;
     }
@@ -265,31 +310,8 @@ Host::Result Host::CmdOpen(const Args& a) {
   action.form_name = "OpenTaskForm";
   action.act = [names](hst::Form& form, std::string& error) {
     hst::OpenTaskForm& f = dynamic_cast<hst::OpenTaskForm&>(form);
-    hst::ListBox* lists[] = {f.listBox1.get(), f.listBox2.get(), f.listBox3.get()};
-    std::vector<int> chosen[3];
-    for (const std::string& name : names) {
-      bool found = false;
-      for (int l = 0; l < 3 && !found; ++l) {
-        const std::vector<std::string>& items = lists[l]->Items();
-        const auto it = std::find(items.begin(), items.end(), name);
-        if (it != items.end()) {
-          chosen[l].push_back(static_cast<int>(it - items.begin()));
-          found = true;
-        }
-      }
-      if (!found) {
-        error = "no program \"" + name + "\" in the open form";
-        return false;
-      }
-    }
-    for (int l = 0; l < 3; ++l) {
-      if ((!chosen[l].empty() || !lists[l]->SelectedIndices().empty()) &&
-          !hst::Input::ChooseMany(*lists[l], chosen[l])) {
-        error = "a list of the open form is disabled";
-        return false;
-      }
-    }
-    return ClickOk(*f.button1, "open form", error);
+    return ChooseInLists({f.listBox1.get(), f.listBox2.get(), f.listBox3.get()}, names, "open form", error) &&
+           ClickOk(*f.button1, "open form", error);
   };
   return WithDialog(action, "open", false);
 }
@@ -341,6 +363,149 @@ Host::Result Host::CmdSaveAs(const Args& a) {
 
 Host::Result Host::CmdSaveAll(const Args&) {
   return Click("save_all", true);
+}
+
+Host::Result Host::WithOpenForm(const boost::function<bool(hst::OpenTaskForm&, std::string&)>& act) {
+  DialogAction action;
+  action.form_name = "OpenTaskForm";
+  action.cancel = true;
+  action.act = [act](hst::Form& form, std::string& error) {
+    return act(dynamic_cast<hst::OpenTaskForm&>(form), error);
+  };
+  return WithDialog(action, "open", false);
+}
+
+bool Host::ContextItem(hst::ListBox& list, const std::string& key, std::string& error) {
+  bool chosen = false;
+  m_menu_actions.insert(m_menu_actions.begin(), [key, &chosen](hst::ContextMenuStrip& menu, std::string& e) {
+    for (const boost::shared_ptr<hst::ToolStripItem>& item : menu.Items().Items()) {
+      if (item->Name() == key) {
+        chosen = true;
+        if (hst::Input::Click(*item))
+          return true;
+        e = "the context menu item " + key + " is disabled";
+        return false;
+      }
+    }
+    chosen = true;
+    e = "the context menu has no item " + key;
+    return false;
+  });
+  const bool opened = hst::Input::OpenContextMenu(list, hst::Point(2, 2));
+  if (!chosen) {
+    m_menu_actions.erase(m_menu_actions.begin());
+    error = "the list has no context menu";
+    return false;
+  }
+  return opened;
+}
+
+Host::Result Host::CmdRename(const Args& a) {
+  const std::string old_name = a[0].text;
+  const std::string new_name = a[1].text;
+  DialogAction rename;
+  rename.form_name = "RenameTaskForm";
+  rename.act = [new_name](hst::Form& form, std::string& error) {
+    hst::RenameTaskForm& f = dynamic_cast<hst::RenameTaskForm&>(form);
+    if (!Retype(*f.textBox_new_name, new_name)) {
+      error = "the name box of the rename form is disabled";
+      return false;
+    }
+    return ClickOk(*f.button1, "rename form", error);
+  };
+  m_dialog_actions.push_back(rename);
+  const Result r = WithOpenForm([this, old_name](hst::OpenTaskForm& f, std::string& error) {
+    hst::ListBox* list = ListOf(f, old_name);
+    if (!list) {
+      error = "no program \"" + old_name + "\" in the open form";
+      return false;
+    }
+    return ChooseInLists({list}, {old_name}, "open form", error) && ContextItem(*list, "IDS_RENAME", error);
+  });
+  for (auto it = m_dialog_actions.begin(); it != m_dialog_actions.end(); ++it) {
+    if (it->form_name == "RenameTaskForm") {
+      m_dialog_actions.erase(it);
+      return r == Result::Ok ? Fail("the rename form did not open") : r;
+    }
+  }
+  return r;
+}
+
+Host::Result Host::CmdDeleteProgram(const Args& a) {
+  std::vector<std::string> names;
+  for (const Word& w : a)
+    names.push_back(w.text);
+  return WithOpenForm([this, names](hst::OpenTaskForm& f, std::string& error) {
+    hst::ListBox* list = ListOf(f, names.front());
+    if (!list) {
+      error = "no program \"" + names.front() + "\" in the open form";
+      return false;
+    }
+    if (!ChooseInLists({f.listBox1.get(), f.listBox2.get(), f.listBox3.get()}, names, "open form", error))
+      return false;
+    // The command confirms the deletion, as the user who chose it would.
+    m_answers.push_front(Answer::Ok);
+    return ContextItem(*list, "IDS_DELETE", error);
+  });
+}
+
+Host::Result Host::CmdCopyProgram(const Args& a) {
+  const std::string name = a[0].text;
+  return WithOpenForm([this, name](hst::OpenTaskForm& f, std::string& error) {
+    hst::ListBox* list = ListOf(f, name);
+    if (!list) {
+      error = "no program \"" + name + "\" in the open form";
+      return false;
+    }
+    return ChooseInLists({list}, {name}, "open form", error) && ContextItem(*list, "IDS_COPY", error);
+  });
+}
+
+Host::Result Host::CmdPasteProgram(const Args& a) {
+  int index = 0;
+  if (!Choice(a[0].text, {"normal", "subroutine", "emergency"}, index))
+    return Fail("bad list \"" + a[0].text + "\" (normal|subroutine|emergency)");
+  return WithOpenForm([this, index](hst::OpenTaskForm& f, std::string& error) {
+    hst::ListBox* list = index == 0 ? f.listBox1.get() : index == 1 ? f.listBox2.get() : f.listBox3.get();
+    // The list's menu is made when its selection changes: a click on an item and one beside it.
+    if (!list->Items().empty() && (!hst::Input::Choose(*list, 0) || !hst::Input::ChooseMany(*list, {}))) {
+      error = "a list of the open form is disabled";
+      return false;
+    }
+    return ContextItem(*list, "IDS_PASTE", error);
+  });
+}
+
+Host::Result Host::CmdImport(const Args& a) {
+  const std::string directory = a[0].text;
+  std::vector<std::string> names;
+  for (std::size_t i = 1; i < a.size(); ++i)
+    names.push_back(a[i].text);
+  DialogAction choose;
+  choose.form_name = "FormTaskList";
+  choose.act = [names](hst::Form& form, std::string& error) {
+    hst::FormTaskList& f = dynamic_cast<hst::FormTaskList&>(form);
+    return ChooseInLists({f.listBox1.get(), f.listBox2.get(), f.listBox3.get()}, names, "import list",
+                         error) &&
+           ClickOk(*f.button1, "import list", error);
+  };
+  m_dialog_actions.push_back(choose);
+  m_file_answers.push_back(directory);
+  const Result r = WithOpenForm([](hst::OpenTaskForm& f, std::string& error) {
+    if (!hst::Input::Click(*f.button3)) {
+      error = "the import button of the open form is disabled";
+      return false;
+    }
+    return true;
+  });
+  m_file_answers.clear();
+  for (auto it = m_dialog_actions.begin(); it != m_dialog_actions.end(); ++it) {
+    if (it->form_name == "FormTaskList") {
+      m_dialog_actions.erase(it);
+      return r;
+    }
+  }
+  return r;
 }
 
 Host::Result Host::CmdQuit(const Args&) {

@@ -413,6 +413,14 @@ bool Host::TakeDialogAction(const std::string& form_name, DialogAction& action) 
   return false;
 }
 
+bool Host::TakeFileAnswer(std::string& file) {
+  if (m_file_answers.empty())
+    return false;
+  file = m_file_answers.front();
+  m_file_answers.pop_front();
+  return true;
+}
+
 bool Host::TakeMenuAction(boost::function<bool(hst::ContextMenuStrip&, std::string&)>& action) {
   if (m_menu_actions.empty())
     return false;

@@ -13,6 +13,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "hst/MainForm.h"
+#include "hst/ProgramForms.h"
 #include "hst/Responder.h"
 #include "hst/TaskForm.h"
 #include "script/ScriptLine.h"
@@ -69,9 +70,13 @@ class Host {
   struct DialogAction {
     std::string form_name;
     boost::function<bool(hst::Form&, std::string&)> act;
+    // The dialog is then cancelled (a form that only served its context menus or buttons).
+    bool cancel = false;
   };
   bool TakeAnswer(Answer& answer);
   bool TakeDialogAction(const std::string& form_name, DialogAction& action);
+  // The file name prepared for the next file dialog.
+  bool TakeFileAnswer(std::string& file);
   bool TakeMenuAction(boost::function<bool(hst::ContextMenuStrip&, std::string&)>& action);
   void NoteBox(const hst::MessageBoxRequest& request);
   // A modal call that no answer was prepared for (an error under --strict).
@@ -136,6 +141,15 @@ class Host {
   Result CmdSave(const Args& a);
   Result CmdSaveAs(const Args& a);
   Result CmdSaveAll(const Args& a);
+  Result CmdRename(const Args& a);
+  Result CmdDeleteProgram(const Args& a);
+  Result CmdCopyProgram(const Args& a);
+  Result CmdPasteProgram(const Args& a);
+  Result CmdImport(const Args& a);
+  // Runs act on the open form, which is cancelled afterwards.
+  Result WithOpenForm(const boost::function<bool(hst::OpenTaskForm&, std::string&)>& act);
+  // A right click on the list that chooses the item of key in its context menu.
+  bool ContextItem(hst::ListBox& list, const std::string& key, std::string& error);
   Result CmdQuit(const Args& a);
   Result CmdDrop(const Args& a);
   Result CmdClick(const Args& a);
@@ -202,6 +216,7 @@ class Host {
   std::deque<Answer> m_answers;
   std::vector<DialogAction> m_dialog_actions;
   std::vector<boost::function<bool(hst::ContextMenuStrip&, std::string&)>> m_menu_actions;
+  std::deque<std::string> m_file_answers;
   std::deque<std::string> m_boxes;
   std::vector<std::string> m_sent;
   bool m_debugger_on = false;

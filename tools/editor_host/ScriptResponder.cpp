@@ -97,7 +97,7 @@ hst::DialogResult ScriptResponder::ShowDialog(hst::Form& form) {
     std::string error;
     if (!action.act(form, error))
       m_host.CommandError(error);
-    return hst::DialogResult::None;
+    return action.cancel ? hst::DialogResult::Cancel : hst::DialogResult::None;
   }
   Host::Answer answer;
   if (!m_host.TakeAnswer(answer)) {
@@ -150,6 +150,11 @@ hst::DialogResult ScriptResponder::ShowColorDialog(hst::ColorDialog& dialog) {
 }
 
 hst::DialogResult ScriptResponder::ShowFileDialog(hst::FileDialog& dialog) {
+  std::string file;
+  if (m_host.TakeFileAnswer(file)) {
+    dialog.FileName = file;
+    return hst::DialogResult::OK;
+  }
   Host::Answer answer;
   if (m_host.TakeAnswer(answer)) {
     if (answer == Host::Answer::Cancel)
