@@ -28,8 +28,8 @@ bench: deps
 # Every fuzz target runs FUZZ_SECONDS on a scratch copy of its seed corpus (fuzz/corpus/<target>);
 # what it finds goes to build/fuzz/artifacts.
 # Leak detection is on and suppresses only what tests/lsan.supp names (the software GL driver, which the
-# parameter-editing target loads for its chart, and glibc's locale search list), so every other leak
-# reported is one of our loaders (or of the archive below them) and a finding.
+# parameter-editing and debugger-link targets load for their views, and glibc's locale search list), so
+# every other leak reported is one of our loaders (or of the archive below them) and a finding.
 fuzz:
 	scripts/install-deps --fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \

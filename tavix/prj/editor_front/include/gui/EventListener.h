@@ -49,6 +49,7 @@ class EventListener {
   boost::shared_ptr<hst::MainForm> GetMainForm() const { return m_main_form; }
   MessageTransceiver* GetTransceiver() const { return m_msg_transceiver.get(); }
   ParameterListener* GetParameterListener() const { return m_parameter_listener.get(); }
+  ViewScroller* GetViewScroller() const { return m_view_scroller.get(); }
   // The task windows with a view, in the main form's MDI order.
   std::vector<boost::shared_ptr<hst::TaskForm> > GetTaskForms() const;
 

@@ -3,11 +3,20 @@
 // The editor's end of the debugger link: the debugger's name, the sending of one text, the task id of a
 // program, and the transceiver that the event listener owns. Texts are in the system code page.
 
+#include <climits>
 #include <string>
 #include <vector>
 
+#include <boost/shared_ptr.hpp>
+#include <boost/weak_ptr.hpp>
+
 #include "hst/Message.h"
+#include "hst/Types.h"
 #include "tavix/apl/WinView.h"
+
+namespace hst {
+class ToolTip;
+}
 
 namespace tavix {
 namespace apl {
@@ -34,12 +43,13 @@ void SendMessageToDebugger(const std::string& text);
 // be read, or its first line has no "=".
 std::string GetUUID(const std::string& design_path);
 
-// The design path of the program with that task id; empty when none.
+// The design path of the program of the project whose task id equals the given one; empty for an empty
+// id or when none has it.
 std::string FindFileFromUUID(const std::string& task_id);
-// The name of the first program with that task id; empty when none.
+// The name of the first program of the project with that task id; empty when none.
 std::string GetTaskName(const std::string& task_id);
 // The bracketed fields of a stop message (parent id, task id, step) and of an error message (task id,
-// step); false when a bracket is missing.
+// step): each the text between the next "[" and the "]" behind it; false when a bracket is missing.
 bool ParseUUIDStep0(const std::string& text, std::string& parent_id, std::string& task_id, std::string& step);
 bool ParseUUIDStep1(const std::string& text, std::string& task_id, std::string& step);
 
@@ -70,23 +80,59 @@ class MessageTransceiver {
   // The first modified task window in MDI order is restored, activated and brought to the front.
   void OnEditPrgTopMost();
 
-  // The receiving side and the debugger's highlights.
+  // The last tool tip shown: its text and point.
+  struct PrevToolTip {
+    std::string m_msg;
+    hst::Point m_pos = hst::Point(INT_MAX, INT_MAX);
+  };
+
+  // Runs the handler of every keyword in a received text, in the table's order. A message without copy
+  // data or with an odd byte count runs nothing. Throws what a handler throws.
   void Recieve(hst::Message& message);
+  // "B" (set) or "C" (cleared) with the task id and the step.
   void TransmitBreak(bool checked, const std::string& task_id, int step_id);
   void TransmitJump(const std::string& parent_id, const std::string& task_id, int current_step,
                     int target_step);
+  // Copies of the records of that task id, in the order received.
   std::vector<Data0> FindBreaks(const std::string& task_id) const;
   std::vector<Data1> FindCompileErrors(const std::string& task_id) const;
+  // Switches every highlight of every open view off, renders the views and forgets every record.
   void ResetHighlight();
+  // Pans the view so that the part's centre is in its middle, then updates the scroll bars.
   void MoveToPart(tavix::apl::WinView* view, tavix::apl::Part* part);
+  // Highlights the step of the first task window showing the design path (moving to it when asked) and
+  // renders; a window whose entity of that id is no part is left alone.
+  void HighlightStepImpl(const std::string& design_path, int step_id, bool move);
+  // Clears the breakpoints of every program, in the shown documents and in the stored files, telling the
+  // debugger "C" for each stored one once its file is saved. Throws when a save fails.
   void DeleteAllBreakpoints();
+  // While debugging: the names of the programs that called the part under the pointer, at its mark.
   void OnMouseMove(tavix::apl::WinView* view, const tavix::apl::WinView::MouseEventArg& arg);
+
+  // The tool tip (null until the first one is needed, and after it was taken away) and the last shown.
+  boost::shared_ptr<hst::ToolTip> GetToolTip() const { return m_toolTip; }
+  const PrevToolTip& GetPrevToolTip() const { return m_prev; }
+  const std::vector<Data0>& GetBreaks() const { return m_breaks; }
+  const std::vector<Data1>& GetCompileErrors() const { return m_compile_errors; }
 
   void Dispose();
 
  private:
+  void OnDebugStart();
+  void OnDebugEnd();
+  void OnStopStep(const std::string& text);
+  void OnShowProgram(const std::string& text);
+  void OnEditorEndReq();
+  void OnMergeInputDiffReq();
+  void OnModifiedReq();
+  void OnErrorStep(const std::string& text);
+  void HideToolTip();
+
   std::vector<Data0> m_breaks;
   std::vector<Data1> m_compile_errors;
+  boost::weak_ptr<tavix::apl::Part> m_current;
+  boost::shared_ptr<hst::ToolTip> m_toolTip;
+  PrevToolTip m_prev;
 };
 
 }  // namespace gui
