@@ -32,6 +32,7 @@ inline const Goal* FindGoal(const std::string& name) {
       {"BM_UndoRedoDelete", 1.5, "undo + redo of deleting the pasted parts / the paste"},
       {"BM_PanZoom", 1.5, "render of a mostly off-screen chart / plain render of the visible parts"},
       {"BM_DragWithConnectors", 1.3, "drag step of 50 connected parts / one render"},
+      {"BM_InputMerge", 1.2, "merge of ten changes into 100 programs of 50 parts / opening and saving them"},
       {"BM_SelectionDragStep", 1.2, "selection-mode drag step of 500 of 1,000 connected parts / one render"},
       {"BM_RenameCalledProgram", 1.2,
        "rename of a program that 100 others call / its files renamed and the programs loaded, changed and "
