@@ -3,6 +3,7 @@
 // A project for the passes that change input names in every program: "input.txt" and programs saved
 // through the editor, each with parts that name inputs, some left open in task windows.
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "tavix/apl/operation/CalcExpInfo.h"
 #include "tavix/apl/operation/OperationInfo.h"
 #include "tavix/os/File.h"
+#include "tavix/os/SaveFiles.h"
 
 namespace tavix {
 namespace test {
@@ -24,6 +26,28 @@ namespace test {
 class InputProgramsFixture : public ListenerFixture {
  public:
   typedef std::vector<boost::shared_ptr<tavix::apl::PartInfo> > Infos;
+  typedef tavix::apl::io::BitOutputInfo BitInfo;
+
+  // While it lives, the rename that puts a saved file at path into place fails (EIO).
+  class FailingSave {
+   public:
+    explicit FailingSave(const std::string& path) {
+      Path() = path;
+      tavix::os::SetSaveFaultHook(&Fail);
+    }
+    ~FailingSave() { tavix::os::SetSaveFaultHook(nullptr); }
+    FailingSave(const FailingSave&) = delete;
+    FailingSave& operator=(const FailingSave&) = delete;
+
+   private:
+    static std::string& Path() {
+      static std::string s_path;
+      return s_path;
+    }
+    static int Fail(tavix::os::SaveStep step, const std::string& path) {
+      return step == tavix::os::SaveStep::Rename && path == Path() ? EIO : 0;
+    }
+  };
 
   static constexpr const char* kInput =
       "[IO_1_1]\r\nportName=Port "

@@ -11,7 +11,6 @@
 #include "front/InputProgramsFixture.h"
 #include "gui/MergeInput.h"
 #include "tavix/apl/InputString.h"
-#include "tavix/os/SaveFiles.h"
 
 namespace {
 
@@ -19,7 +18,6 @@ using tavix::test::Files;
 using tavix::test::InputProgramsFixture;
 using tavix::test::ReadText;
 using tavix::test::WriteText;
-typedef tavix::apl::io::BitOutputInfo BitInfo;
 
 const std::string kArrow = "\xE2\x86\x92";
 // A user-memory value change and a key rename.
@@ -188,21 +186,16 @@ TEST_F(MergeInputTest, AnUnreadableInputTxtChangesNothing) {
   EXPECT_EQ(expected, StoredFiles());
 }
 
-std::string s_failing_path;
-int FailRename(tavix::os::SaveStep step, const std::string& path) {
-  return step == tavix::os::SaveStep::Rename && path == s_failing_path ? EIO : 0;
-}
-
 TEST_F(MergeInputTest, ASaveFailingAtTheSecondProgramKeepsTheListAndLeavesTheRestAsItWas) {
   ThreePrograms();
   const boost::shared_ptr<hst::TaskForm> shown = OpenProgram("b");
   const Files before = StoredFiles();
   WriteText(m_project / "input_diff.txt.failed", "an older list");
   WriteText(DiffPath(), kDiff);
-  s_failing_path = DesignPath("b");
-  tavix::os::SetSaveFaultHook(&FailRename);
-  tavix::apl::UpdateInputCache();
-  tavix::os::SetSaveFaultHook(nullptr);
+  {
+    const FailingSave failing(DesignPath("b"));
+    tavix::apl::UpdateInputCache();
+  }
 
   EXPECT_EQ(std::vector<std::string>{"IDS_MSG_ERROR_IN_MERGE_INPUT"}, MergeBoxes());
   const Files after = StoredFiles();

@@ -10,7 +10,6 @@
 #include "gui/MergeInput.h"
 #include "hst/FormReplace.h"
 #include "tavix/base/Exception.h"
-#include "tavix/os/SaveFiles.h"
 
 namespace {
 
@@ -18,7 +17,6 @@ using tavix::test::Files;
 using tavix::test::InputProgramsFixture;
 using tavix::test::ReadText;
 using tavix::test::WriteText;
-typedef tavix::apl::io::BitOutputInfo BitInfo;
 typedef tavix::apl::IniValue Entry;
 
 const char kConfirm[] =
@@ -127,14 +125,6 @@ class ReplaceTest : public InputProgramsFixture {
     return form;
   }
 
-  std::vector<std::string> BoxTexts() {
-    std::vector<std::string> texts;
-    for (const tavix::test::QueuedResponder::Call& call : m_responder->Calls())
-      if (call.kind == "box")
-        texts.push_back(call.box.Text);
-    return texts;
-  }
-
   static std::string Renamed(const std::string& design) {
     return Replaced(Replaced(design, "<m_key>out_bit00Name</m_key>", "<m_key>out_bit02Name</m_key>"),
                     "<m_value>Lamp</m_value>", "<m_value>Lamp 2</m_value>");
@@ -189,7 +179,7 @@ TEST_F(ReplaceTest, CancelAndAFormWithoutTickedProgramsChangeNothing) {
   ASSERT_TRUE(form);
   m_responder->Queue(hst::DialogResult::Cancel);
   hst::Input::Click(*form->button_replace);
-  EXPECT_EQ(std::vector<std::string>{kConfirm}, BoxTexts());
+  EXPECT_EQ(std::vector<std::string>{kConfirm}, Boxes());
   // With main no longer ticked the form's check refuses: no question is asked.
   for (int r = 0; r < form->dataGridView2->RowCount(); ++r)
     if (form->dataGridView2->Cell(r, 1)->FormattedValue() == "main") {
@@ -199,7 +189,7 @@ TEST_F(ReplaceTest, CancelAndAFormWithoutTickedProgramsChangeNothing) {
   form->GetTargetProgram(ticked);
   ASSERT_TRUE(ticked.empty());
   hst::Input::Click(*form->button_replace);
-  EXPECT_EQ(std::vector<std::string>{kConfirm}, BoxTexts());
+  EXPECT_EQ(std::vector<std::string>{kConfirm}, Boxes());
 
   EXPECT_EQ(before, StoredFiles());
   EXPECT_EQ("out_bit00Name", InfosOf<BitInfo>(*ViewOf(m_open)->GetDocument())[0]->m_bit.m_key);
@@ -218,23 +208,18 @@ TEST_F(ReplaceTest, AnEmptyProgramListOnlyWalksAndReleases) {
   EXPECT_TRUE(BothHeld("main"));
 }
 
-std::string s_failing_path;
-int FailRename(tavix::os::SaveStep step, const std::string& path) {
-  return step == tavix::os::SaveStep::Rename && path == s_failing_path ? EIO : 0;
-}
-
 TEST_F(ReplaceTest, AFailureIsReportedAndTheHistoryIsClearedAnyway) {
   Project();
   const Files before = StoredFiles();
   const boost::shared_ptr<hst::FormReplace> form = Form({"main", "sub"});
   ASSERT_TRUE(form);
   m_responder->Queue(hst::DialogResult::OK);
-  s_failing_path = DesignPath("sub");
-  tavix::os::SetSaveFaultHook(&FailRename);
-  hst::Input::Click(*form->button_replace);
-  tavix::os::SetSaveFaultHook(nullptr);
+  {
+    const FailingSave failing(DesignPath("sub"));
+    hst::Input::Click(*form->button_replace);
+  }
 
-  EXPECT_EQ((std::vector<std::string>{kConfirm, "IDS_MSG_FATAL_ERROR"}), BoxTexts());
+  EXPECT_EQ((std::vector<std::string>{kConfirm, "IDS_MSG_FATAL_ERROR"}), Boxes());
   EXPECT_FALSE(Manager()->CanUndo());
   // main comes first and is saved with the change; sub stays as it was, and so does its open copy's file
   // lock.

@@ -13,6 +13,7 @@
 #include "MergeInputDetail.h"
 #include "gui/DocumentIterator.h"
 #include "gui/FrontEndHelpers.h"
+#include "gui/HandlerGuard.h"
 #include "hst/Exception.h"
 #include "hst/Responder.h"
 #include "ldr/Api.h"
@@ -234,7 +235,7 @@ bool RunGuarded(const boost::function<void()>& body, const char* file, unsigned 
   } catch (std::exception& e) {
     tavix::base::detail::ExceptionProc(e, file, line);
   } catch (hst::Exception& e) {
-    tavix::base::detail::ExceptionProc(e.Message(), file, line);
+    guard__::LogHostException(e, file, line);
   } catch (...) {
     tavix::base::detail::ExceptionProc(file, line);
   }
