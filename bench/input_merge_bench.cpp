@@ -13,8 +13,8 @@
 #include <boost/make_shared.hpp>
 
 #include "BenchRatio.h"
-#include "ScratchDir.h"
 #include "fixtures/PartSamples.h"
+#include "fixtures/ProgramScratch.h"
 #include "gui/MergeInput.h"
 #include "tavix/apl/Document.h"
 #include "tavix/apl/DocumentManager.h"
@@ -82,17 +82,17 @@ void Write(const std::string& path, const std::string& text) {
 
 class Project {
  public:
-  Project() : m_scratch("tavix-input-merge-bench") {
-    apl::DocumentManager::Instance()->SetDirectory(m_scratch.Path());
+  Project() : m_dir(tavix::test::ProgramScratch("tavix-input-merge-bench-")) {
+    apl::DocumentManager::Instance()->SetDirectory(m_dir);
     std::string ini = "[IO_1_1]\r\nportName=Port\r\n";
     for (int bit = 0; bit < 5; ++bit)
       ini += Key("out_bit%02dName", bit) + "=Bit " + std::to_string(bit) + "\r\n";
     ini += "[UM]\r\n";
     for (int um = 1; um <= 5; ++um)
       ini += Key("um%05dName", um) + "=Memory " + std::to_string(um) + "\r\n";
-    Write(m_scratch.Path() + "/input.txt", ini);
+    Write(m_dir + "/input.txt", ini);
     for (int p = 0; p < kPrograms; ++p) {
-      const std::string path = m_scratch.Path() + "/" + Key("program%03d", p) + ".design";
+      const std::string path = m_dir + "/" + Key("program%03d", p) + ".design";
       const boost::shared_ptr<apl::Document> document = apl::Document::New();
       if (!document->Open(path, nullptr))
         std::abort();
@@ -116,11 +116,11 @@ class Project {
   }
 
   void Merge() {
-    Write(m_scratch.Path() + "/input_diff.txt", ChangeList(m_back));
+    Write(m_dir + "/input_diff.txt", ChangeList(m_back));
     m_back = !m_back;
     gui::MergeInput();
     // A merge that failed kept its list aside.
-    if (tavix::base::FileExists((m_scratch.Path() + "/input_diff.txt.failed").c_str()))
+    if (tavix::base::FileExists((m_dir + "/input_diff.txt.failed").c_str()))
       std::abort();
   }
 
@@ -133,7 +133,7 @@ class Project {
   }
 
  private:
-  tavix::bench::ScratchDir m_scratch;
+  std::string m_dir;
   std::vector<std::string> m_paths;
   bool m_back = false;
 };

@@ -3,17 +3,13 @@
 // it was, and what is written reads back as the same tree.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <exception>
 #include <string>
 
-#include "FuzzScratch.h"
 #include "MergeInputDetail.h"
 #include "tavix/base/Exception.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string& s_dir = tavix::fuzz::ScratchDirectory("fuzz-input-ini-");
-  (void)s_dir;
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const std::string::size_type zero = bytes.find('\0');
   const std::string ini = bytes.substr(0, zero);

@@ -183,10 +183,13 @@ TEST_F(StartupTest, AControlThatIsNoMainFormFails) {
 
 TEST_F(StartupTest, UpdateInputDiffClosesTheMainFormAndStillSucceeds) {
   WriteText(m_project / "input.txt", "[IO]\nInputName1=a\n");
-  WriteText(m_project / "input_diff.txt", "IO,InputName1,,b\n");
+  WriteText(m_project / "input_diff.txt", "000 IO InputName1=\"a\" \xE2\x86\x92 \"b\"\n");
   EXPECT_TRUE(Start("update_input_diff"));
   EXPECT_TRUE(m_main->IsDisposed());
   EXPECT_TRUE(Boxes().empty());
+  // The start-up's refresh merged the list.
+  EXPECT_EQ("[IO]\r\nInputName1=b\r\n", ReadText(m_project / "input.txt"));
+  EXPECT_FALSE(std::ifstream(m_project / "input_diff.txt").good());
 }
 
 TEST_F(StartupTest, ShutdownTellsTheDebuggerLast) {
