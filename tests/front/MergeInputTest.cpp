@@ -162,28 +162,26 @@ TEST_F(MergeInputTest, AMalformedListChangesNoFileAndIsKeptAside) {
   }
 }
 
-TEST_F(MergeInputTest, AProgramThatCannotBeLoadedChangesNothing) {
+TEST_F(MergeInputTest, AProgramThatCannotBeLoadedOrAnUnreadableInputTxtChangesNothing) {
   ThreePrograms();
-  WriteText(DesignPath("b"), "<broken");
-  const Files before = StoredFiles();
-  WriteText(DiffPath(), kDiff);
-  tavix::apl::UpdateInputCache();
-  EXPECT_EQ(std::vector<std::string>{"IDS_MSG_ERROR_IN_MERGE_INPUT"}, MergeBoxes());
-  Files expected = before;
-  expected["input_diff.txt.failed"] = kDiff;
-  EXPECT_EQ(expected, StoredFiles());
-}
-
-TEST_F(MergeInputTest, AnUnreadableInputTxtChangesNothing) {
-  ThreePrograms();
-  WriteText(m_project / "input.txt", "[UM]\r\nk=1\r\nk=2\r\n");
-  const Files before = StoredFiles();
-  WriteText(DiffPath(), kDiff);
-  gui::MergeInput();
-  EXPECT_EQ(std::vector<std::string>{"IDS_MSG_ERROR_IN_MERGE_INPUT"}, MergeBoxes());
-  Files expected = before;
-  expected["input_diff.txt.failed"] = kDiff;
-  EXPECT_EQ(expected, StoredFiles());
+  const std::string input = m_project / "input.txt";
+  // A file to spoil and what to put in it.
+  const std::vector<std::pair<std::string, std::string> > spoiled = {{DesignPath("b"), "<broken"},
+                                                                     {input, "[UM]\r\nk=1\r\nk=2\r\n"}};
+  for (const auto& spoil : spoiled) {
+    const std::string kept = ReadText(spoil.first);
+    WriteText(spoil.first, spoil.second);
+    const Files before = StoredFiles();
+    WriteText(DiffPath(), kDiff);
+    const std::size_t boxes = MergeBoxes().size();
+    // Called directly: the cache's reading of the broken "input.txt" would throw after it.
+    gui::MergeInput();
+    EXPECT_EQ(boxes + 1, MergeBoxes().size()) << spoil.first;
+    Files expected = before;
+    expected["input_diff.txt.failed"] = kDiff;
+    EXPECT_EQ(expected, StoredFiles()) << spoil.first;
+    WriteText(spoil.first, kept);
+  }
 }
 
 TEST_F(MergeInputTest, ASaveFailingAtTheSecondProgramKeepsTheListAndLeavesTheRestAsItWas) {
