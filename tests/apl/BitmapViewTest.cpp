@@ -11,7 +11,7 @@
 #include "fixtures/GlCheck.h"
 #include "fixtures/TempDir.h"
 #include "fixtures/ViewScenes.h"
-#include "tavix/base/Utility.h"
+#include "tavix/base/FileInfo.h"
 #include "tavix/core/View.h"
 #include "tavix/os/GlApi.h"
 #include "tavix/os/GlContext.h"

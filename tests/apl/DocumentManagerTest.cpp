@@ -11,8 +11,8 @@
 #include "fixtures/TempDir.h"
 #include "tavix/apl/Cloner.h"
 #include "tavix/apl/Selector.h"
+#include "tavix/base/CurrentDirectoryKeepper.h"
 #include "tavix/base/Exception.h"
-#include "tavix/base/Utility.h"
 
 namespace {
 

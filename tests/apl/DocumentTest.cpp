@@ -18,7 +18,8 @@
 #include "fixtures/XmlTree.h"
 #include "tavix/base/Exception.h"
 #include "tavix/base/ExceptionProc.h"
-#include "tavix/base/Utility.h"
+#include "tavix/base/FileInfo.h"
+#include "tavix/base/SplitPath.h"
 #include "tavix/os/File.h"
 #include "tavix/os/SaveFiles.h"
 

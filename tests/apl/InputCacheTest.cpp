@@ -17,9 +17,9 @@
 #include "tavix/apl/InputString.h"
 #include "tavix/apl/PartInfoHooks.h"
 #include "tavix/apl/Terminate.h"
+#include "tavix/base/FileInfo.h"
 #include "tavix/base/LogTracer.h"
 #include "tavix/base/TempDirectory.h"
-#include "tavix/base/Utility.h"
 #include "tavix/os/File.h"
 
 // Equality for the expectations (found by argument-dependent lookup).

@@ -15,9 +15,9 @@
 #include "tavix/apl/PartInfoHooks.h"
 #include "tavix/apl/Setting.h"
 #include "tavix/apl/TextMode.h"
+#include "tavix/base/FileInfo.h"
 #include "tavix/base/LogTracer.h"
 #include "tavix/base/TempDirectory.h"
-#include "tavix/base/Utility.h"
 #include "tavix/os/File.h"
 
 namespace {

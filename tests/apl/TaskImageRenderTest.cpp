@@ -23,9 +23,8 @@
 #include "tavix/apl/TiiManager.h"
 #include "tavix/apl/VEScenes.h"
 #include "tavix/base/Exception.h"
-#include "tavix/base/Utility.h"
-#include "tavix/os/Message.h"
 #include "tavix/os/Directory.h"
+#include "tavix/os/Message.h"
 #include "tavix/os/Window.h"
 
 namespace {

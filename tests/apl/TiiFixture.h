@@ -12,7 +12,7 @@
 #include "fixtures/TempDir.h"
 #include "tavix/apl/TaskImageInfo.h"
 #include "tavix/apl/TiiManager.h"
-#include "tavix/base/Utility.h"
+#include "tavix/base/FileInfo.h"
 
 namespace tavix {
 namespace test {

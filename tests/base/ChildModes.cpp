@@ -7,8 +7,8 @@
 
 #include "tavix/base/Exception.h"
 #include "tavix/base/ExceptionProc.h"
+#include "tavix/base/FileInfo.h"
 #include "tavix/base/TempDirectory.h"
-#include "tavix/base/Utility.h"
 #include "tavix/os/File.h"
 
 namespace tavix {

@@ -8,7 +8,9 @@
 #include "fixtures/ChildProcess.h"
 #include "fixtures/SpecialFiles.h"
 #include "fixtures/TempDir.h"
-#include "tavix/base/Utility.h"
+#include "tavix/base/CollectFiles.h"
+#include "tavix/base/CurrentDirectoryKeepper.h"
+#include "tavix/base/FileInfo.h"
 #include "tavix/os/File.h"
 
 namespace tavix {

@@ -5,7 +5,7 @@
 
 #include "fixtures/CommaLocale.h"
 #include "fixtures/TempDir.h"
-#include "tavix/base/Utility.h"
+#include "tavix/base/Format.h"
 
 namespace tavix {
 namespace test {

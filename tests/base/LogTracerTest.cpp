@@ -12,7 +12,9 @@
 #include "fixtures/ChildProcess.h"
 #include "fixtures/ConfigFixture.h"
 #include "fixtures/SpecialFiles.h"
-#include "tavix/base/Utility.h"
+#include "tavix/base/FileInfo.h"
+#include "tavix/base/Format.h"
+#include "tavix/base/ReplaceString.h"
 
 namespace tavix {
 namespace test {

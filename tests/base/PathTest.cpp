@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "fixtures/TempDir.h"
-#include "tavix/base/Utility.h"
+#include "tavix/base/ModuleInfo.h"
+#include "tavix/base/ReplaceString.h"
+#include "tavix/base/SplitPath.h"
 #include "tavix/os/Module.h"
 
 namespace tavix {

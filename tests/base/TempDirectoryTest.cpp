@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "fixtures/ConfigFixture.h"
-#include "tavix/base/Utility.h"
 
 namespace tavix {
 namespace test {

@@ -15,6 +15,7 @@
 #include "hst/Resources.h"
 #include "tavix/apl/Cloner.h"
 #include "tavix/apl/Selector.h"
+#include "tavix/base/FileInfo.h"
 #include "tavix/core/Repository.h"
 #include "tavix/core/View.h"
 #include "tavix/os/Message.h"

@@ -14,6 +14,7 @@
 #include "gui/MessageTransceiver.h"
 #include "hst/Responder.h"
 #include "tavix/apl/Selector.h"
+#include "tavix/base/FileInfo.h"
 #include "tavix/core/Command.h"
 #include "tavix/core/Repository.h"
 

@@ -9,9 +9,9 @@
 
 #include "tavix/base/Color.h"
 #include "tavix/base/Exception.h"
+#include "tavix/base/Format.h"
 #include "tavix/base/Geometry2.h"
 #include "tavix/base/Geometry3.h"
-#include "tavix/base/Utility.h"
 
 namespace tavix {
 namespace base {

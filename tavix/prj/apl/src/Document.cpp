@@ -4,11 +4,9 @@
 
 #include <sys/stat.h>
 
-#include <cstring>
 #include <istream>
 #include <locale>
 #include <ostream>
-#include <streambuf>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -26,11 +24,13 @@
 #include <boost/uuid/uuid_serialize.hpp>
 
 #include "DocumentDetail.h"
-#include "tavix/apl/DocumentManager.h"
-#include "tavix/apl/OutputGenerator.h"
+#include "LockedFile.h"
+#include "TextStreams.h"
 #include "tavix/apl/Connector.h"
 #include "tavix/apl/ConnectorTerminal.h"
+#include "tavix/apl/DocumentManager.h"
 #include "tavix/apl/ForegroundLayer.h"
+#include "tavix/apl/OutputGenerator.h"
 #include "tavix/apl/Part.h"
 #include "tavix/apl/SaveTaskImage.h"
 #include "tavix/apl/SketchPlane.h"
@@ -38,7 +38,8 @@
 #include "tavix/apl/VEScenes.h"
 #include "tavix/apl/WinView.h"
 #include "tavix/base/ExceptionProc.h"
-#include "tavix/base/Utility.h"
+#include "tavix/base/FileInfo.h"
+#include "tavix/base/SplitPath.h"
 #include "tavix/base/ValueSerialization.h"
 #include "tavix/base/XmlIArchive.h"
 #include "tavix/os/File.h"
@@ -73,6 +74,12 @@ namespace apl {
 
 namespace {
 
+using detail::IsEmptyFile;
+using detail::LockedFile;
+using detail::OpenLocked;
+using detail::StoredTextBuffer;
+using detail::TextInputBuffer;
+
 const std::string kExtentionName = "design";
 const std::string kOutputExtentionName = "output";
 const unsigned int kClassVersion = 10;
@@ -96,82 +103,6 @@ bool IsStoredTaskInfo(const TaskInfo& info) {
          info.m_estate <= TaskInfo::EY_CONTINUE;
 }
 
-// Collects what the archive writes in its stored form, each line feed preceded by a carriage return,
-// through a buffer of its own, so that the text is built once.
-class StoredTextBuffer : public std::streambuf {
- public:
-  StoredTextBuffer() { setp(m_buffer, m_buffer + sizeof m_buffer); }
-  // What was written, once the stream is flushed.
-  std::string& Stored() {
-    Drain();
-    return m_stored;
-  }
-
- protected:
-  int_type overflow(int_type c) override {
-    Drain();
-    if (!traits_type::eq_int_type(c, traits_type::eof())) {
-      *pptr() = traits_type::to_char_type(c);
-      pbump(1);
-    }
-    return traits_type::not_eof(c);
-  }
-  int sync() override {
-    Drain();
-    return 0;
-  }
-
- private:
-  void Drain() {
-    const char* p = pbase();
-    const char* const end = pptr();
-    while (p < end) {
-      const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-      if (!lf) {
-        m_stored.append(p, end);
-        break;
-      }
-      m_stored.append(p, lf);
-      m_stored.append("\r\n", 2);
-      p = lf + 1;
-    }
-    setp(m_buffer, m_buffer + sizeof m_buffer);
-  }
-
-  char m_buffer[1 << 16];
-  std::string m_stored;
-};
-
-// Reads the bytes of a text in place (the text must outlive the buffer); positions can be told and
-// sought, as the input archive does to measure what is left.
-class TextInputBuffer : public std::streambuf {
- public:
-  explicit TextInputBuffer(std::string& text) {
-    char* begin = &text[0];
-    setg(begin, begin, begin + text.size());
-  }
-
- protected:
-  pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode which) override {
-    if (!(which & std::ios_base::in))
-      return pos_type(off_type(-1));
-    const off_type size = egptr() - eback();
-    off_type base = 0;
-    if (dir == std::ios_base::cur)
-      base = gptr() - eback();
-    else if (dir == std::ios_base::end)
-      base = size;
-    const off_type target = base + off;
-    if (target < 0 || target > size)
-      return pos_type(off_type(-1));
-    setg(eback(), eback() + target, egptr());
-    return pos_type(target);
-  }
-  pos_type seekpos(pos_type pos, std::ios_base::openmode which) override {
-    return seekoff(off_type(pos), std::ios_base::beg, which);
-  }
-};
-
 // The controller program written into a text that is saved with the design file.
 class ProgramText {
  public:
@@ -186,48 +117,10 @@ class ProgramText {
   std::string m_text;
 };
 
-// Opens path as a program file is locked: for appending, deny-write, never through a symbolic link.
-int OpenLocked(const std::string& path, tavix::os::File& file) {
-  return tavix::os::OpenFile(path, tavix::os::OpenMode::Append, tavix::os::Share::DenyWrite, file,
-                             tavix::os::Links::Refuse);
-}
-
 bool IsSymbolicLink(const std::string& path) {
   struct stat st;
   return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
-
-// True when path names an empty regular file (not through a link).
-bool IsEmptyFile(const std::string& path) {
-  struct stat st;
-  return !path.empty() && lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
-}
-
-// One of the two files a document keeps locked: opened for appending, deny-write.
-class LockedFile {
- public:
-  // Locks path and makes it the file's path; on failure (errno) neither changes.
-  int Lock(const std::string& path) {
-    tavix::os::File file;
-    if (const int rc = OpenLocked(path, file))
-      return rc;
-    m_fp = std::move(file);
-    m_file_name = path;
-    return 0;
-  }
-  int Relock() { return Lock(m_file_name); }
-  bool IsLocked() const { return m_fp.IsOpen(); }
-  void Close() { m_fp.Close(); }
-  // Closes the file and removes it when it exists and is empty.
-  void CloseAndRemoveIfEmpty() {
-    Close();
-    if (IsEmptyFile(m_file_name))
-      tavix::os::RemoveFile(m_file_name);
-  }
-
-  std::string m_file_name;
-  tavix::os::File m_fp;
-};
 
 class DocumentImpl : public detail::LoadableDocument {
  public:

@@ -14,7 +14,8 @@
 #include "tavix/apl/TiiManager.h"
 #include "tavix/base/Exception.h"
 #include "tavix/base/ExceptionProc.h"
-#include "tavix/base/Utility.h"
+#include "tavix/base/FileInfo.h"
+#include "tavix/base/SplitPath.h"
 #include "tavix/os/File.h"
 #include "tavix/os/SaveFiles.h"
 

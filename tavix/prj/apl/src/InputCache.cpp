@@ -16,7 +16,6 @@
 #include "tavix/base/Exception.h"
 #include "tavix/base/ExceptionProc.h"
 #include "tavix/base/LogTracer.h"
-#include "tavix/base/Utility.h"
 #include "tavix/os/File.h"
 
 namespace tavix {

@@ -5,7 +5,7 @@
 
 #include "tavix/apl/CodePage.h"
 #include "tavix/apl/InputCache.h"
-#include "tavix/base/Utility.h"
+#include "tavix/base/Format.h"
 
 namespace tavix {
 namespace apl {

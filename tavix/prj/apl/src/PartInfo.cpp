@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tavix/apl/PartInfoSerialization.h"
-#include "tavix/base/Utility.h"
+#include "tavix/base/Format.h"
 
 namespace tavix {
 namespace apl {

@@ -20,7 +20,9 @@
 #include "tavix/apl/TiiManager.h"
 #include "tavix/apl/WinView.h"
 #include "tavix/base/Exception.h"
-#include "tavix/base/Utility.h"
+#include "tavix/base/FileInfo.h"
+#include "tavix/base/Format.h"
+#include "tavix/base/SplitPath.h"
 #include "tavix/os/File.h"
 
 namespace tavix {
@@ -245,6 +247,78 @@ class SavedProgramIndex {
   std::string m_design_filename;
 };
 
+// Takes the frame and the page lines out of the view's pictures.
+void HideFrame(SketchPlane& plane) {
+  SketchPlane::FrameSetting frame_setting = plane.GetFrameSetting();
+  frame_setting.m_is_valid = false;
+  plane.SetFrameSetting(frame_setting);
+}
+
+// Sets the view up to picture one page at a time in the bitmap: the window's background, as its own
+// renders clear it, one sheet unit per pixel and the viewport one page. Returns the page's pixel size.
+Size2<int> PrepareRender(tavix::core::View& core, const SketchPlane& plane, const Box2<int>& frame,
+                         BitmapView& bitmap) {
+  const tavix::glps::Color background =
+      Setting::Instance()->GetViewBackgroundColor(!DocumentManager::Instance()->IsDebugging());
+  core.SetClearColor(background.rgba.r() / 255.0f, background.rgba.g() / 255.0f,
+                     background.rgba.b() / 255.0f);
+  // A minimized view has no pixel size to keep: it is given one page first.
+  if (std::min(core.GetViewportSize().x, core.GetViewportSize().y) < 1)
+    bitmap.Create(SizeOf(frame));
+  const Size2<int> viewport = core.GetViewportSize();
+  core.SetScale(std::min(viewport.x, viewport.y) * 0.5);
+  const Size2<int> page = SizeOf(ToScreen(plane, frame));
+  bitmap.Create(page);
+  return page;
+}
+
+// Renders the tile into the bitmap and gives its pixels top-down.
+void RenderTile(tavix::core::View& core, const SketchPlane& plane, BitmapView& bitmap, const Tile& tile,
+                const Size2<int>& page, cv::Mat& pixels) {
+  // The tile's top-left corner to the viewport's top-left pixel.
+  const Box2<int> screen = ToScreen(plane, tile.m_box);
+  const Size2<int> size = SizeOf(screen);
+  const Point2<int> centre = screen.center();
+  const std::int64_t dx = static_cast<std::int64_t>(centre.x) - size.x / 2;
+  const std::int64_t dy = static_cast<std::int64_t>(centre.y) - size.y / 2;
+  TAVIX_GENERAL_CHECK(INT_MIN <= dx && INT_MIN <= dy);
+  core.Pan(tavix::base::Vector2<int>(static_cast<int>(dx), static_cast<int>(dy)));
+  bitmap.Render();
+  // Encoded straight from the rendered pixels: a bitmap file between them, written, read back and
+  // removed again, would cost about as much as the encoding itself.
+  const cv::Mat bottom_up(page.y, page.x, CV_8UC3, const_cast<unsigned char*>(bitmap.GetBits().data()),
+                          static_cast<std::size_t>(BitmapView::Stride(page.x)));
+  cv::flip(bottom_up, pixels, 0);
+}
+
+// The index entry of one image: the step id and pixel box of each part on its page.
+TaskImageInfo::ImageData ImageEntry(const std::string& image_name, const PageParts& page_parts,
+                                    tavix::core::Repository& repository, const SketchPlane& plane) {
+  TaskImageInfo::ImageData image;
+  image.m_image_name = image_name;
+  for (Part* part : page_parts.parts) {
+    TaskImageInfo::PartData data;
+    data.m_step_id = repository.Find(part);
+    data.m_box = ToScreen(plane, part->GetBox());
+    image.m_part_datas.push_back(data);
+  }
+  return image;
+}
+
+// Saves the program's new entry, then gives the new images their names and removes the images of the
+// old entry that the new one no longer lists.
+void ReplaceImages(SavedProgramIndex& index, const TaskImageInfo& tii, PendingImages& pending,
+                   const std::vector<std::string>& old_images, const std::string& dir) {
+  index.Set(tii);
+  TAVIX_GENERAL_CHECK(index.Save());
+  const bool placed = pending.Place();
+  TAVIX_GENERAL_CHECK(placed);
+  for (const std::string& old_image : old_images)
+    if (std::none_of(tii.m_image_datas.begin(), tii.m_image_datas.end(),
+                     [&](const TaskImageInfo::ImageData& image) { return image.m_image_name == old_image; }))
+      (void)tavix::os::RemoveFile(dir + old_image);
+}
+
 }  // namespace
 
 std::string TaskImageFileName(const std::string& prefix, int row, int column, const std::string& extension) {
@@ -261,11 +335,7 @@ void SaveTaskImage(WinView* view, const std::string& design_file_path) {
   tavix::core::View* const core = view->GetCore();
   boost::shared_ptr<tavix::core::Repository> repository = view->GetDocument()->GetRepository();
   ViewStateGuard guard(view);
-
-  // Neither the page frame nor the page lines go into the images.
-  SketchPlane::FrameSetting frame_setting = plane->GetFrameSetting();
-  frame_setting.m_is_valid = false;
-  plane->SetFrameSetting(frame_setting);
+  HideFrame(*plane);
 
   std::vector<boost::shared_ptr<tavix::core::Entity> > entities;
   repository->GetAll(entities);
@@ -274,22 +344,9 @@ void SaveTaskImage(WinView* view, const std::string& design_file_path) {
   if (!PlanPages(PartsOf(entities), frame, pages))
     return;
 
-  // The window's background, as its own renders clear it.
-  const tavix::glps::Color background =
-      Setting::Instance()->GetViewBackgroundColor(!DocumentManager::Instance()->IsDebugging());
-  core->SetClearColor(background.rgba.r() / 255.0f, background.rgba.g() / 255.0f,
-                      background.rgba.b() / 255.0f);
-
   // Every resize of the view runs in the bitmap's context, so the window's GL viewport stays as it is.
   BitmapView bitmap(core);
-  // A minimized view has no pixel size to keep: it is given one page first.
-  if (std::min(core->GetViewportSize().x, core->GetViewportSize().y) < 1)
-    bitmap.Create(SizeOf(frame));
-  // One sheet unit per pixel, and the viewport one page.
-  const Size2<int> viewport = core->GetViewportSize();
-  core->SetScale(std::min(viewport.x, viewport.y) * 0.5);
-  const Size2<int> page = SizeOf(ToScreen(*plane, frame));
-  bitmap.Create(page);
+  const Size2<int> page = PrepareRender(*core, *plane, frame, bitmap);
 
   TaskImageInfo tii;
   tii.m_design_filename = tavix::base::SplitFileNameEx(design_file_path);
@@ -299,55 +356,24 @@ void SaveTaskImage(WinView* view, const std::string& design_file_path) {
   // The index is read once and written once. The new images take their names only once the new entry
   // is saved, so that a failure on the way leaves the index and every image it lists as they were.
   const std::string tii_path_name = dir + TiiManager::kFileName;
-  SavedProgramIndex tiir(tii_path_name, tii.m_design_filename);
+  SavedProgramIndex index(tii_path_name, tii.m_design_filename);
   if (tavix::base::FileExists(tii_path_name.c_str()))
-    TAVIX_GENERAL_CHECK(tiir.Load());
-  const std::vector<std::string> old_images = tiir.GetImages();
+    TAVIX_GENERAL_CHECK(index.Load());
+  const std::vector<std::string> old_images = index.GetImages();
   // Every page has the same size: the top-down pixels and the encoded bytes reuse one buffer each.
   cv::Mat pixels;
   std::vector<unsigned char> jpeg;
   PendingImages pending(dir);
   for (const PageParts& page_parts : pages) {
-    const Tile& tile = page_parts.tile;
-
-    // The tile's top-left corner to the viewport's top-left pixel.
-    const Box2<int> screen = ToScreen(*plane, tile.m_box);
-    const Size2<int> size = SizeOf(screen);
-    const Point2<int> centre = screen.center();
-    const std::int64_t dx = static_cast<std::int64_t>(centre.x) - size.x / 2;
-    const std::int64_t dy = static_cast<std::int64_t>(centre.y) - size.y / 2;
-    TAVIX_GENERAL_CHECK(INT_MIN <= dx && INT_MIN <= dy);
-    core->Pan(tavix::base::Vector2<int>(static_cast<int>(dx), static_cast<int>(dy)));
-    bitmap.Render();
-
-    // Encoded straight from the rendered pixels: a bitmap file between them, written, read back and
-    // removed again, would cost about as much as the encoding itself.
-    const std::string image_name = TaskImageFileName(name, tile.m_row, tile.m_column, s_png_extention);
-    const cv::Mat bottom_up(page.y, page.x, CV_8UC3, const_cast<unsigned char*>(bitmap.GetBits().data()),
-                            static_cast<std::size_t>(BitmapView::Stride(page.x)));
-    cv::flip(bottom_up, pixels, 0);
+    RenderTile(*core, *plane, bitmap, page_parts.tile, page, pixels);
+    const std::string image_name =
+        TaskImageFileName(name, page_parts.tile.m_row, page_parts.tile.m_column, s_png_extention);
     const int rc = pending.Write(pixels, image_name, jpeg) ? 1 : 0;
     TAVIX_GENERAL_CHECK(1 == rc);
-
-    TaskImageInfo::ImageData image;
-    image.m_image_name = image_name;
-    for (Part* part : page_parts.parts) {
-      TaskImageInfo::PartData data;
-      data.m_step_id = repository->Find(part);
-      data.m_box = ToScreen(*plane, part->GetBox());
-      image.m_part_datas.push_back(data);
-    }
-    tii.m_image_datas.push_back(image);
+    tii.m_image_datas.push_back(ImageEntry(image_name, page_parts, *repository, *plane));
   }
 
-  tiir.Set(tii);
-  TAVIX_GENERAL_CHECK(tiir.Save());
-  const bool placed = pending.Place();
-  TAVIX_GENERAL_CHECK(placed);
-  for (const std::string& old_image : old_images)
-    if (std::none_of(tii.m_image_datas.begin(), tii.m_image_datas.end(),
-                     [&](const TaskImageInfo::ImageData& image) { return image.m_image_name == old_image; }))
-      (void)tavix::os::RemoveFile(dir + old_image);
+  ReplaceImages(index, tii, pending, old_images, dir);
   TiiManager::RemoveLegacyFiles(design_file_path);
 }
 

@@ -19,8 +19,9 @@
 #include "tavix/apl/TextMode.h"
 #include "tavix/base/Exception.h"
 #include "tavix/base/ExceptionProc.h"
+#include "tavix/base/FileInfo.h"
+#include "tavix/base/Format.h"
 #include "tavix/base/LogTracer.h"
-#include "tavix/base/Utility.h"
 #include "tavix/base/XmlIArchive.h"
 #include "tavix/os/File.h"
 

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
-#include "tavix/base/Utility.h"
+#include "tavix/base/CollectFiles.h"
+#include "tavix/base/SplitPath.h"
 #include "tavix/os/Directory.h"
 
 namespace tavix {

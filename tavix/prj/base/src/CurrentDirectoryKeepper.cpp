@@ -1,7 +1,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include "tavix/base/Utility.h"
+#include "tavix/base/CurrentDirectoryKeepper.h"
 
 namespace tavix {
 namespace base {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "tavix/base/Format.h"
 #include "tavix/base/LogTracer.h"
-#include "tavix/base/Utility.h"
 
 namespace tavix {
 namespace base {

@@ -2,7 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "tavix/base/Utility.h"
+#include "tavix/base/FileInfo.h"
 #include "tavix/os/File.h"
 
 namespace tavix {

@@ -4,7 +4,7 @@
 
 #include <new>
 
-#include "tavix/base/Utility.h"
+#include "tavix/base/Format.h"
 
 namespace tavix {
 namespace base {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "TempDirectoryState.h"
-#include "tavix/base/Utility.h"
+#include "tavix/base/FileInfo.h"
 
 namespace tavix {
 namespace base {

@@ -6,9 +6,10 @@
 #include <new>
 #include <string>
 
+#include "tavix/base/FileInfo.h"
+#include "tavix/base/Format.h"
 #include "tavix/base/TempDirectory.h"
 #include "tavix/base/TextMode.h"
-#include "tavix/base/Utility.h"
 #include "tavix/os/File.h"
 
 namespace tavix {

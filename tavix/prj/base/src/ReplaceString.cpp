@@ -1,4 +1,4 @@
-#include "tavix/base/Utility.h"
+#include "tavix/base/ReplaceString.h"
 
 namespace tavix {
 namespace base {

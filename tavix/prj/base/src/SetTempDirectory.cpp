@@ -2,8 +2,8 @@
 
 #include "TempDirectoryState.h"
 #include "tavix/base/ExceptionProc.h"
+#include "tavix/base/FileInfo.h"
 #include "tavix/base/TempDirectory.h"
-#include "tavix/base/Utility.h"
 #include "tavix/os/Directory.h"
 
 namespace tavix {

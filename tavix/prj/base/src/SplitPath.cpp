@@ -1,8 +1,6 @@
-#include <cstring>
+#include "tavix/base/SplitPath.h"
 
 #include "TempDirectoryState.h"
-#include "tavix/base/Utility.h"
-#include "tavix/os/Module.h"
 
 namespace tavix {
 namespace base {
@@ -44,23 +42,6 @@ std::string SplitDirectoryName(const std::string& path) {
   std::string drive, dir, fname, ext;
   detail::SplitPath(path, drive, dir, fname, ext);
   return drive + dir;
-}
-
-bool GetModuleInfo(char* drive, char* dir, char* fname, char* ext) {
-  const std::string path = tavix::os::GetModuleFileName();
-  if (path.empty())
-    return false;
-  std::string parts[4];
-  detail::SplitPath(path, parts[0], parts[1], parts[2], parts[3]);
-  // Each caller buffer holds 260 characters with the terminating zero.
-  const std::string::size_type kCapacity = 260;
-  for (const std::string& part : parts)
-    if (part.size() >= kCapacity)
-      return false;
-  char* const buffers[4] = {drive, dir, fname, ext};
-  for (int i = 0; i < 4; ++i)
-    std::memcpy(buffers[i], parts[i].c_str(), parts[i].size() + 1);
-  return true;
 }
 
 }  // namespace base

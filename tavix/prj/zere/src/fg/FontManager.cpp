@@ -13,7 +13,8 @@
 #include "fg/TTCdecomposer.h"
 #include "fg/TrueType.h"
 #include "tavix/base/Exception.h"
-#include "tavix/base/Utility.h"
+#include "tavix/base/FileInfo.h"
+#include "tavix/base/SplitPath.h"
 #include "tavix/os/Directory.h"
 #include "tavix/os/Fonts.h"
 

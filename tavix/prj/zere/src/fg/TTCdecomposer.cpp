@@ -4,7 +4,7 @@
 
 #include "fg/FontFile.h"
 #include "tavix/base/Exception.h"
-#include "tavix/base/Utility.h"
+#include "tavix/base/SplitPath.h"
 #include "tavix/os/File.h"
 
 namespace tavix {
