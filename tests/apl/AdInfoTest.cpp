@@ -53,21 +53,6 @@ TEST(AdInfo, Defaults) {
   EXPECT_EQ(0, get.m_sel);
 }
 
-TEST(AdInfo, StoredForm) {
-  ExpectGoldens(AdClasses());
-}
-
-TEST(AdInfo, RoundTripKeepsEveryStoredField) {
-  ExpectRoundTrips(AdClasses());
-}
-
-TEST(AdInfo, OlderAndNewerArchives) {
-  const std::vector<RecordClass> classes = AdClasses();
-  ExpectOlderArchives(SelectorRuleArchives<PresetInfo>(FindRecord(classes, "PresetInfo")));
-  ExpectOlderArchives(ValueInfoArchives<ADValueInfo>(FindRecord(classes, "ADValueInfo")));
-  ExpectOlderArchives(ValueGetInfoArchives(FindRecord(classes, "ADValueGetInfo")));
-}
-
 // The two rules side by side: a version-0 preset with a memory value is marked as memory, a decision
 // whose ValueInfo is at version 0 is not.
 TEST(AdInfo, PresetSelectorRuleAgainstValueInfoDefaultRule) {
@@ -86,14 +71,6 @@ TEST(AdInfo, PresetSelectorRuleAgainstValueInfoDefaultRule) {
   EXPECT_TRUE(dynamic_cast<ADValueInfo&>(*loaded_decision).m_value.m_is_um);
 }
 
-TEST(AdInfo, CloneIsAnIndependentCopy) {
-  ExpectClones(AdClasses());
-}
-
-TEST(AdInfo, RenameChangesExactlyTheValueMembers) {
-  ExpectRenames(AdClasses());
-}
-
 TEST(AdInfo, RenameOfAnUnusedEntryKeepsTheLiteral) {
   PresetInfo preset;
   preset.m_value = IUMValue(std::string("25"));
@@ -109,6 +86,17 @@ TEST(AdInfo, RenameOfAnUnusedEntryKeepsTheLiteral) {
   preset.OnEditInput(Rename("AD", "ad01Name", "", "Flow"));
   EXPECT_EQ(Text(Entry("AD", "ad01Name", "Flow")), Text(preset.m_ch)) << "m_ch";
 }
+
+// The older archives of every class, each table kept as long as the rows that point into it.
+const std::vector<OlderArchive>& AdArchives() {
+  static const std::vector<RecordClass> s_classes = AdClasses();
+  static const std::vector<OlderArchive> s_archives =
+      ChannelArchives<PresetInfo, ADValueInfo>(s_classes, "PresetInfo", "ADValueInfo", "ADValueGetInfo");
+  return s_archives;
+}
+
+INSTANTIATE_TEST_SUITE_P(AdInfo, RecordChecks, ::testing::ValuesIn(AdClasses()), RecordRowName);
+INSTANTIATE_TEST_SUITE_P(AdInfo, OlderArchiveChecks, ::testing::ValuesIn(AdArchives()), ArchiveRowName);
 
 }  // namespace
 }  // namespace test

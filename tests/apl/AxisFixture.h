@@ -26,29 +26,11 @@ inline IniValue AxisEntry(int n, const std::string& name) {
   return Entry("AXIS", "axis0" + std::to_string(n) + "Name", name);
 }
 
-// A user-memory reference whose literal is set as well, so every field differs from a default.
-inline IUMValue MemoryValue(int n) {
-  IUMValue value(Entry("UM", "um0000" + std::to_string(n) + "Name", "[000000" + std::to_string(n) + "]Cell"));
-  value.m_input = std::to_string(40 + n);
-  return value;
-}
-
 // A literal whose unused entry still names memory n.
 inline IUMValue LiteralValue(int n) {
   IUMValue value(std::to_string(70 + n));
   value.m_um = MemoryValue(n).m_um;
   return value;
-}
-
-inline void FillPartInfo(PartInfo& info, PartType::Value ptype, ImageType::Value itype) {
-  info.m_ptype = ptype;
-  info.m_ctype = CategoryType::CT_AXIS;
-  info.m_itype = itype;
-  info.m_tag = "tag <" + std::to_string(ptype) + ">";
-  info.m_comment = "comment & \"note\"";
-  info.m_export_data.m_step_id = 11;
-  info.m_export_data.m_next_t = 12;
-  info.m_export_data.m_next_f = 13;
 }
 
 // The element's PartInfo fragment as the golden fragments write it.

@@ -171,7 +171,7 @@ Fields AxisFields(const PartInfo& stored) {
 
 // Every member off its default: axis 1, value memory 2 with its selector 2, the choices set.
 void Fill(PartInfo& info, const ClassCase& c) {
-  FillPartInfo(info, c.ptype, c.itype);
+  FillPartInfo(info, c.ptype, CategoryType::CT_AXIS, c.itype);
   dynamic_cast<ax::SingleAxisInfo&>(info).m_axis = AxisEntry(1, "X");
   if (IUMValue* value = ValueOf(info))
     *value = MemoryValue(2);
@@ -330,14 +330,6 @@ const RecordClass& RecordOf(PartType::Value ptype) {
   throw std::logic_error("no class");
 }
 
-TEST(AxisSingleInfo, GoldenFragments) {
-  ExpectGoldens(Records());
-}
-
-TEST(AxisSingleInfo, RoundTripKeepsEveryField) {
-  ExpectRoundTrips(Records());
-}
-
 TEST(AxisSingleInfo, ExportKeysOfTheBases) {
   EXPECT_TRUE(boost::serialization::extended_type_info::find("tavix::apl::axis::SingleAxisOutputInfo"));
   EXPECT_TRUE(boost::serialization::extended_type_info::find("tavix::apl::axis::SingleAxisInputInfo"));
@@ -358,19 +350,20 @@ void MakeLiteral(PartInfo& info) {
     *value = LiteralValue(2);
 }
 
-TEST(AxisSingleInfo, OlderArchives) {
-  struct Case {
-    const char* name;
-    PartType::Value ptype;
-    const char* element;  // whose class version is lowered
-    int version;
-    std::vector<std::string> dropped;
-    bool memory;  // the value record refers to a user memory
-    int selector;
-    std::function<void(PartInfo&)> check;
-  };
-  const std::vector<std::string> output_sel = {"m_outputSel"}, input_sel = {"m_inputSel"};
-  const Case cases[] = {
+struct OlderCase {
+  const char* name;
+  PartType::Value ptype;
+  const char* element;  // whose class version is lowered
+  int version;
+  std::vector<std::string> dropped;
+  bool memory;  // the value record refers to a user memory
+  int selector;
+  std::function<void(PartInfo&)> check;
+};
+
+const std::vector<OlderCase>& OlderCases() {
+  static const std::vector<std::string> output_sel = {"m_outputSel"}, input_sel = {"m_inputSel"};
+  static const std::vector<OlderCase> s_cases = {
       // clang-format off
       {"servo-on output base v0, memory", PartType::PT_AXIS_SERVO_ON_OUTPUT, "SingleAxisOutputInfo", 0, output_sel, true, 1, nullptr},
       {"servo-on output base v0, literal", PartType::PT_AXIS_SERVO_ON_OUTPUT, "SingleAxisOutputInfo", 0, output_sel, false, 0, nullptr},
@@ -429,26 +422,40 @@ TEST(AxisSingleInfo, OlderArchives) {
       {"newer base version reads the current elements", PartType::PT_AXIS_ORG, "SingleAxisInputInfo", 4, {}, false, 2, nullptr},
       // clang-format on
   };
-  std::vector<OlderArchive> archives;
-  for (const Case& c : cases) {
-    const RecordClass& record = RecordOf(c.ptype);
-    Fields changes = {{SelectorName(*record.make()), std::to_string(c.selector)}};
-    for (const std::string& element : c.dropped)
-      if (element == "m_counter_sel")
-        changes.emplace_back("m_counter_sel", "false");  // the absent choice keeps its constructor default
-    archives.push_back({c.name, &record, c.memory ? nullptr : &MakeLiteral, {{c.element, c.version}}, c.dropped,
-                        changes, nullptr});
-  }
-  ExpectOlderArchives(archives);
-  for (std::size_t i = 0; i < archives.size(); ++i) {
-    if (!cases[i].check)
+  return s_cases;
+}
+
+OlderArchive ArchiveOf(const OlderCase& c) {
+  const RecordClass& record = RecordOf(c.ptype);
+  Fields changes = {{SelectorName(*record.make()), std::to_string(c.selector)}};
+  for (const std::string& element : c.dropped)
+    if (element == "m_counter_sel")
+      changes.emplace_back("m_counter_sel", "false");  // the absent choice keeps its constructor default
+  return {c.name, &record, c.memory ? nullptr : &MakeLiteral, {{c.element, c.version}}, c.dropped, changes, nullptr};
+}
+
+const std::vector<OlderArchive>& AxisArchives() {
+  static const std::vector<OlderArchive> s_archives = [] {
+    std::vector<OlderArchive> archives;
+    for (const OlderCase& c : OlderCases())
+      archives.push_back(ArchiveOf(c));
+    return archives;
+  }();
+  return s_archives;
+}
+
+// What the older archives' rows do not compare: the members a case checks after loading.
+TEST(AxisSingleInfo, OlderArchives) {
+  for (const OlderCase& c : OlderCases()) {
+    if (!c.check)
       continue;
-    const boost::shared_ptr<PartInfo> info = Filled(*archives[i].cls);
-    if (archives[i].adjust)
-      archives[i].adjust(*info);
-    const boost::shared_ptr<PartInfo> loaded = LoadInfo(OlderXml(archives[i], *info));
-    ASSERT_TRUE(loaded) << cases[i].name;
-    cases[i].check(*loaded);
+    const OlderArchive archive = ArchiveOf(c);
+    const boost::shared_ptr<PartInfo> info = Filled(*archive.cls);
+    if (archive.adjust)
+      archive.adjust(*info);
+    const boost::shared_ptr<PartInfo> loaded = LoadInfo(OlderXml(archive, *info));
+    ASSERT_TRUE(loaded) << c.name;
+    c.check(*loaded);
   }
 }
 
@@ -462,14 +469,6 @@ TEST(AxisSingleInfo, OlderPositionSavesTheCurrentVersion) {
                      Head(cls.ptype, cls.itype) + "<m_judge>5</m_judge><m_position>" + std::string(kMemory2) +
                          "</m_position><m_posSel>1</m_posSel><m_counter_sel>1</m_counter_sel>")))
       << "re-saved";
-}
-
-TEST(AxisSingleInfo, CloneIsADeepIndependentCopy) {
-  ExpectClones(Records());
-}
-
-TEST(AxisSingleInfo, RenamesReachEachReference) {
-  ExpectRenames(Records());
 }
 
 TEST(AxisSingleInfo, RenamesReachTheAxisAndTheValueOnly) {
@@ -516,6 +515,9 @@ TEST(AxisSingleInfo, BasesRenameTheirOwnReferences) {
   base.OnEditInput(Rename("AXIS", "axis01Name", "", ""));
   EXPECT_EQ("", input.m_axis.m_value);
 }
+
+INSTANTIATE_TEST_SUITE_P(AxisSingleInfo, RecordChecks, ::testing::ValuesIn(Records()), RecordRowName);
+INSTANTIATE_TEST_SUITE_P(AxisSingleInfo, OlderArchiveChecks, ::testing::ValuesIn(AxisArchives()), ArchiveRowName);
 
 }  // namespace
 }  // namespace axis

@@ -80,13 +80,19 @@ TEST(CalcExpInfo, DefaultsAndArchiveForm) {
     </px>)"));
 }
 
-TEST(CalcExpInfo, RoundTripCloneNewerVersionAndDestinationRename) {
-  const std::vector<RecordClass> classes = {Expression()};
-  ExpectRoundTrips(classes);
-  ExpectClones(classes);
-  ExpectRenames(classes);
-  ExpectOlderArchives({{"version 3 reads the current elements", &classes[0], nullptr, {{"px", 3}}, {}, {}, nullptr}});
+const std::vector<RecordClass>& Expressions() {
+  static const std::vector<RecordClass> s_classes = {Expression()};
+  return s_classes;
 }
+
+const std::vector<OlderArchive>& ExpressionArchives() {
+  static const std::vector<OlderArchive> s_archives = {
+      {"version 3 reads the current elements", &Expressions()[0], nullptr, {{"px", 3}}, {}, {}, nullptr}};
+  return s_archives;
+}
+
+INSTANTIATE_TEST_SUITE_P(CalcExpInfo, RecordChecks, ::testing::ValuesIn(Expressions()), RecordRowName);
+INSTANTIATE_TEST_SUITE_P(CalcExpInfo, OlderArchiveChecks, ::testing::ValuesIn(ExpressionArchives()), ArchiveRowName);
 
 // Every occurrence of the old name that is delimited on both sides is renamed; the others stay.
 TEST(CalcExpInfo, FormulaRenamesEveryDelimitedOccurrence) {

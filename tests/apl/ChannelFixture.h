@@ -29,26 +29,6 @@ using tavix::apl::PartType;
 using tavix::apl::ValueGetInfo;
 using tavix::apl::ValueInfo;
 
-// A value whose three fields all differ from the default literal "0".
-inline IUMValue MemoryValue(int n) {
-  IUMValue value(Entry("UM", "um0000" + std::to_string(n) + "Name", "[000000" + std::to_string(n) + "]Cell"));
-  value.m_input = std::to_string(40 + n);
-  return value;
-}
-
-// The stored PartInfo fields and the export numbers, all off their defaults.
-inline void FillPartInfo(PartInfo& info, PartType::Value ptype, CategoryType::Value ctype,
-                         ImageType::Value itype) {
-  info.m_ptype = ptype;
-  info.m_ctype = ctype;
-  info.m_itype = itype;
-  info.m_tag = "tag <" + std::to_string(ptype) + ">";
-  info.m_comment = "comment & \"note\"";
-  info.m_export_data.m_step_id = 11;
-  info.m_export_data.m_next_t = 12;
-  info.m_export_data.m_next_f = 13;
-}
-
 inline void FillCh(ChInfo& info, PartType::Value ptype, CategoryType::Value ctype, ImageType::Value itype) {
   FillPartInfo(info, ptype, ctype, itype);
   info.m_ch = Entry("CH", "ch03Name", "Channel 3");
@@ -170,6 +150,19 @@ inline std::string GoldenValued(const std::string& class_name, int ptype, int ct
 
 inline std::string GoldenOnly(const std::string& class_name, const std::string& base) {
   return "<px class_name=\"" + class_name + "\" version=\"0\">" + base + "</px>";
+}
+
+// The older archives of a channel family: the selector rule of its valued class, ValueInfo's default
+// rule under its decision and ValueGetInfo's under its getter.
+template <class Valued, class Decision>
+std::vector<OlderArchive> ChannelArchives(const std::vector<RecordClass>& classes, const std::string& valued,
+                                          const std::string& decision, const std::string& getter) {
+  std::vector<OlderArchive> archives = SelectorRuleArchives<Valued>(FindRecord(classes, valued));
+  for (const OlderArchive& a : ValueInfoArchives<Decision>(FindRecord(classes, decision)))
+    archives.push_back(a);
+  for (const OlderArchive& a : ValueGetInfoArchives(FindRecord(classes, getter)))
+    archives.push_back(a);
+  return archives;
 }
 
 // One concrete channel class: how to fill it (the same values from every seed), its fields below

@@ -54,28 +54,16 @@ TEST(CounterInfo, Defaults) {
   EXPECT_EQ(0, get.m_sel);
 }
 
-TEST(CounterInfo, StoredForm) {
-  ExpectGoldens(CounterClasses());
+// The older archives of every class, each table kept as long as the rows that point into it.
+const std::vector<OlderArchive>& CounterArchives() {
+  static const std::vector<RecordClass> s_classes = CounterClasses();
+  static const std::vector<OlderArchive> s_archives =
+      ChannelArchives<ValueWriteInfo, CounterValueInfo>(s_classes, "ValueWriteInfo", "CounterValueInfo", "CounterValueGetInfo");
+  return s_archives;
 }
 
-TEST(CounterInfo, RoundTripKeepsEveryStoredField) {
-  ExpectRoundTrips(CounterClasses());
-}
-
-TEST(CounterInfo, OlderAndNewerArchives) {
-  const std::vector<RecordClass> classes = CounterClasses();
-  ExpectOlderArchives(SelectorRuleArchives<ValueWriteInfo>(FindRecord(classes, "ValueWriteInfo")));
-  ExpectOlderArchives(ValueInfoArchives<CounterValueInfo>(FindRecord(classes, "CounterValueInfo")));
-  ExpectOlderArchives(ValueGetInfoArchives(FindRecord(classes, "CounterValueGetInfo")));
-}
-
-TEST(CounterInfo, CloneIsAnIndependentCopy) {
-  ExpectClones(CounterClasses());
-}
-
-TEST(CounterInfo, RenameChangesExactlyTheValueMembers) {
-  ExpectRenames(CounterClasses());
-}
+INSTANTIATE_TEST_SUITE_P(CounterInfo, RecordChecks, ::testing::ValuesIn(CounterClasses()), RecordRowName);
+INSTANTIATE_TEST_SUITE_P(CounterInfo, OlderArchiveChecks, ::testing::ValuesIn(CounterArchives()), ArchiveRowName);
 
 }  // namespace
 }  // namespace test

@@ -90,7 +90,6 @@ TEST(DaInfo, Defaults) {
 }
 
 TEST(DaInfo, StoredForm) {
-  ExpectGoldens(DaClasses());
   // A new ramp: both literal "0" values ahead of both selectors.
   const std::string empty = "<m_section></m_section><m_key></m_key><m_value></m_value>";
   const std::string zero = "<m_is_um>0</m_is_um><m_input>0</m_input><m_um>" + empty + "</m_um>";
@@ -99,17 +98,6 @@ TEST(DaInfo, StoredForm) {
                             "<m_itype>-1</m_itype><m_tag></m_tag><m_comment></m_comment></PartInfo><m_ch>" +
                                 empty + "</m_ch></ChInfo><m_value>" + zero + "</m_value><m_time>" + zero +
                                 "</m_time><m_valueSel>0</m_valueSel><m_timeSel>0</m_timeSel></px>"));
-}
-
-TEST(DaInfo, RoundTripKeepsEveryStoredField) {
-  ExpectRoundTrips(DaClasses());
-}
-
-TEST(DaInfo, OlderAndNewerArchives) {
-  const std::vector<RecordClass> classes = DaClasses();
-  ExpectOlderArchives(SelectorRuleArchives<SpecifiedOutputInfo>(FindRecord(classes, "SpecifiedOutputInfo")));
-  ExpectOlderArchives(ValueInfoArchives<DAValueInfo>(FindRecord(classes, "DAValueInfo")));
-  ExpectOlderArchives(ValueGetInfoArchives(FindRecord(classes, "DAValueGetInfo")));
 }
 
 // Each selector of a version-0 ramp follows its own value.
@@ -122,29 +110,33 @@ void Ramp(PartInfo& info) {
   ramp.m_timeSel = 2;
 }
 
-TEST(DaInfo, OlderSlopeOutputSelectorsAreIndependent) {
-  const std::vector<RecordClass> classes = DaClasses();
-  const RecordClass* slope = &FindRecord(classes, "SlopeOutputInfo");
-  const std::vector<std::string> selectors = {"m_valueSel", "m_timeSel"};
-  ExpectOlderArchives({
-      {"both literal", slope, &Ramp<false, false>, {{"px", 0}}, selectors, {{"m_valueSel", "0"}, {"m_timeSel", "0"}}, nullptr},
-      {"value in memory", slope, &Ramp<true, false>, {{"px", 0}}, selectors, {{"m_valueSel", "1"}, {"m_timeSel", "0"}},
-       nullptr},
-      {"time in memory", slope, &Ramp<false, true>, {{"px", 0}}, selectors, {{"m_valueSel", "0"}, {"m_timeSel", "1"}},
-       nullptr},
-      {"both in memory", slope, &Ramp<true, true>, {{"px", 0}}, selectors, {{"m_valueSel", "1"}, {"m_timeSel", "1"}},
-       nullptr},
-      {"version 2 reads the stored selectors", slope, &Ramp<false, true>, {{"px", 2}}, {}, {}, nullptr},
-  });
+// The older archives of every class, each table kept as long as the rows that point into it; each
+// selector of a version-0 ramp follows its own value.
+const std::vector<OlderArchive>& DaArchives() {
+  static const std::vector<RecordClass> s_classes = DaClasses();
+  static const std::vector<OlderArchive> s_archives = [] {
+    std::vector<OlderArchive> archives = ChannelArchives<SpecifiedOutputInfo, DAValueInfo>(
+        s_classes, "SpecifiedOutputInfo", "DAValueInfo", "DAValueGetInfo");
+    const RecordClass* slope = &FindRecord(s_classes, "SlopeOutputInfo");
+    const std::vector<std::string> selectors = {"m_valueSel", "m_timeSel"};
+    const std::vector<OlderArchive> ramps = {
+          {"both literal", slope, &Ramp<false, false>, {{"px", 0}}, selectors, {{"m_valueSel", "0"}, {"m_timeSel", "0"}}, nullptr},
+          {"value in memory", slope, &Ramp<true, false>, {{"px", 0}}, selectors, {{"m_valueSel", "1"}, {"m_timeSel", "0"}},
+           nullptr},
+          {"time in memory", slope, &Ramp<false, true>, {{"px", 0}}, selectors, {{"m_valueSel", "0"}, {"m_timeSel", "1"}},
+           nullptr},
+          {"both in memory", slope, &Ramp<true, true>, {{"px", 0}}, selectors, {{"m_valueSel", "1"}, {"m_timeSel", "1"}},
+           nullptr},
+          {"version 2 reads the stored selectors", slope, &Ramp<false, true>, {{"px", 2}}, {}, {}, nullptr},
+    };
+    archives.insert(archives.end(), ramps.begin(), ramps.end());
+    return archives;
+  }();
+  return s_archives;
 }
 
-TEST(DaInfo, CloneIsAnIndependentCopy) {
-  ExpectClones(DaClasses());
-}
-
-TEST(DaInfo, RenameChangesExactlyTheValueMembers) {
-  ExpectRenames(DaClasses());
-}
+INSTANTIATE_TEST_SUITE_P(DaInfo, RecordChecks, ::testing::ValuesIn(DaClasses()), RecordRowName);
+INSTANTIATE_TEST_SUITE_P(DaInfo, OlderArchiveChecks, ::testing::ValuesIn(DaArchives()), ArchiveRowName);
 
 }  // namespace
 }  // namespace test

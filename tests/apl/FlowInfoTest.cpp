@@ -111,22 +111,6 @@ std::vector<RecordClass> FlowClasses() {
   };
 }
 
-TEST(FlowInfo, StoredFormOfNewRecords) {
-  ExpectGoldens(FlowClasses());
-}
-
-TEST(FlowInfo, RoundTripKeepsEveryStoredField) {
-  ExpectRoundTrips(FlowClasses());
-}
-
-TEST(FlowInfo, CloneIsAnIndependentCopy) {
-  ExpectClones(FlowClasses());
-}
-
-TEST(FlowInfo, InputRenameChangesExactlyTheValueMembers) {
-  ExpectRenames(FlowClasses());
-}
-
 // Program names are no input entries, even when a changed key spells one.
 TEST(FlowInfo, InputRenameNeverTouchesProgramNames) {
   SubroutineInfo subroutine;
@@ -206,12 +190,12 @@ void LiteralEmergencyState(PartInfo& info) {
   dynamic_cast<EmergencyStopStateInfo&>(info).m_state = IUMValue(std::string("1"));
 }
 
-TEST(FlowInfo, OlderAndNewerArchives) {
-  const std::vector<RecordClass> classes = FlowClasses();
-  const RecordClass* flow_state = &FindRecord(classes, "FlowStateInfo");
-  const RecordClass* emergency_state = &FindRecord(classes, "EmergencyStopStateInfo");
-  const RecordClass* emergency_get = &FindRecord(classes, "EmergencyStopStateGetInfo");
-  ExpectOlderArchives({
+const std::vector<OlderArchive>& FlowArchives() {
+  static const std::vector<RecordClass> s_classes = FlowClasses();
+  const RecordClass* flow_state = &FindRecord(s_classes, "FlowStateInfo");
+  const RecordClass* emergency_state = &FindRecord(s_classes, "EmergencyStopStateInfo");
+  const RecordClass* emergency_get = &FindRecord(s_classes, "EmergencyStopStateGetInfo");
+  static const std::vector<OlderArchive> s_archives = {
       {"version 0, memory state", flow_state, nullptr, {{"px", 0}}, {"m_stateSel"}, {{"m_stateSel", "1"}}, nullptr},
       {"version 0, literal 0", flow_state, &LiteralFlowState, {{"px", 0}}, {"m_stateSel"}, {{"m_stateSel", "0"}},
        nullptr},
@@ -224,9 +208,14 @@ TEST(FlowInfo, OlderAndNewerArchives) {
       {"version 0", emergency_get, nullptr, {{"px", 0}}, {"m_sel"}, {{"m_sel", "1"}}, nullptr},
       {"newer version", emergency_get, nullptr, {{"px", 3}}, {}, {}, nullptr},
       // clang-format on
-  });
+  };
+  return s_archives;
+}
 
-  // Saving again writes the current version with every element.
+// Saving again writes the current version with every element.
+TEST(FlowInfo, OlderAndNewerArchives) {
+  const std::vector<RecordClass> classes = FlowClasses();
+  const RecordClass* flow_state = &FindRecord(classes, "FlowStateInfo");
   boost::shared_ptr<FlowStateInfo> state(new FlowStateInfo);
   state->m_state = IUMValue(Entry("UM", "um00004Name", "[0000004]State"));
   const OlderArchive older{"version 0", flow_state, nullptr, {{"px", 0}}, {"m_stateSel"}, {}, nullptr};
@@ -350,6 +339,9 @@ TEST(FlowInfo, PartsWithoutProgramNamesIgnoreProgramChanges) {
     ExpectSameFields(before, c.fields(*info), c.name);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(FlowInfo, RecordChecks, ::testing::ValuesIn(FlowClasses()), RecordRowName);
+INSTANTIATE_TEST_SUITE_P(FlowInfo, OlderArchiveChecks, ::testing::ValuesIn(FlowArchives()), ArchiveRowName);
 
 }  // namespace
 }  // namespace test

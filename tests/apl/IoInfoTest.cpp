@@ -204,7 +204,6 @@ TEST(IoInfo, Defaults) {
 }
 
 TEST(IoInfo, ArchiveFormOfEveryClass) {
-  ExpectGoldens(Records());
   // One golden spelled out in full, for the shorthand above.
   boost::shared_ptr<PortOutputInfo> port(new PortOutputInfo);
   port->m_port = Entry("PORT", "port2Name", "Valves");
@@ -219,33 +218,36 @@ TEST(IoInfo, ArchiveFormOfEveryClass) {
     </px>)"));
 }
 
-TEST(IoInfo, RoundTripKeepsEveryStoredMember) {
-  ExpectRoundTrips(Records());
-}
-
 // Older archives lack the selectors (and m_sel): a selector becomes 1 when its value refers to memory,
-// m_sel keeps 0. A newer version reads the current elements; saving writes the current version.
-TEST(IoInfo, OlderAndNewerClassVersions) {
-  const std::vector<ReferencePattern> patterns = {
+// m_sel keeps 0. A newer version reads the current elements.
+const std::vector<ReferencePattern>& Patterns() {
+  static const std::vector<ReferencePattern> s_patterns = {
       {"all literal", [](int) { return false; }},
       {"all memory", [](int) { return true; }},
       {"only the second value memory", [](int i) { return i == 1; }},
   };
+  return s_patterns;
+}
+
+const std::vector<OlderArchive>& IoArchives() {
+  static const std::vector<OlderArchive> s_archives = [] {
+    std::vector<OlderArchive> archives;
+    for (std::size_t k = 0; k < Classes().size(); ++k)
+      for (const OlderArchive& a : MembersOlderArchives(Records()[k], Classes()[k].members, "px", 1, Patterns()))
+        archives.push_back(a);
+    return archives;
+  }();
+  return s_archives;
+}
+
+// Saving an older record writes the current version.
+TEST(IoInfo, OlderAndNewerClassVersions) {
   for (std::size_t k = 0; k < Classes().size(); ++k) {
     const std::vector<OlderArchive> archives =
-        MembersOlderArchives(Records()[k], Classes()[k].members, "px", 1, patterns);
-    ExpectOlderArchives(archives);
+        MembersOlderArchives(Records()[k], Classes()[k].members, "px", 1, Patterns());
     const boost::shared_ptr<PartInfo> loaded = LoadInfo(OlderXml(archives.front(), *Filled(Records()[k])));
     EXPECT_EQ("1", SavedRecord(loaded).attributes.at("version")) << Classes()[k].name;
   }
-}
-
-TEST(IoInfo, CloneIsADeepCopyOfTheSameClass) {
-  ExpectClones(Records());
-}
-
-TEST(IoInfo, InputRenameChangesExactlyTheNamedMember) {
-  ExpectRenames(Records());
 }
 
 // A rename of an I/O name takes the new name as it is; a user memory keeps its number before it.
@@ -278,6 +280,9 @@ TEST(IoInfo, PortReadFollowsARenamedMemory) {
   EXPECT_EQ("{IN_PORT|ip00Name|Sensors}", Text(info.m_port));
   EXPECT_EQ(2, info.m_sel);
 }
+
+INSTANTIATE_TEST_SUITE_P(IoInfo, RecordChecks, ::testing::ValuesIn(Records()), RecordRowName);
+INSTANTIATE_TEST_SUITE_P(IoInfo, OlderArchiveChecks, ::testing::ValuesIn(IoArchives()), ArchiveRowName);
 
 }  // namespace
 }  // namespace test

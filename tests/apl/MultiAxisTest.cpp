@@ -114,7 +114,7 @@ AbortInfo::Single Record<AbortInfo::Single>(int n) {
 template <class D>
 boost::shared_ptr<D> Filled(int index = 1) {
   boost::shared_ptr<D> info(new D);
-  FillPartInfo(*info, Drive<D>::kType, ImageType::IT_PROCESS);
+  FillPartInfo(*info, Drive<D>::kType, CategoryType::CT_AXIS, ImageType::IT_PROCESS);
   info->m_active_single_index = index;
   info->m_singles.push_back(Record<typename D::Single>(1));
   info->m_singles.push_back(Record<typename D::Single>(2));
@@ -242,7 +242,6 @@ std::string Golden(int version, int item_version) {
 }
 
 TEST(MultiAxisInfo, GoldenFragments) {
-  ExpectGoldens(Records());
   // Written out once in full: the index comes before the vector.
   boost::shared_ptr<AbortInfo> abort(new AbortInfo);
   AbortInfo::Single single;
@@ -350,7 +349,6 @@ void CheckRoundTrip() {
 }
 
 TEST(MultiAxisInfo, RoundTripKeepsEveryFieldAndAnyIndex) {
-  ExpectRoundTrips(Records());
   CheckRoundTrip<JogDriveInfo>();
   CheckRoundTrip<InchDriveInfo>();
   CheckRoundTrip<ABSDriveInfo>();
@@ -417,9 +415,9 @@ OlderArchive Older(const char* name, int item_version, int accel_version, bool f
   return a;
 }
 
-TEST(MultiAxisInfo, OlderRecords) {
+const std::vector<OlderArchive>& MultiAxisArchives() {
   // name, record version, AccelSingleInMulti version, memory: first, speed, start speed, rate; selectors.
-  ExpectOlderArchives({
+  static const std::vector<OlderArchive> s_archives = {
       Older<JogDriveInfo>("v1, speed in memory", 1, 1, false, true, false, true, {6, 0, 1, 0}),
       Older<JogDriveInfo>("v1, all in memory", 1, 1, true, true, true, true, {6, 1, 1, 1}),
       Older<JogDriveInfo>("v0 on accel v0, all literal", 0, 0, false, false, false, false, {0, 0, 0, 0}),
@@ -433,7 +431,8 @@ TEST(MultiAxisInfo, OlderRecords) {
       Older<ORGDriveInfo>("accel v0, literal rate", 2, 0, true, true, true, false, {0, 7, 8, 9}),
       Older<ABSDriveInfo>("newer record version reads the current elements", 5, 1, true, true, true, true,
                           {6, 7, 8, 9}),
-  });
+  };
+  return s_archives;
 }
 
 TEST(MultiAxisInfo, AbortSelectorFollowsTheRateAfterLoadAndSave) {
@@ -480,7 +479,6 @@ void CheckRecordRemovalInAClone() {
 }
 
 TEST(MultiAxisInfo, CloneIsADeepIndependentCopy) {
-  ExpectClones(Records());
   CheckRecordRemovalInAClone<JogDriveInfo>();
   CheckRecordRemovalInAClone<InchDriveInfo>();
   CheckRecordRemovalInAClone<ABSDriveInfo>();
@@ -574,10 +572,6 @@ void CheckRecordRenames(const std::vector<std::function<IUMValue&(typename D::Si
   EXPECT_FALSE(expected != info.m_singles[0]) << what << ", axis";
 }
 
-TEST(MultiAxisInfo, RenamesReachEachAxisAndValueOfEveryRecord) {
-  ExpectRenames(Records());
-}
-
 TEST(MultiAxisInfo, RecordRenamesReachTheAxisAndEveryValue) {
   // Memories 11 (rate), 12 (first), 13 (speed), 14 (start speed) of record 1.
   CheckRecordRenames<JogDriveInfo>({[](JogDriveInfo::Single& s) -> IUMValue& { return s.m_accel_rate; },
@@ -664,6 +658,9 @@ TEST(MultiAxisInfo, ExportKeys) {
                           Drive<ORGDriveInfo>::kName, Drive<AbortInfo>::kName})
     EXPECT_TRUE(boost::serialization::extended_type_info::find(key)) << key;
 }
+
+INSTANTIATE_TEST_SUITE_P(MultiAxisInfo, RecordChecks, ::testing::ValuesIn(Records()), RecordRowName);
+INSTANTIATE_TEST_SUITE_P(MultiAxisInfo, OlderArchiveChecks, ::testing::ValuesIn(MultiAxisArchives()), ArchiveRowName);
 
 }  // namespace
 }  // namespace axis

@@ -195,7 +195,6 @@ TEST(OperationInfo, Defaults) {
 }
 
 TEST(OperationInfo, ArchiveFormOfEveryClass) {
-  ExpectGoldens(Records());
   // One golden spelled out in full, for the shorthand above.
   boost::shared_ptr<DivisionInfo> division(new DivisionInfo);
   division->m_um = Entry("UM", "um00003Name", "[0000003]Ratio");
@@ -226,26 +225,41 @@ TEST(OperationInfo, ExportKeysOfTheLayoutsButNotOfTheirBase) {
     EXPECT_NE(nullptr, boost::serialization::extended_type_info::find(c.Key().c_str())) << c.name;
 }
 
-TEST(OperationInfo, RoundTripKeepsEveryStoredMember) {
-  ExpectRoundTrips(Records());
-}
-
 // An older archive lacks the codes its version did not have: a selector then becomes 1 when its operand
 // refers to memory, every other code keeps its constructor value. Saving writes the current version
 // with every code; a newer version reads the current elements.
-TEST(OperationInfo, OlderAndNewerClassVersions) {
-  const std::vector<ReferencePattern> patterns = {
+const std::vector<ReferencePattern>& Patterns() {
+  static const std::vector<ReferencePattern> s_patterns = {
       {"all numeric", [](int) { return false; }},
       {"all memory", [](int) { return true; }},
       {"first operand memory", [](int i) { return i == 0; }},
       {"second operand memory", [](int i) { return i == 1; }},
   };
+  return s_patterns;
+}
+
+std::vector<OlderArchive> ArchivesOf(std::size_t k) {
+  const Form& form = *Classes()[k].form;
+  return MembersOlderArchives(Records()[k], form.members, form.element, form.version, Patterns());
+}
+
+const std::vector<OlderArchive>& OperationArchives() {
+  static const std::vector<OlderArchive> s_archives = [] {
+    std::vector<OlderArchive> archives;
+    for (std::size_t k = 0; k < Classes().size(); ++k)
+      for (const OlderArchive& a : ArchivesOf(k))
+        archives.push_back(a);
+    return archives;
+  }();
+  return s_archives;
+}
+
+// Saving an older record writes the current version with every code, and reads back as it was.
+TEST(OperationInfo, OlderAndNewerClassVersions) {
   for (std::size_t k = 0; k < Classes().size(); ++k) {
     const OpClass& c = Classes()[k];
     const RecordClass& record = Records()[k];
-    const std::vector<OlderArchive> archives =
-        MembersOlderArchives(record, c.form->members, c.form->element, c.form->version, patterns);
-    ExpectOlderArchives(archives);
+    const std::vector<OlderArchive> archives = ArchivesOf(k);
     for (const OlderArchive& older : archives) {
       const boost::shared_ptr<PartInfo> info = Filled(record);
       if (older.adjust)
@@ -260,14 +274,6 @@ TEST(OperationInfo, OlderAndNewerClassVersions) {
       ExpectSameFields(record.fields(*loaded), record.fields(*again), std::string(c.name) + " " + older.name + " saved again");
     }
   }
-}
-
-TEST(OperationInfo, CloneIsADeepCopyOfTheSameClass) {
-  ExpectClones(Records());
-}
-
-TEST(OperationInfo, InputRenameChangesExactlyTheNamedMember) {
-  ExpectRenames(Records());
 }
 
 // A rename reaches the destination, the block start or an operand, also a numeric one, whose entry is
@@ -291,6 +297,9 @@ TEST(OperationInfo, InputRenameKeepsTheKindOfTheOperands) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(OperationInfo, RecordChecks, ::testing::ValuesIn(Records()), RecordRowName);
+INSTANTIATE_TEST_SUITE_P(OperationInfo, OlderArchiveChecks, ::testing::ValuesIn(OperationArchives()), ArchiveRowName);
 
 }  // namespace
 }  // namespace test

@@ -14,7 +14,7 @@
 
 #include "PartInfoFixture.h"
 #include "tavix/apl/other/OtherInfos.h"
-#include "tavix/base/Utility.h"
+#include "tavix/base/Format.h"
 
 namespace tavix {
 namespace test {
@@ -33,11 +33,9 @@ inline IniValue Memory(int seed, int n) {
   return Entry("UM", tavix::base::Format("um%05dName", number), tavix::base::Format("[%07d]Cell", number));
 }
 
-// A memory reference whose literal text is set too, so that all three of its fields are off default.
+// A memory reference of the seed and slot whose literal text is set too.
 inline IUMValue MemoryValue(int seed, int n) {
-  IUMValue value(Memory(seed, n));
-  value.m_input = std::to_string(seed * 100 + n);
-  return value;
+  return tavix::test::MemoryValue(Memory(seed, n), std::to_string(seed * 100 + n));
 }
 
 // An int off every default of this category (0 and 1).
@@ -45,25 +43,10 @@ inline int Number(int seed, int n) {
   return 2 + seed * 10 + n;
 }
 
-// The stored PartInfo fields and the step numbers, from the seed.
-inline void FillPartInfo(PartInfo& info, int seed) {
-  info.m_ptype = seed % 2 ? PartType::PT_OTHER_TIMER : PartType::PT_OTHER_START;
-  info.m_ctype = CategoryType::CT_OTHER;
-  info.m_itype = seed % 2 ? ImageType::IT_DECISION : ImageType::IT_TERMINATOR;
-  info.m_tag = "tag <" + std::to_string(seed) + ">";
-  info.m_comment = "comment & \"" + std::to_string(seed) + "\"";
-  info.m_export_data.m_step_id = seed * 3;
-  info.m_export_data.m_next_t = seed * 3 + 1;
-  info.m_export_data.m_next_f = seed * 3 + 2;
-}
-
-// A class of the category: its own members filled from the seed and listed, and the stored form of its
-// own elements when new (after the PartInfo element that the generator's fields give).
-template <class T>
-RecordClass Class(const std::string& name, int version, PartType::Value ptype, ImageType::Value itype,
-                  std::function<void(T&, int)> fill, std::function<Fields(const T&)> fields,
-                  const std::string& golden, std::vector<Slot> slots = {}) {
-  RecordClass c = Record<T>(name, &FillPartInfo, fill, fields, "", std::move(slots));
+// The stored form of a new record of the class as the generator makes it: the PartInfo element with the
+// generator's fields, then the class's own elements.
+inline void SetGenerated(RecordClass& c, const std::string& name, int version, PartType::Value ptype,
+                         ImageType::Value itype, const std::string& golden) {
   c.generate = [name, ptype, itype](PartInfo& info) {
     info.m_ptype = ptype;
     info.m_ctype = CategoryType::CT_OTHER;
@@ -75,6 +58,35 @@ RecordClass Class(const std::string& name, int version, PartType::Value ptype, I
                  "\"><PartInfo version=\"0\"><m_ptype>" + std::to_string(ptype) +
                  "</m_ptype><m_ctype>1</m_ctype><m_itype>" + std::to_string(itype) + "</m_itype><m_tag>Tag " +
                  name + "</m_tag><m_comment>Tag " + name + "</m_comment></PartInfo>" + golden + "</px>";
+}
+
+inline void FillOtherPartInfo(PartInfo& info, PartType::Value ptype, ImageType::Value itype) {
+  FillPartInfo(info, ptype, CategoryType::CT_OTHER, itype);
+}
+
+// A class of the category described by its members: entry i of the filled record is memory i of seed 1,
+// value i a reference to memory i of seed 2.
+template <class T>
+RecordClass OtherRecord(const std::string& name, int version, PartType::Value ptype, ImageType::Value itype,
+                        MembersOf members, const std::string& golden) {
+  RecordClass c = MembersRecord(
+      name, [] { return boost::shared_ptr<PartInfo>(new T); }, members,
+      [ptype, itype](PartInfo& info) { FillOtherPartInfo(info, ptype, itype); }, [](int i) { return Memory(1, i); },
+      [](int i) { return MemoryValue(2, i); }, "");
+  SetGenerated(c, name, version, ptype, itype, golden);
+  return c;
+}
+
+// A class of the category whose members are no entries, values and codes alone: its own members filled
+// from the seed and listed.
+template <class T>
+RecordClass Class(const std::string& name, int version, PartType::Value ptype, ImageType::Value itype,
+                  std::function<void(T&, int)> fill, std::function<Fields(const T&)> fields,
+                  const std::string& golden, std::vector<Slot> slots = {}) {
+  RecordClass c = Record<T>(
+      name, [ptype, itype](PartInfo& info, int) { FillOtherPartInfo(info, ptype, itype); }, fill, fields, "",
+      std::move(slots));
+  SetGenerated(c, name, version, ptype, itype, golden);
   return c;
 }
 

@@ -5,7 +5,9 @@
 // into an older one, value records and renames, and the checks that every family's table of classes
 // runs: stored form, round trip, older archives, clone and input renames.
 
+#include <cctype>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <typeinfo>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
+#include <gtest/gtest.h>
 
 #include "fixtures/XmlTree.h"
 #include "tavix/apl/PartInfoArchives.h"
@@ -141,6 +144,33 @@ inline tavix::apl::PartInfo::EditInputArg Rename(const std::string& section, con
   arg.m_new_key = new_key;
   arg.m_new_value = new_value;
   return arg;
+}
+
+// A user-memory reference whose literal is set as well, so that every field differs from a default.
+inline tavix::apl::IUMValue MemoryValue(const tavix::apl::IniValue& memory, const std::string& literal) {
+  tavix::apl::IUMValue value(memory);
+  value.m_input = literal;
+  return value;
+}
+
+// User memory n so referred to.
+inline tavix::apl::IUMValue MemoryValue(int n) {
+  return MemoryValue(
+      Entry("UM", "um0000" + std::to_string(n) + "Name", "[000000" + std::to_string(n) + "]Cell"),
+      std::to_string(40 + n));
+}
+
+// The stored PartInfo fields and the export numbers, all off their defaults.
+inline void FillPartInfo(tavix::apl::PartInfo& info, tavix::apl::PartType::Value ptype,
+                         tavix::apl::CategoryType::Value ctype, tavix::apl::ImageType::Value itype) {
+  info.m_ptype = ptype;
+  info.m_ctype = ctype;
+  info.m_itype = itype;
+  info.m_tag = "tag <" + std::to_string(ptype) + ">";
+  info.m_comment = "comment & \"note\"";
+  info.m_export_data.m_step_id = 11;
+  info.m_export_data.m_next_t = 12;
+  info.m_export_data.m_next_f = 13;
 }
 
 // Element fragments for golden archives: a leaf and the stored form of each value record (texts that
@@ -305,109 +335,104 @@ inline std::string& GoldenOfClass(std::vector<RecordClass>& classes, const std::
   return s_none;
 }
 
+// The checks below run over a family's table as parameterised tests (RecordChecksTest.cpp): each
+// family instantiates RecordChecks over its classes and OlderArchiveChecks over its older archives.
+
 // The filled record, and a new one as the generator makes it, are stored as their golden fragments say.
-inline void ExpectGoldens(const std::vector<RecordClass>& classes) {
-  for (const RecordClass& c : classes) {
-    if (!c.golden.empty()) {
-      EXPECT_TRUE(MatchesGolden(Filled(c), c.golden)) << c.name;
-    }
-    if (!c.new_golden.empty()) {
-      const boost::shared_ptr<tavix::apl::PartInfo> info = c.make();
-      if (c.generate)
-        c.generate(*info);
-      EXPECT_TRUE(MatchesGolden(info, c.new_golden)) << c.name << " when new";
-    }
+inline void ExpectGolden(const RecordClass& c) {
+  if (!c.golden.empty()) {
+    EXPECT_TRUE(MatchesGolden(Filled(c), c.golden)) << c.name;
+  }
+  if (!c.new_golden.empty()) {
+    const boost::shared_ptr<tavix::apl::PartInfo> info = c.make();
+    if (c.generate)
+      c.generate(*info);
+    EXPECT_TRUE(MatchesGolden(info, c.new_golden)) << c.name << " when new";
   }
 }
 
 // Saved and loaded again, the record is of its class and keeps every stored field; the step numbers
 // are not stored.
-inline void ExpectRoundTrips(const std::vector<RecordClass>& classes) {
-  for (const RecordClass& c : classes) {
-    const boost::shared_ptr<tavix::apl::PartInfo> info = Filled(c);
-    const Fields filled = c.fields(*info);
-    if (c.fill_sets_every_field) {
-      const Fields fresh = c.fields(*c.make());
-      ASSERT_EQ(fresh.size(), filled.size()) << c.name;
-      for (std::size_t i = 0; i < fresh.size(); ++i)
-        EXPECT_NE(fresh[i].second, filled[i].second) << c.name << ": the fill leaves " << fresh[i].first;
-    }
-    const boost::shared_ptr<tavix::apl::PartInfo> loaded = LoadInfo(SaveInfo(info));
-    ASSERT_TRUE(loaded) << c.name;
-    ASSERT_EQ(typeid(*info), typeid(*loaded)) << c.name;
-    ExpectSameFields(filled, c.fields(*loaded), c.name);
-    EXPECT_EQ("-1,-1,-1", ExportText(*loaded)) << c.name;
+inline void ExpectRoundTrip(const RecordClass& c) {
+  const boost::shared_ptr<tavix::apl::PartInfo> info = Filled(c);
+  const Fields filled = c.fields(*info);
+  if (c.fill_sets_every_field) {
+    const Fields fresh = c.fields(*c.make());
+    ASSERT_EQ(fresh.size(), filled.size()) << c.name;
+    for (std::size_t i = 0; i < fresh.size(); ++i)
+      EXPECT_NE(fresh[i].second, filled[i].second) << c.name << ": the fill leaves " << fresh[i].first;
   }
+  const boost::shared_ptr<tavix::apl::PartInfo> loaded = LoadInfo(SaveInfo(info));
+  ASSERT_TRUE(loaded) << c.name;
+  ASSERT_EQ(typeid(*info), typeid(*loaded)) << c.name;
+  ExpectSameFields(filled, c.fields(*loaded), c.name);
+  EXPECT_EQ("-1,-1,-1", ExportText(*loaded)) << c.name;
 }
 
 // A clone is a distinct record of the same class with every field, the step numbers included;
 // changing the clone leaves the source as it was.
-inline void ExpectClones(const std::vector<RecordClass>& classes) {
-  for (const RecordClass& c : classes) {
-    const boost::shared_ptr<tavix::apl::PartInfo> info = Filled(c);
-    info->m_export_data.m_step_id = 31;
-    info->m_export_data.m_next_t = 32;
-    info->m_export_data.m_next_f = 33;
-    const Fields original = c.fields(*info);
-    const boost::shared_ptr<tavix::apl::PartInfo> clone = info->Clone();
-    ASSERT_TRUE(clone) << c.name;
-    EXPECT_NE(info.get(), clone.get()) << c.name;
-    ASSERT_EQ(typeid(*info), typeid(*clone)) << c.name;
-    ExpectSameFields(original, c.fields(*clone), c.name);
-    EXPECT_EQ("31,32,33", ExportText(*clone)) << c.name;
+inline void ExpectClone(const RecordClass& c) {
+  const boost::shared_ptr<tavix::apl::PartInfo> info = Filled(c);
+  info->m_export_data.m_step_id = 31;
+  info->m_export_data.m_next_t = 32;
+  info->m_export_data.m_next_f = 33;
+  const Fields original = c.fields(*info);
+  const boost::shared_ptr<tavix::apl::PartInfo> clone = info->Clone();
+  ASSERT_TRUE(clone) << c.name;
+  EXPECT_NE(info.get(), clone.get()) << c.name;
+  ASSERT_EQ(typeid(*info), typeid(*clone)) << c.name;
+  ExpectSameFields(original, c.fields(*clone), c.name);
+  EXPECT_EQ("31,32,33", ExportText(*clone)) << c.name;
 
-    c.fill(*clone, 2);
-    for (const Slot& slot : c.slots)
-      slot.entry(*clone).m_value = "changed";
-    clone->m_comment = "changed";
-    clone->m_export_data.m_step_id = 99;
-    ExpectSameFields(original, c.fields(*info), c.name + " after changing the clone");
-    EXPECT_EQ("31,32,33", ExportText(*info)) << c.name;
-    EXPECT_NE(c.fields(*info), c.fields(*clone)) << c.name;
-  }
+  c.fill(*clone, 2);
+  for (const Slot& slot : c.slots)
+    slot.entry(*clone).m_value = "changed";
+  clone->m_comment = "changed";
+  clone->m_export_data.m_step_id = 99;
+  ExpectSameFields(original, c.fields(*info), c.name + " after changing the clone");
+  EXPECT_EQ("31,32,33", ExportText(*info)) << c.name;
+  EXPECT_NE(c.fields(*info), c.fields(*clone)) << c.name;
 }
 
 // OnEditInput renames each listed entry alone and leaves every other field as it was; an entry that
 // all listed members hold is renamed in each of them; a rename that matches nothing changes nothing.
-inline void ExpectRenames(const std::vector<RecordClass>& classes) {
+inline void ExpectRename(const RecordClass& c) {
   const tavix::apl::IniValue old_entry = Entry("UM", "um00555Name", "[0000555]Old");
   const tavix::apl::IniValue new_entry = Entry("UM", "um00777Name", "[0000777]Renamed");
   const tavix::apl::PartInfo::EditInputArg arg = Rename("UM", "um00555Name", "um00777Name", "Renamed");
-  for (const RecordClass& c : classes) {
-    for (const Slot& slot : c.slots) {
-      const boost::shared_ptr<tavix::apl::PartInfo> info = Filled(c);
-      slot.entry(*info) = old_entry;
-      const boost::shared_ptr<tavix::apl::PartInfo> expected = info->Clone();
-      slot.entry(*expected) = new_entry;
-      info->OnEditInput(arg);
-      ExpectSameFields(c.fields(*expected), c.fields(*info), c.name + " renaming " + slot.name);
-    }
-
-    const boost::shared_ptr<tavix::apl::PartInfo> shared = Filled(c);
-    for (const Slot& slot : c.slots)
-      slot.entry(*shared) = old_entry;
-    const boost::shared_ptr<tavix::apl::PartInfo> expected = shared->Clone();
-    for (const Slot& slot : c.slots)
-      slot.entry(*expected) = new_entry;
-    shared->OnEditInput(arg);
-    ExpectSameFields(c.fields(*expected), c.fields(*shared), c.name + " renaming a shared entry");
-
-    if (c.entries) {
-      const boost::shared_ptr<tavix::apl::PartInfo> alike = Filled(c);
-      for (tavix::apl::IniValue* entry : c.entries(*alike))
-        *entry = old_entry;
-      const boost::shared_ptr<tavix::apl::PartInfo> renamed = alike->Clone();
-      for (const Slot& slot : c.slots)
-        slot.entry(*renamed) = new_entry;
-      alike->OnEditInput(arg);
-      ExpectSameFields(c.fields(*renamed), c.fields(*alike), c.name + " renaming an entry that every member holds");
-    }
-
-    const boost::shared_ptr<tavix::apl::PartInfo> untouched = Filled(c);
-    const Fields before = c.fields(*untouched);
-    untouched->OnEditInput(arg);
-    ExpectSameFields(before, c.fields(*untouched), c.name + " renaming an unused entry");
+  for (const Slot& slot : c.slots) {
+    const boost::shared_ptr<tavix::apl::PartInfo> info = Filled(c);
+    slot.entry(*info) = old_entry;
+    const boost::shared_ptr<tavix::apl::PartInfo> expected = info->Clone();
+    slot.entry(*expected) = new_entry;
+    info->OnEditInput(arg);
+    ExpectSameFields(c.fields(*expected), c.fields(*info), c.name + " renaming " + slot.name);
   }
+
+  const boost::shared_ptr<tavix::apl::PartInfo> shared = Filled(c);
+  for (const Slot& slot : c.slots)
+    slot.entry(*shared) = old_entry;
+  const boost::shared_ptr<tavix::apl::PartInfo> expected = shared->Clone();
+  for (const Slot& slot : c.slots)
+    slot.entry(*expected) = new_entry;
+  shared->OnEditInput(arg);
+  ExpectSameFields(c.fields(*expected), c.fields(*shared), c.name + " renaming a shared entry");
+
+  if (c.entries) {
+    const boost::shared_ptr<tavix::apl::PartInfo> alike = Filled(c);
+    for (tavix::apl::IniValue* entry : c.entries(*alike))
+      *entry = old_entry;
+    const boost::shared_ptr<tavix::apl::PartInfo> renamed = alike->Clone();
+    for (const Slot& slot : c.slots)
+      slot.entry(*renamed) = new_entry;
+    alike->OnEditInput(arg);
+    ExpectSameFields(c.fields(*renamed), c.fields(*alike), c.name + " renaming an entry that every member holds");
+  }
+
+  const boost::shared_ptr<tavix::apl::PartInfo> untouched = Filled(c);
+  const Fields before = c.fields(*untouched);
+  untouched->OnEditInput(arg);
+  ExpectSameFields(before, c.fields(*untouched), c.name + " renaming an unused entry");
 }
 
 // An archive of an older (or newer) class version: the filled record, adjusted, saved with the class
@@ -434,18 +459,44 @@ inline std::string OlderXml(const OlderArchive& a, const tavix::apl::PartInfo& i
   return xml;
 }
 
-inline void ExpectOlderArchives(const std::vector<OlderArchive>& archives) {
-  for (const OlderArchive& a : archives) {
-    const std::string what = a.cls->name + ": " + a.name;
-    const boost::shared_ptr<tavix::apl::PartInfo> info = Filled(*a.cls);
-    if (a.adjust)
-      a.adjust(*info);
-    const Fields expected = WithFields(a.cls->fields(*info), a.changes, what);
-    const boost::shared_ptr<tavix::apl::PartInfo> loaded = LoadInfo(OlderXml(a, *info));
-    ASSERT_TRUE(loaded) << what;
-    ASSERT_EQ(typeid(*info), typeid(*loaded)) << what;
-    ExpectSameFields(expected, a.cls->fields(*loaded), what);
-  }
+inline void ExpectOlderArchive(const OlderArchive& a) {
+  const std::string what = a.cls->name + ": " + a.name;
+  const boost::shared_ptr<tavix::apl::PartInfo> info = Filled(*a.cls);
+  if (a.adjust)
+    a.adjust(*info);
+  const Fields expected = WithFields(a.cls->fields(*info), a.changes, what);
+  const boost::shared_ptr<tavix::apl::PartInfo> loaded = LoadInfo(OlderXml(a, *info));
+  ASSERT_TRUE(loaded) << what;
+  ASSERT_EQ(typeid(*info), typeid(*loaded)) << what;
+  ExpectSameFields(expected, a.cls->fields(*loaded), what);
+}
+
+// A family's table and its older archives as rows of the checks; rows are named after the class (and
+// the archive), with what a test name cannot hold as '_'.
+class RecordChecks : public ::testing::TestWithParam<RecordClass> {};
+class OlderArchiveChecks : public ::testing::TestWithParam<OlderArchive> {};
+
+inline std::string RowName(const std::string& name) {
+  std::string row;
+  for (const char ch : name)
+    row += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+  return row;
+}
+
+inline std::string RecordRowName(const ::testing::TestParamInfo<RecordClass>& info) {
+  return RowName(info.param.name);
+}
+
+inline std::string ArchiveRowName(const ::testing::TestParamInfo<OlderArchive>& info) {
+  return RowName(info.param.cls->name + " " + info.param.name);
+}
+
+inline void PrintTo(const RecordClass& c, std::ostream* os) {
+  *os << c.name;
+}
+
+inline void PrintTo(const OlderArchive& a, std::ostream* os) {
+  *os << a.cls->name << ": " << a.name;
 }
 
 // Records described by pointers to their members: entries, value records and int codes, each kind in

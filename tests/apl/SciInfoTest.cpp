@@ -95,14 +95,6 @@ TEST(SciInfo, Defaults) {
     EXPECT_EQ(kBlankPartInfo + std::string(c.expected), c.actual) << c.name;
 }
 
-TEST(SciInfoArchive, GoldenFragments) {
-  ExpectGoldens(SciCases());
-}
-
-TEST(SciInfoArchive, RoundTripKeepsEveryMember) {
-  ExpectRoundTrips(SciCases());
-}
-
 TEST(SciInfoArchive, SendMarksAStringMemoryValueAfterLoading) {
   const struct {
     bool is_mm;
@@ -152,10 +144,11 @@ void DirectLength(sci::GetDataLenInfo& info) {
   info.m_sel = 2;
 }
 
-TEST(SciInfoArchive, OlderAndNewerBaseVersions) {
-  const std::vector<RecordClass> classes = SciCases();
-  const RecordClass get_len = Case<sci::GetDataLenInfo>("GetDataLenInfo", PartType::PT_SCI_GET_DATA_LEN, {}, &DirectLength);
-  ExpectOlderArchives({
+const std::vector<OlderArchive>& SciArchives() {
+  static const std::vector<RecordClass> classes = SciCases();
+  static const RecordClass get_len =
+      Case<sci::GetDataLenInfo>("GetDataLenInfo", PartType::PT_SCI_GET_DATA_LEN, {}, &DirectLength);
+  static const std::vector<OlderArchive> s_archives = {
       // Without its selector the user-memory destination stays unset whatever the stored value was.
       {"ValueGetInfo version 0", &get_len, nullptr, {{"ValueGetInfo", 0}}, {"m_sel"}, {{"m_sel", "0"}}, nullptr},
       // Without its selector a user-memory comparison value keeps the constructor's 0.
@@ -164,11 +157,11 @@ TEST(SciInfoArchive, OlderAndNewerBaseVersions) {
       // Versions above the current ones read the current elements.
       {"ValueGetInfo version 5", &get_len, nullptr, {{"ValueGetInfo", 5}}, {}, {}, nullptr},
       {"version 3", &FindRecord(classes, "SendInfo"), nullptr, {{"px", 3}}, {}, {}, nullptr},
-  });
+  };
+  return s_archives;
 }
 
 TEST(SciInfoClone, DeepIndependentCopyOfTheSameClass) {
-  ExpectClones(SciCases());
   // Members that nothing edits travel with the clone too.
   sci::GetDataInfo get_data;
   get_data.m_len = 17;
@@ -183,9 +176,7 @@ TEST(SciInfoClone, DeepIndependentCopyOfTheSameClass) {
 }
 
 TEST(SciInfoRename, EachClassRenamesItsEntries) {
-  std::vector<RecordClass> classes = SciCases();
-  classes.push_back(Case<MMProbe>("ValueGetMMInfo", PartType::PT_SCI_GET_DATA, {"m_ch", "m_mm"}));
-  ExpectRenames(classes);
+  ExpectRename(Case<MMProbe>("ValueGetMMInfo", PartType::PT_SCI_GET_DATA, {"m_ch", "m_mm"}));
 }
 
 TEST(SciInfoRename, ChannelAndTheEntryOfALiteralSendValue) {
@@ -205,6 +196,9 @@ TEST(SciInfoRename, ChannelAndTheEntryOfALiteralSendValue) {
   EXPECT_FALSE(send.m_value.m_mm != Entry("USM", "usm00008Name", "[0000008]Text"));
   EXPECT_FALSE(send.m_ch != Entry("SCI", "ch01Name", "Port"));
 }
+
+INSTANTIATE_TEST_SUITE_P(SciInfo, RecordChecks, ::testing::ValuesIn(SciCases()), RecordRowName);
+INSTANTIATE_TEST_SUITE_P(SciInfo, OlderArchiveChecks, ::testing::ValuesIn(SciArchives()), ArchiveRowName);
 
 }  // namespace
 }  // namespace test

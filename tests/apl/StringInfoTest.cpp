@@ -139,32 +139,31 @@ TEST(StringInfo, Defaults) {
     EXPECT_EQ(kBlankPartInfo + std::string(c.expected), c.actual) << c.name;
 }
 
-TEST(StringInfoArchive, GoldenFragments) {
-  ExpectGoldens(StringCases());
-}
-
-TEST(StringInfoArchive, RoundTripKeepsEveryMember) {
-  ExpectRoundTrips(StringCases());
-}
-
 // Version 0 had no radix: it is decimal, and saving again writes the current version with it. An older
 // channel base has no destination selector: the string parts give it directly (1), the serial part
 // leaves it unset (0).
+const std::vector<OlderArchive>& StringArchives() {
+  static const std::vector<RecordClass> classes = StringCases();
+  static const RecordClass get_len = Case<sci::GetDataLenInfo>("sci::GetDataLenInfo", PartType::PT_SCI_GET_DATA_LEN, {});
+  static const std::vector<OlderArchive> s_archives = [] {
+    std::vector<OlderArchive> archives;
+    for (const char* name : {"AtoIInfo", "ItoAInfo"}) {
+      archives.push_back(
+          {"version 0", &FindRecord(classes, name), nullptr, {{"px", 0}}, {"m_cardinalNum"}, {{"m_cardinalNum", "0"}}, nullptr});
+      archives.push_back({"version 4 reads the radix as stored", &FindRecord(classes, name), nullptr, {{"px", 4}}, {}, {}, nullptr});
+    }
+    for (const char* name : {"AtoIInfo", "GetStringLengthInfo", "FindStringInfo"})
+      archives.push_back(
+          {"ValueGetInfo version 0", &FindRecord(classes, name), nullptr, {{"ValueGetInfo", 0}}, {"m_sel"}, {{"m_sel", "1"}}, nullptr});
+    archives.push_back({"ValueGetInfo version 0", &get_len, nullptr, {{"ValueGetInfo", 0}}, {"m_sel"}, {{"m_sel", "0"}}, nullptr});
+    return archives;
+  }();
+  return s_archives;
+}
+
+// Saving a version-0 record again writes the current version with the radix.
 TEST(StringInfoArchive, OlderAndNewerArchives) {
   const std::vector<RecordClass> classes = StringCases();
-  const RecordClass get_len = Case<sci::GetDataLenInfo>("sci::GetDataLenInfo", PartType::PT_SCI_GET_DATA_LEN, {});
-  std::vector<OlderArchive> archives;
-  for (const char* name : {"AtoIInfo", "ItoAInfo"}) {
-    archives.push_back(
-        {"version 0", &FindRecord(classes, name), nullptr, {{"px", 0}}, {"m_cardinalNum"}, {{"m_cardinalNum", "0"}}, nullptr});
-    archives.push_back({"version 4 reads the radix as stored", &FindRecord(classes, name), nullptr, {{"px", 4}}, {}, {}, nullptr});
-  }
-  for (const char* name : {"AtoIInfo", "GetStringLengthInfo", "FindStringInfo"})
-    archives.push_back(
-        {"ValueGetInfo version 0", &FindRecord(classes, name), nullptr, {{"ValueGetInfo", 0}}, {"m_sel"}, {{"m_sel", "1"}}, nullptr});
-  archives.push_back({"ValueGetInfo version 0", &get_len, nullptr, {{"ValueGetInfo", 0}}, {"m_sel"}, {{"m_sel", "0"}}, nullptr});
-  ExpectOlderArchives(archives);
-
   for (const char* name : {"AtoIInfo", "ItoAInfo"}) {
     const OlderArchive older{"version 0", &FindRecord(classes, name), nullptr, {{"px", 0}}, {"m_cardinalNum"}, {}, nullptr};
     const boost::shared_ptr<PartInfo> info = Filled(*older.cls);
@@ -174,14 +173,8 @@ TEST(StringInfoArchive, OlderAndNewerArchives) {
   }
 }
 
-TEST(StringInfoClone, DeepIndependentCopyOfTheSameClass) {
-  ExpectClones(StringCases());
-}
-
 TEST(StringInfoRename, EachClassRenamesItsEntries) {
-  std::vector<RecordClass> classes = StringCases();
-  classes.push_back(Case<OperationProbe>("OperationInfo", PartType::PT_STRING_APPEND, {"m_mm"}));
-  ExpectRenames(classes);
+  ExpectRename(Case<OperationProbe>("OperationInfo", PartType::PT_STRING_APPEND, {"m_mm"}));
 }
 
 TEST(StringInfoRename, HiddenChannelAndTheEntryOfALiteralText) {
@@ -203,6 +196,9 @@ TEST(StringInfoRename, HiddenChannelAndTheEntryOfALiteralText) {
   EXPECT_FALSE(check.m_value0.m_mm != Entry("USM", "usm00002Name", "[0000002]Renamed"));
   EXPECT_EQ("[0000003]Other", check.m_value1.GetValue());
 }
+
+INSTANTIATE_TEST_SUITE_P(StringInfo, RecordChecks, ::testing::ValuesIn(StringCases()), RecordRowName);
+INSTANTIATE_TEST_SUITE_P(StringInfo, OlderArchiveChecks, ::testing::ValuesIn(StringArchives()), ArchiveRowName);
 
 }  // namespace
 }  // namespace test

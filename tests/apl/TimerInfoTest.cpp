@@ -25,225 +25,109 @@ using tavix::apl::other::TPDataWriteInfo;
 using tavix::apl::other::UMCopyInfo;
 using tavix::apl::other::WriteCPUMemoryInfo;
 
-IniValue Timer(int seed) {
-  return Entry("TIMER", "timer0" + std::to_string(seed) + "Name", "Cycle");
-}
 IniValue Panel(int seed) {
   return Entry("TP", "tp0" + std::to_string(seed) + "Name", "Panel");
 }
-IniValue PanelMemory(int seed) {
-  return Entry("TP_MEM", "mem0" + std::to_string(seed), "D100");
+
+template <class T>
+T& As(PartInfo& info) {
+  return dynamic_cast<T&>(info);
 }
 
-#define FIELD(m) \
-  { #m, Text(i.m) }
-
+// Each class's members by kind, in archive order within each kind, and the stored form of its own
+// elements when new.
 std::vector<RecordClass> TimerClasses() {
   const std::string empty_literal = Xml("m_value", IUMValue(std::string("")));
   return {
-      Class<TimerOperationInfo>(
-          "TimerOperationInfo", 0, PartType::PT_OTHER_TIMER_OPERATION, ImageType::IT_PROCESS,
-          [](TimerOperationInfo& i, int s) {
-            i.m_timer = Timer(s);
-            i.m_operation = Number(s, 1);
+      // clang-format off
+      OtherRecord<TimerOperationInfo>("TimerOperationInfo", 0, PartType::PT_OTHER_TIMER_OPERATION, ImageType::IT_PROCESS,
+          [](PartInfo& p) {
+            auto& i = As<TimerOperationInfo>(p);
+            return Members{{&i.m_timer}, {}, {{&i.m_operation, "m_operation", -1}}};
           },
-          [](const TimerOperationInfo& i) {
-            return Fields{FIELD(m_timer), FIELD(m_operation)};
-          },
-          Xml("m_timer", IniValue()) + "<m_operation>1</m_operation>",
-          {EntrySlot("m_timer", &TimerOperationInfo::m_timer)}),
-      Class<UMCopyInfo>(
-          "UMCopyInfo", 1, PartType::PT_OTHER_UM_COPY, ImageType::IT_PROCESS,
-          [](UMCopyInfo& i, int s) {
-            i.m_src = Memory(s, 1);
-            i.m_srcSel = Number(s, 2);
-            i.m_dst = Memory(s, 3);
-            i.m_dstSel = Number(s, 4);
-            i.m_num = MemoryValue(s, 5);
-            i.m_numSel = Number(s, 6);
-          },
-          [](const UMCopyInfo& i) {
-            return Fields{FIELD(m_src),    FIELD(m_srcSel), FIELD(m_dst),
-                          FIELD(m_dstSel), FIELD(m_num),    FIELD(m_numSel)};
+          Xml("m_timer", IniValue()) + "<m_operation>1</m_operation>"),
+      OtherRecord<UMCopyInfo>("UMCopyInfo", 1, PartType::PT_OTHER_UM_COPY, ImageType::IT_PROCESS,
+          [](PartInfo& p) {
+            auto& i = As<UMCopyInfo>(p);
+            return Members{{&i.m_src, &i.m_dst}, {&i.m_num},
+                           {{&i.m_srcSel, "m_srcSel", -1}, {&i.m_dstSel, "m_dstSel", -1}, {&i.m_numSel, "m_numSel", 0}}};
           },
           Xml("m_src", IniValue()) + "<m_srcSel>0</m_srcSel>" + Xml("m_dst", IniValue()) + "<m_dstSel>0</m_dstSel>" +
-              Xml("m_num", IUMValue(std::string("0"))) + "<m_numSel>0</m_numSel>",
-          {EntrySlot("m_src", &UMCopyInfo::m_src), EntrySlot("m_dst", &UMCopyInfo::m_dst),
-           ValueSlot("m_num", &UMCopyInfo::m_num)}),
-      Class<TPDataWriteInfo>(
-          "TPDataWriteInfo", 1, PartType::PT_OTHER_TP_DATA_WRITE, ImageType::IT_PROCESS,
-          [](TPDataWriteInfo& i, int s) {
-            i.m_tp = Panel(s);
-            i.m_memory = PanelMemory(s);
-            i.m_value = MemoryValue(s, 1);
-            i.m_valueSel = Number(s, 2);
-          },
-          [](const TPDataWriteInfo& i) {
-            return Fields{FIELD(m_tp), FIELD(m_memory), FIELD(m_value), FIELD(m_valueSel)};
-          },
-          Xml("m_tp", IniValue()) + Xml("m_memory", IniValue()) + Xml("m_value", IUMValue(std::string("0"))) + "<m_valueSel>0</m_valueSel>",
-          {EntrySlot("m_tp", &TPDataWriteInfo::m_tp), EntrySlot("m_memory", &TPDataWriteInfo::m_memory),
-           ValueSlot("m_value", &TPDataWriteInfo::m_value)}),
-      Class<TPDataGetInfo>(
-          "TPDataGetInfo", 1, PartType::PT_OTHER_TP_DATA_GET, ImageType::IT_PROCESS,
-          [](TPDataGetInfo& i, int s) {
-            i.m_tp = Panel(s);
-            i.m_sel = Number(s, 1);
-            i.m_um = Memory(s, 2);
-            i.m_memory = PanelMemory(s);
-          },
-          [](const TPDataGetInfo& i) {
-            return Fields{FIELD(m_tp), FIELD(m_sel), FIELD(m_um), FIELD(m_memory)};
-          },
-          Xml("m_tp", IniValue()) + Xml("m_um", IniValue()) + Xml("m_memory", IniValue()) + "<m_sel>0</m_sel>",
-          {EntrySlot("m_tp", &TPDataGetInfo::m_tp), EntrySlot("m_um", &TPDataGetInfo::m_um),
-           EntrySlot("m_memory", &TPDataGetInfo::m_memory)}),
-      Class<TimerInfo>(
-          "TimerInfo", 2, PartType::PT_OTHER_TIMER, ImageType::IT_DECISION,
-          [](TimerInfo& i, int s) {
-            i.m_timer = Timer(s);
-            i.m_value = MemoryValue(s, 1);
-            i.m_valueSel = Number(s, 2);
-            i.m_judge = Number(s, 3);
-          },
-          [](const TimerInfo& i) {
-            return Fields{FIELD(m_timer), FIELD(m_value), FIELD(m_valueSel), FIELD(m_judge)};
-          },
-          Xml("m_timer", IniValue()) + Xml("m_value", IUMValue(std::string("0"))) + "<m_valueSel>0</m_valueSel><m_judge>0</m_judge>",
-          {EntrySlot("m_timer", &TimerInfo::m_timer), ValueSlot("m_value", &TimerInfo::m_value)}),
-      Class<TPDataStateInfo>(
-          "TPDataStateInfo", 2, PartType::PT_OTHER_TP_DATA_STATE, ImageType::IT_DECISION,
-          [](TPDataStateInfo& i, int s) {
-            i.m_tp = Panel(s);
-            i.m_memory = PanelMemory(s);
-            i.m_value = MemoryValue(s, 1);
-            i.m_valueSel = Number(s, 2);
-            i.m_judge = Number(s, 3);
-          },
-          [](const TPDataStateInfo& i) {
-            return Fields{FIELD(m_tp), FIELD(m_memory), FIELD(m_value), FIELD(m_valueSel), FIELD(m_judge)};
+          Xml("m_num", IUMValue(std::string("0"))) + "<m_numSel>0</m_numSel>"),
+      OtherRecord<TPDataWriteInfo>("TPDataWriteInfo", 1, PartType::PT_OTHER_TP_DATA_WRITE, ImageType::IT_PROCESS,
+          [](PartInfo& p) {
+            auto& i = As<TPDataWriteInfo>(p);
+            return Members{{&i.m_tp, &i.m_memory}, {&i.m_value}, {{&i.m_valueSel, "m_valueSel", 0}}};
           },
           Xml("m_tp", IniValue()) + Xml("m_memory", IniValue()) + Xml("m_value", IUMValue(std::string("0"))) +
-              "<m_valueSel>0</m_valueSel><m_judge>0</m_judge>",
-          {EntrySlot("m_tp", &TPDataStateInfo::m_tp), EntrySlot("m_memory", &TPDataStateInfo::m_memory),
-           ValueSlot("m_value", &TPDataStateInfo::m_value)}),
-      Class<TimerDwellInfo>(
-          "TimerDwellInfo", 0, PartType::PT_OTHER_TIMER_DWELL, ImageType::IT_PROCESS,
-          [](TimerDwellInfo& i, int s) {
-            i.m_timer = Timer(s);
-            i.m_value = MemoryValue(s, 1);
-            i.m_valueSel = Number(s, 2);
+          "<m_valueSel>0</m_valueSel>"),
+      OtherRecord<TPDataGetInfo>("TPDataGetInfo", 1, PartType::PT_OTHER_TP_DATA_GET, ImageType::IT_PROCESS,
+          [](PartInfo& p) {
+            auto& i = As<TPDataGetInfo>(p);
+            return Members{{&i.m_tp, &i.m_um, &i.m_memory}, {}, {{&i.m_sel, "m_sel", -1}}};
           },
-          [](const TimerDwellInfo& i) {
-            return Fields{FIELD(m_timer), FIELD(m_value), FIELD(m_valueSel)};
+          Xml("m_tp", IniValue()) + Xml("m_um", IniValue()) + Xml("m_memory", IniValue()) + "<m_sel>0</m_sel>"),
+      OtherRecord<TimerInfo>("TimerInfo", 2, PartType::PT_OTHER_TIMER, ImageType::IT_DECISION,
+          [](PartInfo& p) {
+            auto& i = As<TimerInfo>(p);
+            return Members{{&i.m_timer}, {&i.m_value}, {{&i.m_valueSel, "m_valueSel", 0}, {&i.m_judge, "m_judge", -1}}};
           },
-          Xml("m_timer", IniValue()) + empty_literal + "<m_valueSel>0</m_valueSel>",
-          {EntrySlot("m_timer", &TimerDwellInfo::m_timer), ValueSlot("m_value", &TimerDwellInfo::m_value)}),
-      Class<GetTimerValueInfo>(
-          "GetTimerValueInfo", 0, PartType::PT_OTHER_GET_TIMER_VALUE, ImageType::IT_PROCESS,
-          [](GetTimerValueInfo& i, int s) {
-            i.m_timer = Timer(s);
-            i.m_sel = Number(s, 1);
-            i.m_um = Memory(s, 2);
+          Xml("m_timer", IniValue()) + Xml("m_value", IUMValue(std::string("0"))) +
+          "<m_valueSel>0</m_valueSel><m_judge>0</m_judge>"),
+      OtherRecord<TPDataStateInfo>("TPDataStateInfo", 2, PartType::PT_OTHER_TP_DATA_STATE, ImageType::IT_DECISION,
+          [](PartInfo& p) {
+            auto& i = As<TPDataStateInfo>(p);
+            return Members{{&i.m_tp, &i.m_memory}, {&i.m_value},
+                           {{&i.m_valueSel, "m_valueSel", 0}, {&i.m_judge, "m_judge", -1}}};
           },
-          [](const GetTimerValueInfo& i) {
-            return Fields{FIELD(m_timer), FIELD(m_sel), FIELD(m_um)};
+          Xml("m_tp", IniValue()) + Xml("m_memory", IniValue()) + Xml("m_value", IUMValue(std::string("0"))) +
+          "<m_valueSel>0</m_valueSel><m_judge>0</m_judge>"),
+      OtherRecord<TimerDwellInfo>("TimerDwellInfo", 0, PartType::PT_OTHER_TIMER_DWELL, ImageType::IT_PROCESS,
+          [](PartInfo& p) {
+            auto& i = As<TimerDwellInfo>(p);
+            return Members{{&i.m_timer}, {&i.m_value}, {{&i.m_valueSel, "m_valueSel", 0}}};
           },
-          Xml("m_timer", IniValue()) + "<m_sel>0</m_sel>" + Xml("m_um", IniValue()),
-          {EntrySlot("m_timer", &GetTimerValueInfo::m_timer), EntrySlot("m_um", &GetTimerValueInfo::m_um)}),
-      Class<TPDataCWriteInfo>(
-          "TPDataCWriteInfo", 1, PartType::PT_OTHER_TP_DATA_C_WRITE, ImageType::IT_PROCESS,
-          [](TPDataCWriteInfo& i, int s) {
-            i.m_tp = Panel(s);
-            i.m_memory = PanelMemory(s);
-            i.m_memorySel = Number(s, 1);
-            i.m_value = Memory(s, 2);
-            i.m_valueSel = Number(s, 3);
-            i.m_num = MemoryValue(s, 4);
-            i.m_numSel = Number(s, 5);
+          Xml("m_timer", IniValue()) + empty_literal + "<m_valueSel>0</m_valueSel>"),
+      OtherRecord<GetTimerValueInfo>("GetTimerValueInfo", 0, PartType::PT_OTHER_GET_TIMER_VALUE, ImageType::IT_PROCESS,
+          [](PartInfo& p) {
+            auto& i = As<GetTimerValueInfo>(p);
+            return Members{{&i.m_timer, &i.m_um}, {}, {{&i.m_sel, "m_sel", -1}}};
           },
-          [](const TPDataCWriteInfo& i) {
-            return Fields{FIELD(m_tp),       FIELD(m_memory), FIELD(m_memorySel), FIELD(m_value),
-                          FIELD(m_valueSel), FIELD(m_num),    FIELD(m_numSel)};
+          Xml("m_timer", IniValue()) + "<m_sel>0</m_sel>" + Xml("m_um", IniValue())),
+      OtherRecord<TPDataCWriteInfo>("TPDataCWriteInfo", 1, PartType::PT_OTHER_TP_DATA_C_WRITE, ImageType::IT_PROCESS,
+          [](PartInfo& p) {
+            auto& i = As<TPDataCWriteInfo>(p);
+            return Members{{&i.m_tp, &i.m_memory, &i.m_value}, {&i.m_num},
+                           {{&i.m_memorySel, "m_memorySel", -1}, {&i.m_valueSel, "m_valueSel", -1}, {&i.m_numSel, "m_numSel", 0}}};
           },
           Xml("m_tp", IniValue()) + Xml("m_memory", IniValue()) + "<m_memorySel>0</m_memorySel>" + Xml("m_value", IniValue()) +
-              "<m_valueSel>0</m_valueSel>" + Xml("m_num", IUMValue(std::string("0"))) + "<m_numSel>0</m_numSel>",
-          {EntrySlot("m_tp", &TPDataCWriteInfo::m_tp), EntrySlot("m_memory", &TPDataCWriteInfo::m_memory),
-           EntrySlot("m_value", &TPDataCWriteInfo::m_value), ValueSlot("m_num", &TPDataCWriteInfo::m_num)}),
-      Class<TPDataCGetInfo>(
-          "TPDataCGetInfo", 1, PartType::PT_OTHER_TP_DATA_C_GET, ImageType::IT_PROCESS,
-          [](TPDataCGetInfo& i, int s) {
-            i.m_tp = Panel(s);
-            i.m_um = Memory(s, 1);
-            i.m_sel = Number(s, 2);
-            i.m_memory = PanelMemory(s);
-            i.m_memorySel = Number(s, 3);
-            i.m_num = MemoryValue(s, 4);
-            i.m_numSel = Number(s, 5);
-          },
-          [](const TPDataCGetInfo& i) {
-            return Fields{FIELD(m_tp),        FIELD(m_um),  FIELD(m_sel),   FIELD(m_memory),
-                          FIELD(m_memorySel), FIELD(m_num), FIELD(m_numSel)};
+          "<m_valueSel>0</m_valueSel>" + Xml("m_num", IUMValue(std::string("0"))) + "<m_numSel>0</m_numSel>"),
+      OtherRecord<TPDataCGetInfo>("TPDataCGetInfo", 1, PartType::PT_OTHER_TP_DATA_C_GET, ImageType::IT_PROCESS,
+          [](PartInfo& p) {
+            auto& i = As<TPDataCGetInfo>(p);
+            return Members{{&i.m_tp, &i.m_um, &i.m_memory}, {&i.m_num},
+                           {{&i.m_sel, "m_sel", -1}, {&i.m_memorySel, "m_memorySel", -1}, {&i.m_numSel, "m_numSel", 0}}};
           },
           Xml("m_tp", IniValue()) + Xml("m_um", IniValue()) + "<m_sel>0</m_sel>" + Xml("m_memory", IniValue()) +
-              "<m_memorySel>0</m_memorySel>" + Xml("m_num", IUMValue(std::string("0"))) + "<m_numSel>0</m_numSel>",
-          {EntrySlot("m_tp", &TPDataCGetInfo::m_tp), EntrySlot("m_um", &TPDataCGetInfo::m_um),
-           EntrySlot("m_memory", &TPDataCGetInfo::m_memory), ValueSlot("m_num", &TPDataCGetInfo::m_num)}),
-      Class<ReadCPUMemoryInfo>(
-          "ReadCPUMemoryInfo", 1, PartType::PT_OTHER_READ_CPU_MEMORY, ImageType::IT_PROCESS,
-          [](ReadCPUMemoryInfo& i, int s) {
-            i.m_um = Memory(s, 1);
-            i.m_umSel = Number(s, 2);
-            i.m_memory = MemoryValue(s, 3);
-            i.m_memorySel = Number(s, 4);
-            i.m_num = MemoryValue(s, 5);
-            i.m_numSel = Number(s, 6);
-          },
-          [](const ReadCPUMemoryInfo& i) {
-            return Fields{FIELD(m_um),        FIELD(m_umSel), FIELD(m_memory),
-                          FIELD(m_memorySel), FIELD(m_num),   FIELD(m_numSel)};
+          "<m_memorySel>0</m_memorySel>" + Xml("m_num", IUMValue(std::string("0"))) + "<m_numSel>0</m_numSel>"),
+      OtherRecord<ReadCPUMemoryInfo>("ReadCPUMemoryInfo", 1, PartType::PT_OTHER_READ_CPU_MEMORY, ImageType::IT_PROCESS,
+          [](PartInfo& p) {
+            auto& i = As<ReadCPUMemoryInfo>(p);
+            return Members{{&i.m_um}, {&i.m_memory, &i.m_num},
+                           {{&i.m_umSel, "m_umSel", -1}, {&i.m_memorySel, "m_memorySel", 0}, {&i.m_numSel, "m_numSel", 1}}};
           },
           Xml("m_um", IniValue()) + "<m_umSel>0</m_umSel>" + Xml("m_memory", IUMValue(std::string(""))) +
-              "<m_memorySel>0</m_memorySel>" + Xml("m_num", IUMValue(std::string("0"))) + "<m_numSel>0</m_numSel>",
-          {EntrySlot("m_um", &ReadCPUMemoryInfo::m_um), ValueSlot("m_memory", &ReadCPUMemoryInfo::m_memory),
-           ValueSlot("m_num", &ReadCPUMemoryInfo::m_num)}),
-      Class<WriteCPUMemoryInfo>(
-          "WriteCPUMemoryInfo", 1, PartType::PT_OTHER_WRITE_CPU_MEMORY, ImageType::IT_PROCESS,
-          [](WriteCPUMemoryInfo& i, int s) {
-            i.m_memory = MemoryValue(s, 1);
-            i.m_memorySel = Number(s, 2);
-            i.m_um = Memory(s, 3);
-            i.m_umSel = Number(s, 4);
-            i.m_num = MemoryValue(s, 5);
-            i.m_numSel = Number(s, 6);
-          },
-          [](const WriteCPUMemoryInfo& i) {
-            return Fields{FIELD(m_memory), FIELD(m_memorySel), FIELD(m_um),
-                          FIELD(m_umSel),  FIELD(m_num),       FIELD(m_numSel)};
+          "<m_memorySel>0</m_memorySel>" + Xml("m_num", IUMValue(std::string("0"))) + "<m_numSel>0</m_numSel>"),
+      OtherRecord<WriteCPUMemoryInfo>("WriteCPUMemoryInfo", 1, PartType::PT_OTHER_WRITE_CPU_MEMORY, ImageType::IT_PROCESS,
+          [](PartInfo& p) {
+            auto& i = As<WriteCPUMemoryInfo>(p);
+            return Members{{&i.m_um}, {&i.m_memory, &i.m_num},
+                           {{&i.m_memorySel, "m_memorySel", 0}, {&i.m_umSel, "m_umSel", -1}, {&i.m_numSel, "m_numSel", 1}}};
           },
           Xml("m_memory", IUMValue(std::string(""))) + "<m_memorySel>0</m_memorySel>" + Xml("m_um", IniValue()) +
-              "<m_umSel>0</m_umSel>" + Xml("m_num", IUMValue(std::string("0"))) + "<m_numSel>0</m_numSel>",
-          {ValueSlot("m_memory", &WriteCPUMemoryInfo::m_memory), EntrySlot("m_um", &WriteCPUMemoryInfo::m_um),
-           ValueSlot("m_num", &WriteCPUMemoryInfo::m_num)}),
+          "<m_umSel>0</m_umSel>" + Xml("m_num", IUMValue(std::string("0"))) + "<m_numSel>0</m_numSel>"),
+      // clang-format on
   };
-}
-
-#undef FIELD
-
-TEST(TimerInfo, StoredFormOfNewRecords) {
-  ExpectGoldens(TimerClasses());
-}
-
-TEST(TimerInfo, RoundTripKeepsEveryStoredField) {
-  ExpectRoundTrips(TimerClasses());
-}
-
-TEST(TimerInfo, CloneIsAnIndependentCopy) {
-  ExpectClones(TimerClasses());
-}
-
-TEST(TimerInfo, InputRenameChangesExactlyTheValueMembers) {
-  ExpectRenames(TimerClasses());
 }
 
 TEST(TimerInfo, DefaultsThatDifferBetweenClasses) {
@@ -293,7 +177,7 @@ void SetLiteralValue(PartInfo& info) {
   dynamic_cast<T&>(info).m_value = IUMValue(std::string("7"));
 }
 
-TEST(TimerInfo, OlderAndNewerArchives) {
+const std::vector<OlderArchive>& TimerArchives() {
   const struct {
     const char* cls;
     int version;
@@ -324,13 +208,16 @@ TEST(TimerInfo, OlderAndNewerArchives) {
       {"WriteCPUMemoryInfo", 0, {}, nullptr, {}},
       {"UMCopyInfo", 3, {}, nullptr, {}},
   };
-  const std::vector<RecordClass> classes = TimerClasses();
-  std::vector<OlderArchive> archives;
-  for (const auto& c : cases)
-    archives.push_back({std::string("version ") + std::to_string(c.version) +
-                            (c.literal ? ", literal value" : ", memory value"),
-                        &FindRecord(classes, c.cls), c.literal, {{"px", c.version}}, c.absent, c.expected, nullptr});
-  ExpectOlderArchives(archives);
+  static const std::vector<RecordClass> classes = TimerClasses();
+  static const std::vector<OlderArchive> s_archives = [&cases] {
+    std::vector<OlderArchive> archives;
+    for (const auto& c : cases)
+      archives.push_back({std::string("version ") + std::to_string(c.version) +
+                              (c.literal ? ", literal value" : ", memory value"),
+                          &FindRecord(classes, c.cls), c.literal, {{"px", c.version}}, c.absent, c.expected, nullptr});
+    return archives;
+  }();
+  return s_archives;
 }
 
 // A record read from an older archive is saved at the current version, the selector before the judge.
@@ -350,21 +237,24 @@ TEST(TimerInfo, OlderRecordIsSavedAtTheCurrentVersion) {
   }
 }
 
-// Timers, touch panels and memories are no programs: removing or renaming one changes nothing.
+// Entries are no programs: removing or renaming a program named as one changes nothing.
 TEST(TimerInfo, ProgramChangesAreIgnored) {
   for (const RecordClass& c : TimerClasses()) {
     const boost::shared_ptr<PartInfo> info = Filled(c, 1);
     const Fields before = c.fields(*info);
     PartInfo::RemoveDocumentArg remove;
-    remove.m_name = Timer(1).m_key;
+    remove.m_name = Memory(1, 0).m_key;
     info->OnRemoveDocument(remove);
     PartInfo::RenameDocumentArg rename;
-    rename.m_old_name = Panel(1).m_key;
+    rename.m_old_name = Memory(1, 1).m_key;
     rename.m_new_name = "Z";
     info->OnRenameDocument(rename);
     ExpectSameFields(before, c.fields(*info), c.name);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(TimerInfo, RecordChecks, ::testing::ValuesIn(TimerClasses()), RecordRowName);
+INSTANTIATE_TEST_SUITE_P(TimerInfo, OlderArchiveChecks, ::testing::ValuesIn(TimerArchives()), ArchiveRowName);
 
 }  // namespace
 }  // namespace test
