@@ -1,4 +1,5 @@
 #include "HostFixture.h"
+#include "fixtures/PartImageProbes.h"
 #include "hst/Bitmap.h"
 #include "hst/Exception.h"
 
@@ -42,36 +43,11 @@ TEST(RasterTest, ThePartImageShapesAtCornersEdgesAndCentre) {
   const hst::Color F = hst::Color::FromArgb(255, 10, 200, 30);
   const hst::Color W = hst::Color::White();
   const hst::Color K = hst::Color::Black();
-  struct Probe {
-    int type, x, y;
-    hst::Color expected;
-  };
-  // Expected by hand from the pixel rules: fills cover x..x+w-1, outlines x..x+w; ellipse outlines touch
-  // their box's edge middles; the diamond's corners are its vertices.
-  const Probe probes[] = {
-      // process: outline on all four borders, fill inside
-      {1, 0, 0, K}, {1, 63, 0, K}, {1, 0, 31, K}, {1, 63, 31, K}, {1, 31, 0, K}, {1, 0, 15, K}, {1, 63, 15, K},
-      {1, 31, 31, K}, {1, 1, 1, F}, {1, 62, 30, F}, {1, 31, 15, F}, {1, 10, 15, F}, {1, 52, 15, F},
-      // predefined process: two more vertical lines at 10 and 52
-      {2, 10, 15, K}, {2, 52, 15, K}, {2, 9, 15, F}, {2, 11, 15, F}, {2, 53, 15, F}, {2, 31, 15, F},
-      {2, 0, 0, K}, {2, 63, 31, K},
-      // terminator: rounded ends, straight top and bottom from 10 to 52
-      // clang-format off
-      {0, 0, 0, W}, {0, 63, 0, W}, {0, 0, 31, W}, {0, 63, 31, W}, {0, 0, 15, K}, {0, 62, 15, K},
-      {0, 63, 15, W}, {0, 10, 0, K}, {0, 52, 0, K}, {0, 31, 0, K}, {0, 31, 31, K}, {0, 31, 15, F},
-      {0, 10, 15, F}, {0, 52, 15, F}, {0, 2, 15, F}, {0, 58, 31, W},
-      // clang-format on
-      // decision: vertices black, corners white, centre filled
-      // clang-format off
-      {3, 31, 0, K}, {3, 62, 15, K}, {3, 31, 31, K}, {3, 0, 15, K}, {3, 0, 0, W}, {3, 63, 0, W},
-      {3, 0, 31, W}, {3, 63, 31, W}, {3, 63, 15, W}, {3, 31, 15, F}, {3, 5, 15, F}, {3, 31, 3, F},
-      {3, 10, 5, W},
-      // clang-format on
-  };
-  for (const Probe& p : probes) {
-    const boost::shared_ptr<hst::Bitmap> bmp = PartImage(p.type, F);
-    EXPECT_EQ(p.expected.ToArgb(), bmp->GetPixel(p.x, p.y).ToArgb())
-        << "image type " << p.type << " at (" << p.x << ", " << p.y << ")";
+  for (const PartImageProbe& p : kPartImageProbes) {
+    const hst::Color expected = p.expected == 'K' ? K : p.expected == 'W' ? W : F;
+    const boost::shared_ptr<hst::Bitmap> bmp = PartImage(p.image_type, F);
+    EXPECT_EQ(expected.ToArgb(), bmp->GetPixel(p.x, p.y).ToArgb())
+        << "image type " << p.image_type << " at (" << p.x << ", " << p.y << ")";
   }
 }
 

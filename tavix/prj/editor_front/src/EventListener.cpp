@@ -59,20 +59,6 @@ bool IsEqualMenu(const hst::MainForm& main_form, const std::string& text, const 
          text == main_form.GetResourceString("toolStripMenuItem_" + word + ".Text");
 }
 
-// The open session's growth during one user action; Commit ends the session only when it grew.
-class SessionGrowth {
- public:
-  SessionGrowth() : m_before(tavix::apl::DocumentManager::Instance()->GetSessionCommandCount()) {}
-  void Commit() {
-    tavix::apl::DocumentManager* manager = tavix::apl::DocumentManager::Instance();
-    if (manager->GetSessionCommandCount() > m_before)
-      manager->CommitCommand();
-  }
-
- private:
-  int m_before;
-};
-
 bool IsDebugging() {
   return tavix::apl::DocumentManager::Instance()->IsDebugging();
 }
@@ -103,15 +89,6 @@ void SetEnabled(const boost::shared_ptr<hst::ToolForm>& form, bool enabled) {
 // The location of a dialog: the screen position of the main form's client area.
 void PlaceDialog(hst::Form& dialog, const hst::MainForm& main_form) {
   dialog.SetLocation(main_form.PointToScreen(hst::Point(0, 0)));
-}
-
-// A number of the host's boxes in the classic locale; false when it is none.
-bool ParseNumber(const std::string& text, double& value) {
-  double parsed = 0;
-  if (!tavix::os::ParseDouble(text, parsed) || !std::isfinite(parsed))
-    return false;
-  value = parsed;
-  return true;
 }
 
 // A size of the property form's range.
@@ -404,7 +381,29 @@ void EventListener::ShowContextMenu(tavix::apl::WinView* view,
   GUI_GUARD_END(23);
 }
 
-void EventListener::SetPartsListView() {}
+void EventListener::SetPartsListView() {
+  if (!m_main_form)
+    return;
+  hst::MainForm& main = *m_main_form;
+  const std::pair<tavix::apl::CategoryType::Value, hst::ListView*> lists[] = {
+      {tavix::apl::CategoryType::CT_IO, main.listView_io.get()},
+      {tavix::apl::CategoryType::CT_OTHER, main.listView_other.get()},
+      {tavix::apl::CategoryType::CT_AXIS, main.listView_axis.get()},
+      {tavix::apl::CategoryType::CT_AD, main.listView_ad.get()},
+      {tavix::apl::CategoryType::CT_DA, main.listView_da.get()},
+      {tavix::apl::CategoryType::CT_COUNTER, main.listView_counter.get()},
+      {tavix::apl::CategoryType::CT_OPERATION, main.listView_operation.get()},
+      {tavix::apl::CategoryType::CT_SCI, main.listView_sci.get()},
+      {tavix::apl::CategoryType::CT_STRING, main.listView_string.get()}};
+  for (const auto& list : lists) {
+    if (!list.second)
+      continue;
+    list.second->ClearItems();
+    if (list.second->LargeImageList())
+      list.second->LargeImageList()->Clear();
+    RegisterToListView(list.first, *list.second);
+  }
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Task windows.

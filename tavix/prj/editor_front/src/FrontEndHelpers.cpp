@@ -1,5 +1,6 @@
 #include "gui/FrontEndHelpers.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -15,6 +16,7 @@
 #include "tavix/apl/WinView.h"
 #include "tavix/base/LogTracer.h"
 #include "tavix/os/Directory.h"
+#include "tavix/os/Number.h"
 #include "tavix/os/Text.h"
 
 namespace gui {
@@ -226,6 +228,14 @@ std::vector<std::string> getList(tavix::apl::InputType::Value type) {
   for (const tavix::apl::IniValue& value : values)
     list.push_back(tavix::os::SystemToUtf8(value.GetValue()));
   return list;
+}
+
+bool ParseNumber(const std::string& text, double& value) {
+  double parsed = 0;
+  if (!tavix::os::ParseDouble(text, parsed) || !std::isfinite(parsed))
+    return false;
+  value = parsed;
+  return true;
 }
 
 hst::Color GetColor(const tavix::glps::Color& color) {

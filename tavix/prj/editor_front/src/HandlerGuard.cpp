@@ -6,6 +6,15 @@
 #include "tavix/os/Text.h"
 
 namespace gui {
+
+SessionGrowth::SessionGrowth() : m_before(tavix::apl::DocumentManager::Instance()->GetSessionCommandCount()) {}
+
+void SessionGrowth::Commit() {
+  tavix::apl::DocumentManager* manager = tavix::apl::DocumentManager::Instance();
+  if (manager->GetSessionCommandCount() > m_before)
+    manager->CommitCommand();
+}
+
 namespace guard__ {
 
 void LogHostException(const hst::Exception& e, const char* file, unsigned int line) {

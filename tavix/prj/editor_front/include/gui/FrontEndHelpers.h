@@ -92,6 +92,10 @@ void ShowFatalErrorMessage(int code);
 
 tavix::base::Size2<int> GetSize(const tavix::base::Box2<int>& box);
 
+// A finite number typed into a host box or cell, in the classic locale; false (value unchanged) when
+// the whole text is none.
+bool ParseNumber(const std::string& text, double& value);
+
 // The display value of every named resource of the kind, as host texts, in the lookup's order.
 std::vector<std::string> getList(tavix::apl::InputType::Value type);
 

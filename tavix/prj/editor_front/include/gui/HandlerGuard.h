@@ -17,6 +17,17 @@ class Exception;
 }
 
 namespace gui {
+
+// The open session's growth during one user action; Commit ends the session only when it grew.
+class SessionGrowth {
+ public:
+  SessionGrowth();
+  void Commit();
+
+ private:
+  int m_before;
+};
+
 namespace guard__ {
 
 void LogHostException(const hst::Exception& e, const char* file, unsigned int line);
