@@ -410,6 +410,10 @@ TEST_F(DebuggerLinkTest, TheStopToolTipNamesTheCallersAtTheMark) {
     m_peer->Send("StopStep [" + caller->task_id + "] [" + callee.task_id + "] [" + step + "]");
   tavix::apl::WinView* view = ViewOf(callee.form);
   const boost::shared_ptr<tavix::apl::Part> part = PartOf(view, callee.steps[0]);
+  // A stop does not move the view: it is brought to the part, which a new program's scrolled view
+  // need not show.
+  Link().MoveToPart(view, part.get());
+  view->Render();
   const tavix::base::Point2<int> centre = view->GetSketchPlane()->ToScreen(part->GetCenter());
   hst::Input::MouseMove(*callee.form->panel1, hst::Point(centre.x, centre.y));
   const boost::shared_ptr<hst::ToolTip> tip = Link().GetToolTip();
