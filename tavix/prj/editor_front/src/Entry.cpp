@@ -113,9 +113,7 @@ void FillCallbacks() {
                                            const tavix::apl::WinView::MouseEventArg& arg) {
     listener->ShowContextMenu(view, arg);
   };
-  callbacks.show_part_parameter = [](tavix::apl::WinView*, const tavix::apl::WinView::MouseEventArg&) {
-    return false;
-  };
+  callbacks.show_part_parameter = &ShowPartParam;
   callbacks.report_breakpoint = [listener](bool checked, const std::string& design_path, int part_id) {
     if (MessageTransceiver* transceiver = listener->GetTransceiver())
       transceiver->TransmitBreak(checked, GetUUID(design_path), part_id);
