@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "front/ChartFixture.h"
 #include "front/MenuFixture.h"
 #include "hst/MainForm.h"
 #include "hst/ParameterForms.h"
 #include "hst/ToolStrip.h"
 #include "tavix/apl/Cloner.h"
-#include "tavix/apl/Connector.h"
 #include "tavix/apl/other/SubroutineInfo.h"
 #include "tavix/base/Utility.h"
 #include "tavix/core/Repository.h"
@@ -46,12 +44,7 @@ class ContextMenuTest : public MenuFixture {
 TEST_F(ContextMenuTest, ItemsBySelectionAndDebugState) {
   boost::shared_ptr<tavix::apl::Part> a = AddPart(m_view, 100, 300);
   boost::shared_ptr<tavix::apl::Part> b = AddPart(m_view, 100, 500);
-  boost::shared_ptr<tavix::apl::Connector> c = tavix::apl::Connector::New(
-      tavix::apl::Connector::TYPE_NORMAL, tavix::test::ChartFixture::Joint(a, 3),
-      tavix::test::ChartFixture::Joint(b, 1), tavix::apl::Setting::Instance()->GetConnectorDesign0(),
-      m_view->GetSketchPlane());
-  gui::Put(c, m_view);
-  Manager()->CommitCommand();
+  boost::shared_ptr<tavix::apl::Connector> c = AddConnector(a, b);
   const boost::shared_ptr<tavix::apl::Part> start = StartPart();
   ASSERT_TRUE(start);
   typedef std::vector<boost::shared_ptr<tavix::apl::PlanarObject> > Objects;

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "front/ChartFixture.h"
 #include "front/ListenerFixture.h"
 #include "hst/ToolStrip.h"
+#include "tavix/apl/Connector.h"
 #include "tavix/apl/Selector.h"
 #include "tavix/apl/SketchPlane.h"
 #include "tavix/core/Repository.h"
@@ -41,6 +43,17 @@ class MenuFixture : public ListenerFixture {
     Manager()->CommitCommand();
     gui::FrontEndCallbacks::UpdateMenu();
     return part;
+  }
+
+  // A normal connector from the bottom of one part to the top of the other, put as one user action.
+  boost::shared_ptr<tavix::apl::Connector> AddConnector(const boost::shared_ptr<tavix::apl::Part>& from,
+                                                        const boost::shared_ptr<tavix::apl::Part>& to) {
+    boost::shared_ptr<tavix::apl::Connector> connector = tavix::apl::Connector::New(
+        tavix::apl::Connector::TYPE_NORMAL, ChartFixture::Joint(from, 3), ChartFixture::Joint(to, 1),
+        tavix::apl::Setting::Instance()->GetConnectorDesign0(), m_view->GetSketchPlane());
+    gui::Put(connector, m_view);
+    Manager()->CommitCommand();
+    return connector;
   }
 
   boost::shared_ptr<tavix::apl::Part> StartPart() {

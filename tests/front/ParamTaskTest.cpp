@@ -9,6 +9,7 @@
 #include "ParamWiring.h"
 #include "fixtures/HeldElsewhere.h"
 #include "gui/FrontEndHelpers.h"
+#include "gui/ParameterListener.h"
 #include "gui/pld/ParamTask.h"
 #include "gui/pld/TaskNames.h"
 #include "hst/Resources.h"
@@ -25,19 +26,16 @@ class ParamTaskTest : public tavix::test::ListenerFixture {
   hst::ParameterForm& Form() { return *m_main->parameter_form; }
   hst::ParameterTaskControl& Panel() { return *Form().task_control; }
 
-  // The task editor of the active task window on the shown standard form, wired as the listener wires it.
+  // The standard form shown as the menu shows it, then refreshed as after that input: the parameter
+  // listener's task editor of the active task window.
   boost::shared_ptr<ParamTask> Open() {
     if (!Form().Visible())
       Form().Show(m_main);
-    if (!m_wired) {
-      tavix::test::WireOkApply(Form(), [this] { return m_editor; });
-      m_wired = true;
-    }
-    if (m_editor)
-      m_editor->Dispose();
-    m_editor = ParamTask::New(m_main->parameter_form);
-    m_editor->UpdateControl();
-    return m_editor;
+    gui::FrontEndCallbacks::UpdateMenu();
+    const boost::shared_ptr<ParamTask> editor = boost::dynamic_pointer_cast<ParamTask>(
+        gui::EventListener::Instance().GetParameterListener()->GetActiveTarget());
+    EXPECT_TRUE(editor) << "the task editor";
+    return editor;
   }
 
   bool Enabled() {
@@ -47,9 +45,6 @@ class ParamTaskTest : public tavix::test::ListenerFixture {
 
   void Rename(const std::string& text) { Panel().textBox_task_name->SetText(text); }
   static std::string Text(const char* key) { return hst::Resources::GetString(key); }
-
-  boost::shared_ptr<ParamTask> m_editor;
-  bool m_wired = false;
 };
 
 TEST_F(ParamTaskTest, ThePanelShowsTheProgramAndTheEditorListensToTheNameBoxOnlyWhileItLives) {

@@ -3,14 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "front/ChartFixture.h"
 #include "front/MenuFixture.h"
 #include "gui/ParameterListener.h"
 #include "hst/Button.h"
 #include "hst/DataGridView.h"
 #include "hst/MainForm.h"
 #include "hst/ParameterForms.h"
-#include "tavix/apl/Connector.h"
 #include "tavix/core/Repository.h"
 
 namespace {
@@ -106,12 +104,7 @@ TEST_F(ParameterFormTest, EachSelectionGetsItsEditorOnTheFormOfItsKind) {
   // A connector, or two entities: no editor, the empty standard form.
   boost::shared_ptr<tavix::apl::Part> a = AddType(0, 300, 20);
   boost::shared_ptr<tavix::apl::Part> b = AddType(0, 300, 140);
-  boost::shared_ptr<tavix::apl::Connector> c = tavix::apl::Connector::New(
-      tavix::apl::Connector::TYPE_NORMAL, tavix::test::ChartFixture::Joint(a, 3),
-      tavix::test::ChartFixture::Joint(b, 1), tavix::apl::Setting::Instance()->GetConnectorDesign0(),
-      m_view->GetSketchPlane());
-  gui::Put(c, m_view);
-  Manager()->CommitCommand();
+  boost::shared_ptr<tavix::apl::Connector> c = AddConnector(a, b);
   for (const auto& selection :
        std::vector<std::vector<boost::shared_ptr<tavix::apl::PlanarObject> > >{{c}, {a, b}}) {
     Choose(selection);

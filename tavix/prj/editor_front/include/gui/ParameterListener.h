@@ -42,7 +42,7 @@ class ParameterListener {
   void Dispose();
 
   // The current editor; null when none.
-  pld::ParamBase* GetActiveTarget() const { return m_base.get(); }
+  boost::shared_ptr<pld::ParamBase> GetActiveTarget() const { return m_base; }
 
  private:
   enum class FormKind { Standard, CalcExp, List, Axis };
