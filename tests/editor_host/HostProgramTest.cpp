@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -212,6 +213,138 @@ TEST_F(HostProgramTest, ProgramsAreImportedFromAnotherProject) {
   EXPECT_EQ(0, run.code) << run.err;
 }
 
+// Dark pixels (each channel below 100) of a picture in the rectangle.
+int DarkPixels(const cv::Mat& image, const cv::Rect& rect) {
+  int dark = 0;
+  const cv::Mat part = image(rect & cv::Rect(0, 0, image.cols, image.rows));
+  for (int y = 0; y < part.rows; ++y) {
+    for (int x = 0; x < part.cols; ++x) {
+      const cv::Vec3b p = part.at<cv::Vec3b>(y, x);
+      dark += p[0] < 100 && p[1] < 100 && p[2] < 100;
+    }
+  }
+  return dark;
+}
+
+// The parts of the first program of a dump by id: box and panel position.
+struct DumpedPart {
+  std::vector<int> box;
+  std::vector<int> at;
+};
+std::map<int, DumpedPart> DumpedParts(const boost::property_tree::ptree& dump) {
+  std::map<int, DumpedPart> parts;
+  for (const auto& part : dump.get_child("programs").begin()->second.get_child("parts")) {
+    DumpedPart& p = parts[std::stoi(part.second.get<std::string>("id"))];
+    for (const auto& v : part.second.get_child("box"))
+      p.box.push_back(std::stoi(v.second.data()));
+    for (const auto& v : part.second.get_child("at"))
+      p.at.push_back(std::stoi(v.second.data()));
+  }
+  return parts;
+}
+
+// The property form through the view's context menu: for the selected part its rows by label, the colour
+// through the colour dialog; with nothing selected the frame, whose scale moves the page line out of
+// sight, as one undoable edit; a scale out of range disables OK.
+TEST_F(HostProgramTest, ThePropertyFormEditsTheSelectedPartOrTheFrame) {
+  const HostRun run = RunScript(
+      "new p1\n"
+      "resize p1 1000 700\n"
+      "drop \"Bit Output\" 300 300\n"
+      "drop \"Bit Output\" 300 450\n"
+      "select $last\n"
+      "property Width=150 \"Part Colour=#ff0000\" \"Part Colour Opacity[%]=100\"\n"
+      "expect-part $last width=150\n"
+      "save\n"
+      "dump " +
+      Path("parts.json") +
+      "\n"
+      "picture p1 " +
+      Path("parts.png") +
+      "\n"
+      "click 900 650\n"
+      "property \"\u30b9\u30b1\u30fc\u30eb=2\"\n"
+      "expect-modified p1 yes\n"
+      "picture p1 " +
+      Path("frame.png") +
+      "\n"
+      "undo\n"
+      "expect-modified p1 no\n"
+      "picture p1 " +
+      Path("undone.png") +
+      "\n"
+      "property \"\u30b9\u30b1\u30fc\u30eb=0.05\"\n"
+      "echo never\n");
+  EXPECT_EQ(2, run.code) << run.err;
+  EXPECT_TRUE(Contains(run.err, "script.txt:18: OK of the property form is disabled")) << run.err;
+  EXPECT_FALSE(Contains(run.err, "check failed")) << run.err;
+  EXPECT_FALSE(Contains(run.out, "never"));
+
+  // The first drop keeps its width of 80, the edited one is 150 wide and red inside.
+  const std::map<int, DumpedPart> parts = DumpedParts(ReadJson(Path("parts.json")));
+  ASSERT_EQ(3u, parts.size());
+  std::vector<int> widths;
+  for (const auto& p : parts)
+    widths.push_back(p.second.box[2] - p.second.box[0]);
+  const DumpedPart& edited = parts.rbegin()->second;
+  EXPECT_EQ(150, widths.back());
+  EXPECT_EQ(80, widths[1]);
+  const cv::Mat image = cv::imread(Path("parts.png"), cv::IMREAD_COLOR);
+  ASSERT_FALSE(image.empty());
+  EXPECT_EQ(cv::Vec3b(0, 0, 255), image.at<cv::Vec3b>(edited.at[1], edited.at[0] - 60));
+
+  // The page line at the right of the sheet is gone at scale 2 and back after the undo.
+  const cv::Rect right_side(600, 30, 400, 700);
+  const cv::Mat frame = cv::imread(Path("frame.png"), cv::IMREAD_COLOR);
+  const cv::Mat undone = cv::imread(Path("undone.png"), cv::IMREAD_COLOR);
+  ASSERT_FALSE(frame.empty());
+  ASSERT_FALSE(undone.empty());
+  EXPECT_EQ(0, DarkPixels(frame, right_side));
+  EXPECT_GT(DarkPixels(undone, right_side), 0);
+}
+
+// A context menu item by its text key; a missing one names the items the menu has.
+TEST_F(HostProgramTest, TheContextCommandChoosesAnItemOfTheViewsMenu) {
+  const HostRun run = RunScript(
+      "new p1\n"
+      "resize p1 1000 700\n"
+      "drop \"Bit Output\" 300 300\n"
+      "context 300 300 IDS_COPY\n"
+      "context 600 300 IDS_PASTE\n"
+      "expect-parts 3\n"
+      "context 300 300 IDS_DELETE\n"
+      "expect-parts 2\n"
+      "context 600 500 IDS_CUT\n");
+  EXPECT_EQ(2, run.code) << run.err;
+  EXPECT_TRUE(Contains(run.err,
+                       "script.txt:9: the context menu has no item IDS_CUT (it has: Paste, Parameters, "
+                       "Properties)"))
+      << run.err;
+  EXPECT_FALSE(Contains(run.err, "check failed")) << run.err;
+}
+
+// The replace form with a typed row and a ticked program: the command confirms it, the open program is
+// saved and the completion box shows; a program the form does not list is an error.
+TEST_F(HostProgramTest, TheReplaceFormRunsOnTheTickedPrograms) {
+  const HostRun run = RunScript(
+      "new p1\n"
+      "new p2\n"
+      "resize p2 1000 700\n"
+      "drop \"Bit Output\" 300 300\n"
+      "expect-title p2[Normal]*\n"
+      "replace \"IO_0_0,out_bit00Name,out_bit01Name,Lamp 2\" in p1\n"
+      "expect-box \"^\u7f6e\u63db\u5b8c\u4e86\u3057\u307e\u3057\u305f\u3002$\"\n"
+      "expect-title p2[Normal]\n"
+      "replace \"IO_0_0,out_bit00Name,out_bit01Name,Lamp 2\" in p1 p3\n",
+      {"--strict"});
+  EXPECT_EQ(2, run.code) << run.err;
+  EXPECT_TRUE(
+      Contains(run.err, "script.txt:9: no program \"p3\" in the replace form (programs: \"p1\", \"p2\")"))
+      << run.err;
+  EXPECT_FALSE(Contains(run.err, "check failed")) << run.err;
+  EXPECT_FALSE(Contains(run.err, "unanswered")) << run.err;
+}
+
 struct ErrorCase {
   const char* name;
   std::string script;
@@ -226,8 +359,9 @@ TEST_F(HostProgramTest, ErrorsNameTheLineAndSetTheExitCode) {
       {"bad argument", "answer maybe\n", 2, "script.txt:1: bad answer \"maybe\" (yes|no|ok|cancel)"},
       {"argument count", "\n# comment\nclick 1\n", 2, "script.txt:3: usage: click X Y [shift]"},
       {"bad quote", "echo \"open\n", 2, "script.txt:1: missing closing quote"},
-      {"not in this build", "property width=3\n", 2,
-       "script.txt:1: \"property\" is not available in this build"},
+      {"not in this build", "param #1\n", 2, "script.txt:1: \"param\" is not available in this build"},
+      {"a bad replace row", "replace \"IO_0_0,portName\" in p1\n", 2,
+       "script.txt:1: bad row \"IO_0_0,portName\" (SECTION,KEY,NEW_KEY,NEW_VALUE, none empty)"},
       {"no such program", "close nothing\n", 2, "script.txt:1: no task window of \"nothing\""},
       {"a disabled button", "save\n", 2, "script.txt:1: \"save\" is disabled"},
       {"OK disabled by an empty name", "new p1\nsave-as \"\"\necho after\n", 2,

@@ -2,6 +2,9 @@
 // host's forms and hst::Input.
 #include <algorithm>
 
+#include <boost/make_shared.hpp>
+
+#include "Controls.h"
 #include "Host.h"
 #include "hst/Exception.h"
 #include "hst/Input.h"
@@ -21,67 +24,6 @@ namespace editor_host {
 
 namespace {
 
-// Replaces a text box's text as a user would: Backspace for every character, then the new text.
-bool Retype(hst::Control& box, const std::string& text) {
-  std::size_t chars = 0;
-  try {
-    chars = tavix::os::Utf8ToUtf32(box.Text()).size();
-  } catch (const std::exception&) {
-    chars = box.Text().size();
-  }
-  return hst::Input::Type(box, std::string(chars, '\b') + text);
-}
-
-bool Choice(const std::string& text, const std::vector<std::string>& words, int& index) {
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (text == words[i]) {
-      index = static_cast<int>(i);
-      return true;
-    }
-  }
-  return false;
-}
-
-bool YesNo(const std::string& text, bool& value) {
-  if (text == "yes" || text == "on" || text == "true" || text == "1")
-    value = true;
-  else if (text == "no" || text == "off" || text == "false" || text == "0")
-    value = false;
-  else
-    return false;
-  return true;
-}
-
-// "#RRGGBB" or "R,G,B".
-bool ParseColor(const std::string& text, hst::Color& color) {
-  if (text.size() == 7 && text[0] == '#') {
-    unsigned value = 0;
-    for (std::size_t i = 1; i < 7; ++i) {
-      const char c = text[i];
-      const int digit = c >= '0' && c <= '9'   ? c - '0'
-                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                               : -1;
-      if (digit < 0)
-        return false;
-      value = value * 16 + static_cast<unsigned>(digit);
-    }
-    color = hst::Color::FromArgb(0xFF000000u | value);
-    return true;
-  }
-  int rgb[3];
-  std::size_t start = 0;
-  for (int i = 0; i < 3; ++i) {
-    const std::size_t comma = i < 2 ? text.find(',', start) : text.size();
-    if (comma == std::string::npos || !ParseInt(text.substr(start, comma - start), rgb[i]) || rgb[i] < 0 ||
-        rgb[i] > 255)
-      return false;
-    start = comma + 1;
-  }
-  color = hst::Color::FromArgb(rgb[0], rgb[1], rgb[2]);
-  return true;
-}
-
 // "A:B" as two ints.
 bool ParsePair(const std::string& text, int& a, std::string& b) {
   const std::size_t colon = text.find(':');
@@ -94,14 +36,6 @@ struct HeldModifiers {
   explicit HeldModifiers(std::uint32_t modifiers) { hst::Input::SetModifiers(modifiers); }
   ~HeldModifiers() { hst::Input::SetModifiers(hst::Keys_None); }
 };
-
-// A click on a form's OK button; false with the reason when it is disabled.
-bool ClickOk(hst::Button& ok, const std::string& form, std::string& error) {
-  if (hst::Input::Click(ok))
-    return true;
-  error = "OK of the " + form + " is disabled";
-  return false;
-}
 
 // Chooses exactly the named items in the lists (each name in the first list holding it).
 bool ChooseInLists(const std::vector<hst::ListBox*>& lists, const std::vector<std::string>& names,
@@ -169,9 +103,13 @@ Host::Result Host::Click(const std::string& word, bool menu_first) {
 }
 
 Host::Result Host::WithDialog(const DialogAction& action, const std::string& word, bool menu_first) {
+  return WithDialog(action, [&](std::string& error) { return ClickCommand(word, menu_first, error); });
+}
+
+Host::Result Host::WithDialog(const DialogAction& action, const boost::function<bool(std::string&)>& open) {
   m_dialog_actions.push_back(action);
   std::string error;
-  const bool clicked = ClickCommand(word, menu_first, error);
+  const bool opened = open(error);
   bool pending = false;
   for (auto it = m_dialog_actions.begin(); it != m_dialog_actions.end(); ++it) {
     if (it->form_name == action.form_name) {
@@ -180,7 +118,7 @@ Host::Result Host::WithDialog(const DialogAction& action, const std::string& wor
       break;
     }
   }
-  if (!clicked)
+  if (!opened)
     return Fail(error);
   if (pending)
     return Fail("the form " + action.form_name + " did not open");
@@ -204,6 +142,15 @@ bool Host::Coordinates(const Args& args, std::size_t first, hst::Point& p, std::
     return false;
   }
   return true;
+}
+
+Host::Result Host::NeedTaskPoint(const Args& args, std::size_t first, boost::shared_ptr<hst::TaskForm>& task,
+                                 hst::Point& p) {
+  tavix::apl::WinView* view = nullptr;
+  if (NeedActiveTask(task, view) != Result::Ok)
+    return Result::Error;
+  std::string error;
+  return Coordinates(args, first, p, error) ? Result::Ok : Fail(error);
 }
 
 hst::Point Host::ToPanel(tavix::apl::WinView* view, int x, int y) {
@@ -375,29 +322,38 @@ Host::Result Host::WithOpenForm(const boost::function<bool(hst::OpenTaskForm&, s
   return WithDialog(action, "open", false);
 }
 
-bool Host::ContextItem(hst::ListBox& list, const std::string& key, std::string& error) {
-  bool chosen = false;
-  m_menu_actions.insert(m_menu_actions.begin(), [key, &chosen](hst::ContextMenuStrip& menu, std::string& e) {
-    for (const boost::shared_ptr<hst::ToolStripItem>& item : menu.Items().Items()) {
-      if (item->Name() == key) {
-        chosen = true;
-        if (hst::Input::Click(*item))
-          return true;
-        e = "the context menu item " + key + " is disabled";
-        return false;
-      }
+bool Host::ChooseInMenu(const std::string& key, const std::string& what, const boost::function<bool()>& open,
+                        std::string& error) {
+  // Shared: the action outlives this call when the menu never opens and an exception ends it.
+  const boost::shared_ptr<bool> shown = boost::make_shared<bool>(false);
+  m_menu_actions.insert(m_menu_actions.begin(), [key, shown](hst::ContextMenuStrip& menu, std::string& e) {
+    *shown = true;
+    boost::shared_ptr<hst::ToolStripItem> item = FindMenuItem(menu.Items(), key);
+    if (!item) {
+      std::string items;
+      for (const boost::shared_ptr<hst::ToolStripItem>& i : menu.Items().Items())
+        items += i->IsSeparator() ? std::string() : (items.empty() ? "" : ", ") + i->Text();
+      e = "the context menu has no item " + key + " (it has: " + items + ")";
+      return false;
     }
-    chosen = true;
-    e = "the context menu has no item " + key;
+    if (hst::Input::Click(*item))
+      return true;
+    e = "the context menu item " + key + " is disabled";
     return false;
   });
-  const bool opened = hst::Input::OpenContextMenu(list, hst::Point(2, 2));
-  if (!chosen) {
+  const bool opened = open();
+  if (!*shown) {
     m_menu_actions.erase(m_menu_actions.begin());
-    error = "the list has no context menu";
+    error = what + " opened no context menu";
     return false;
   }
   return opened;
+}
+
+bool Host::ContextItem(hst::ListBox& list, const std::string& key, std::string& error) {
+  return ChooseInMenu(
+      key, "a right click on the list",
+      [&list] { return hst::Input::OpenContextMenu(list, hst::Point(2, 2)); }, error);
 }
 
 Host::Result Host::CmdRename(const Args& a) {
@@ -572,13 +528,9 @@ Host::Result Host::CmdDrop(const Args& a) {
 
 Host::Result Host::Mouse(const Args& a, const std::string& kind) {
   boost::shared_ptr<hst::TaskForm> task;
-  tavix::apl::WinView* view = nullptr;
-  if (NeedActiveTask(task, view) != Result::Ok)
-    return Result::Error;
   hst::Point p;
-  std::string error;
-  if (!Coordinates(a, 0, p, error))
-    return Fail(error);
+  if (NeedTaskPoint(a, 0, task, p) != Result::Ok)
+    return Result::Error;
   std::uint32_t modifiers = hst::Keys_None;
   if (a.size() > 2) {
     if (a[2].text != "shift")
@@ -586,15 +538,18 @@ Host::Result Host::Mouse(const Args& a, const std::string& kind) {
     modifiers = hst::Keys_Shift;
   }
   HeldModifiers held(modifiers);
-  hst::Panel& panel = *task->panel1;
-  bool ok = false;
+  return PanelClick(*task, kind, p) ? Result::Ok : Fail("the panel refuses the input");
+}
+
+bool Host::PanelClick(hst::TaskForm& task, const std::string& kind, const hst::Point& p) {
+  hst::Panel& panel = *task.panel1;
+  if (!hst::Input::MouseMove(panel, p))
+    return false;
   if (kind == "click")
-    ok = hst::Input::MouseMove(panel, p) && hst::Input::Click(panel, hst::MouseButtons::Left, p);
-  else if (kind == "dblclick")
-    ok = hst::Input::MouseMove(panel, p) && hst::Input::DoubleClick(panel, hst::MouseButtons::Left, p);
-  else
-    ok = hst::Input::MouseMove(panel, p) && hst::Input::Click(panel, hst::MouseButtons::Right, p);
-  return ok ? Result::Ok : Fail("the panel refuses the input");
+    return hst::Input::Click(panel, hst::MouseButtons::Left, p);
+  if (kind == "dblclick")
+    return hst::Input::DoubleClick(panel, hst::MouseButtons::Left, p);
+  return hst::Input::Click(panel, hst::MouseButtons::Right, p);
 }
 
 Host::Result Host::CmdClick(const Args& a) {
@@ -654,13 +609,9 @@ Host::Result Host::CmdDrag(const Args& a) {
 
 Host::Result Host::CmdMove(const Args& a) {
   boost::shared_ptr<hst::TaskForm> task;
-  tavix::apl::WinView* view = nullptr;
-  if (NeedActiveTask(task, view) != Result::Ok)
-    return Result::Error;
   hst::Point p;
-  std::string error;
-  if (!Coordinates(a, 0, p, error))
-    return Fail(error);
+  if (NeedTaskPoint(a, 0, task, p) != Result::Ok)
+    return Result::Error;
   return hst::Input::MouseMove(*task->panel1, p) ? Result::Ok : Fail("the panel refuses the input");
 }
 
@@ -717,9 +668,7 @@ Host::Result Host::CmdSelect(const Args& a) {
   }
   for (std::size_t i = 0; i < points.size(); ++i) {
     HeldModifiers held(i == 0 ? hst::Keys_None : hst::Keys_Shift);
-    hst::Panel& panel = *task->panel1;
-    if (!hst::Input::MouseMove(panel, points[i]) ||
-        !hst::Input::Click(panel, hst::MouseButtons::Left, points[i]))
+    if (!PanelClick(*task, "click", points[i]))
       return Fail("the panel refuses the input");
   }
   return Result::Ok;

@@ -429,7 +429,16 @@ bool Host::TakeMenuAction(boost::function<bool(hst::ContextMenuStrip&, std::stri
   return true;
 }
 
+bool Host::TakeColorAnswer(hst::Color& color) {
+  if (m_color_answers.empty())
+    return false;
+  color = m_color_answers.front();
+  m_color_answers.pop_front();
+  return true;
+}
+
 void Host::NoteBox(const hst::MessageBoxRequest& request) {
+  ++m_box_count;
   m_boxes.push_back(request.Text);
   if (m_boxes.size() > kMaxBoxes)
     m_boxes.pop_front();

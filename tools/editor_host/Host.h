@@ -12,6 +12,7 @@
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include "hst/DataGridView.h"
 #include "hst/MainForm.h"
 #include "hst/ProgramForms.h"
 #include "hst/Responder.h"
@@ -78,6 +79,8 @@ class Host {
   // The file name prepared for the next file dialog.
   bool TakeFileAnswer(std::string& file);
   bool TakeMenuAction(boost::function<bool(hst::ContextMenuStrip&, std::string&)>& action);
+  // The colour prepared for the next colour dialog.
+  bool TakeColorAnswer(hst::Color& color);
   void NoteBox(const hst::MessageBoxRequest& request);
   // A modal call that no answer was prepared for (an error under --strict).
   void Unanswered(const std::string& what);
@@ -127,9 +130,23 @@ class Host {
   Result ExpectItem(const Args& args, bool checked);
   // Runs a command whose dialog the action answers; an error when the dialog did not come.
   Result WithDialog(const DialogAction& action, const std::string& word, bool menu_first);
+  // The same for a dialog that open brings (false with the reason when it could not act).
+  Result WithDialog(const DialogAction& action, const boost::function<bool(std::string&)>& open);
   Result NeedActiveTask(boost::shared_ptr<hst::TaskForm>& task, tavix::apl::WinView*& view);
   bool Coordinates(const Args& args, std::size_t first, hst::Point& p, std::string& error);
+  // The active task window and the position at args[first].
+  Result NeedTaskPoint(const Args& args, std::size_t first, boost::shared_ptr<hst::TaskForm>& task,
+                       hst::Point& p);
   Result Mouse(const Args& args, const std::string& kind);
+  // A click, dblclick or rclick on the task window's panel at p.
+  static bool PanelClick(hst::TaskForm& task, const std::string& kind, const hst::Point& p);
+  // Where a right click opens the view's context menu for the selection as it is: the first selected
+  // part's centre, or a spot of the panel where nothing lies; false when there is none.
+  bool SelectionPoint(tavix::apl::WinView* view, const hst::TaskForm& task, hst::Point& p);
+  // Sets the row of a grid whose first cell shows label, as a user would: a choice in a combo cell by its
+  // text, a check cell by yes|no, a colour cell by its colour dialog, else the typed text.
+  bool SetGridRow(hst::DataGridView& grid, const std::string& label, const std::string& value,
+                  const std::string& form, std::string& error);
 
   // Commands.
   Result CmdNew(const Args& a);
@@ -148,6 +165,10 @@ class Host {
   Result CmdImport(const Args& a);
   // Runs act on the open form, which is cancelled afterwards.
   Result WithOpenForm(const boost::function<bool(hst::OpenTaskForm&, std::string&)>& act);
+  // Runs open, which opens a context menu, and chooses the item of key in it; false with the reason
+  // when no menu opened (what names what open clicked).
+  bool ChooseInMenu(const std::string& key, const std::string& what, const boost::function<bool()>& open,
+                    std::string& error);
   // A right click on the list that chooses the item of key in its context menu.
   bool ContextItem(hst::ListBox& list, const std::string& key, std::string& error);
   Result CmdQuit(const Args& a);
@@ -167,6 +188,9 @@ class Host {
   Result CmdZoom(const Args& a);
   Result CmdUndo(const Args& a);
   Result CmdRedo(const Args& a);
+  Result CmdContext(const Args& a);
+  Result CmdProperty(const Args& a);
+  Result CmdReplace(const Args& a);
   Result CmdOptions(const Args& a);
   Result CmdAnswer(const Args& a);
   Result CmdTick(const Args& a);
@@ -217,7 +241,10 @@ class Host {
   std::vector<DialogAction> m_dialog_actions;
   std::vector<boost::function<bool(hst::ContextMenuStrip&, std::string&)>> m_menu_actions;
   std::deque<std::string> m_file_answers;
+  std::deque<hst::Color> m_color_answers;
   std::deque<std::string> m_boxes;
+  // Message boxes shown so far.
+  long long m_box_count = 0;
   std::vector<std::string> m_sent;
   bool m_debugger_on = false;
   // The repository id of the part the last drop put; -1 when it put none.

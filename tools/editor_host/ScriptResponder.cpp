@@ -136,6 +136,11 @@ void ScriptResponder::ShowContextMenu(hst::ContextMenuStrip& menu, hst::Control&
 }
 
 hst::DialogResult ScriptResponder::ShowColorDialog(hst::ColorDialog& dialog) {
+  hst::Color color;
+  if (m_host.TakeColorAnswer(color)) {
+    dialog.SetColor(color);
+    return hst::DialogResult::OK;
+  }
   Host::Answer answer;
   if (m_host.TakeAnswer(answer)) {
     if (answer == Host::Answer::Cancel)
