@@ -4,8 +4,9 @@ ASAN_DIR := build/asan
 RELEASE_DIR := build/release
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
+DEMO_DIR := build/demo
 
-.PHONY: all deps test build-test bench fuzz format format-check format-all clean
+.PHONY: all deps test build-test bench demo fuzz format format-check format-all clean
 
 all: build-test
 
@@ -24,6 +25,41 @@ bench: deps
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVIX_BUILD_TESTS=OFF -DTAVIX_BUILD_BENCH=ON
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 	@set -e; for b in $(RELEASE_DIR)/bin/bench_*; do echo "== $$b"; $$b; done
+
+# The demo: demo/ copied into a fresh $(DEMO_DIR) (the source tree is never written), the script run there by
+# the release editor_host with a host folder (demo/host: its config.xml) and a copy-data directory of its
+# own, then its checks; a second start reopens and saves both programs, and a second run from a fresh copy
+# (second/) must give the same controller programs. The main task window's picture is compared with the
+# README's (docs/); a difference is reported, not failed.
+DEMO_HOST = $(CURDIR)/$(RELEASE_DIR)/bin/editor_host
+DEMO_CHECK = $(CURDIR)/$(RELEASE_DIR)/bin/demo_check
+demo_run = mkdir -p -m 700 $(1)/runtime && cd $(1) && $(DEMO_HOST) --project $$PWD/project --host-dir $$PWD/host \
+	  --runtime-dir $$PWD/runtime --strict --script
+
+demo: deps
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVIX_BUILD_TESTS=OFF -DTAVIX_BUILD_BENCH=ON
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target editor_host editor_front demo_check
+	rm -rf $(DEMO_DIR)
+	mkdir -p build
+	cp -R demo $(DEMO_DIR)
+	($(call demo_run,$(DEMO_DIR)) demo.script)
+	mkdir $(DEMO_DIR)/first
+	cp $(DEMO_DIR)/project/*.output $(DEMO_DIR)/first/
+	cd $(DEMO_DIR) && $(DEMO_CHECK) --project project --expected expected.txt --picture conveyor.png --picture grip.png
+	($(call demo_run,$(DEMO_DIR)) reopen.script)
+	cd $(DEMO_DIR) && $(DEMO_CHECK) --project project --expected expected.txt --same-as first
+	mkdir $(DEMO_DIR)/second
+	cp -R demo/project demo/host demo/demo.script $(DEMO_DIR)/second/
+	($(call demo_run,$(DEMO_DIR)/second) demo.script)
+	cd $(DEMO_DIR) && $(DEMO_CHECK) --project second/project --expected expected.txt --same-as project
+	@if cmp -s $(DEMO_DIR)/conveyor.png docs/demo-conveyor.png; then \
+	  echo "demo: the main task window looks as docs/demo-conveyor.png shows it"; \
+	else echo "demo: NOTE: $(DEMO_DIR)/conveyor.png differs from docs/demo-conveyor.png"; fi
+	@echo "demo: passed. The programs are in $(DEMO_DIR)/project: conveyor and grip (.design, .output),"
+	@echo "demo:   their task-image tiles (*_0_0.jpg) and the index task_image_infos.xml."
+	@echo "demo: Pictures of both task windows: $(DEMO_DIR)/conveyor.png and $(DEMO_DIR)/grip.png."
+	@echo "demo: To go on at the prompt (then 'open conveyor', ...; editor_host --help lists the commands):"
+	@echo "demo:   $(RELEASE_DIR)/bin/editor_host --project $(DEMO_DIR)/project --host-dir $(DEMO_DIR)/host --runtime-dir $(DEMO_DIR)/runtime"
 
 # Every fuzz target runs FUZZ_SECONDS on a scratch copy of its seed corpus (fuzz/corpus/<target>);
 # what it finds goes to build/fuzz/artifacts.
