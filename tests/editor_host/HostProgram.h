@@ -1,8 +1,8 @@
 #pragma once
 
 // The host program run on a script in a folder of its own: a host directory holding the shipped
-// "config.xml" and "input.txt", a project directory, a copy-data runtime directory, and the program's
-// exit code, standard output and standard error.
+// "config.xml" and "input.txt", a project directory naming its resources with that "input.txt", a copy-data
+// runtime directory, and the program's exit code, standard output and standard error.
 
 #include <gtest/gtest.h>
 
@@ -38,6 +38,8 @@ class HostProgram : public ::testing::Test {
       ::mkdir(d.c_str(), 0700);
     for (const char* name : {"config.xml", "input.txt"})
       WriteFile(Host() + "/" + name, ReadFile(std::string(EDITOR_HOST_DIR) + "/" + name));
+    // The project names its resources with the shipped "input.txt" too.
+    WriteFile(Project() + "/input.txt", ReadFile(std::string(EDITOR_HOST_DIR) + "/input.txt"));
   }
 
   std::string Host() const { return m_dir / "host"; }

@@ -66,33 +66,61 @@ std::string StartBox(const boost::property_tree::ptree& dump) {
 
 class HostProgramTest : public HostProgram {};
 
-// A new program, its start part moved by a key, saved: the design, output and task image files are
-// there, the output begins with the program's task id and the title has lost its mark.
+// The lines of a text.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line.empty() || line.back() != '\r' ? line : line.substr(0, line.size() - 1));
+  return lines;
+}
+
+// A new program with two drops joined to the start part, the second one's bit chosen by its name from
+// "input.txt" in its parameter form, saved: the design, output and task image files are there, the
+// output begins with the program's task id, chains the three steps and holds the chosen name and comment,
+// and the title has lost its mark.
 TEST_F(HostProgramTest, ANewProgramEditedAndSavedWritesItsFiles) {
   const HostRun run = RunScript(
       "new p1\n"
       "resize p1 1000 700\n"
-      "expect-title p1[Normal]\n"
-      "expect-parts 1\n"
-      "select start\n"
-      "expect-part start selected=yes type=PT_OTHER_START\n"
-      "key right\n"
+      "drop \"Bit Output\" 300 300\n"
+      "drop \"Bit Output\" 300 450\n"
+      "expect-parts 3\n"
+      "connect start bottom #3 top\n"
+      "connect #3 bottom #4 top\n"
+      "param $last\n"
+      "set \"Bit Name\" Buzzer\n"
+      "comment \"sound it\"\n"
+      "apply\n"
       "expect-title p1[Normal]*\n"
-      "expect-modified p1 yes\n"
+      "ok\n"
       "save\n"
       "expect-title p1[Normal]\n"
       "expect-modified p1 0\n"
       "expect-file p1.design\n"
-      "expect-file p1.output\n"
+      "expect-output p1 \"bitName=Buzzer\"\n"
       "dump " +
       Path("dump.json") + "\n");
   ASSERT_EQ(0, run.code) << run.err;
   const boost::property_tree::ptree dump = ReadJson(Path("dump.json"));
   const std::string task_id = dump.get_child("programs").begin()->second.get<std::string>("task_id");
   ASSERT_FALSE(task_id.empty());
-  const std::string output = tavix::test::ReadFile(Project() + "/p1.output");
-  const std::string first_line = output.substr(0, output.find_first_of("\r\n"));
-  EXPECT_EQ(task_id, first_line.substr(first_line.find('=') + 1));
+  // OK closed the parameter form.
+  EXPECT_EQ(0u, dump.get_child("dialogs").size());
+  const std::vector<std::string> output = Lines(tavix::test::ReadFile(Project() + "/p1.output"));
+  ASSERT_FALSE(output.empty());
+  EXPECT_EQ("taskID=" + task_id, output[0]);
+  // Each step's true successor is the next step; the last has none.
+  std::vector<std::string> chain;
+  for (const std::string& line : output) {
+    if (line.rfind("stepID=", 0) == 0 || line.rfind("next_t=", 0) == 0 || line.rfind("bitName=", 0) == 0 ||
+        line.rfind("comment=", 0) == 0)
+      chain.push_back(line);
+  }
+  const std::vector<std::string> expected = {
+      "comment=Start", "next_t=3", "stepID=3",       "bitName=",         "comment=Bit Output",
+      "next_t=4",      "stepID=4", "bitName=Buzzer", "comment=sound it", "next_t=-1"};
+  EXPECT_EQ(expected, chain);
   int images = 0;
   for (const std::string& name : Files(Project()))
     images += name.rfind("p1_", 0) == 0 && name.size() > 4 && name.substr(name.size() - 4) == ".jpg";
@@ -323,26 +351,36 @@ TEST_F(HostProgramTest, TheContextCommandChoosesAnItemOfTheViewsMenu) {
   EXPECT_FALSE(Contains(run.err, "check failed")) << run.err;
 }
 
-// The replace form with a typed row and a ticked program: the command confirms it, the open program is
-// saved and the completion box shows; a program the form does not list is an error.
-TEST_F(HostProgramTest, TheReplaceFormRunsOnTheTickedPrograms) {
-  const HostRun run = RunScript(
-      "new p1\n"
-      "new p2\n"
-      "resize p2 1000 700\n"
-      "drop \"Bit Output\" 300 300\n"
-      "expect-title p2[Normal]*\n"
-      "replace \"IO_0_0,out_bit00Name,out_bit01Name,Lamp 2\" in p1\n"
-      "expect-box \"^\u7f6e\u63db\u5b8c\u4e86\u3057\u307e\u3057\u305f\u3002$\"\n"
-      "expect-title p2[Normal]\n"
-      "replace \"IO_0_0,out_bit00Name,out_bit01Name,Lamp 2\" in p1 p3\n",
-      {"--strict"});
+// The replace form with a typed row and two ticked programs, one stored and one open: the command
+// confirms it, both get the new key and value, the open one is saved and the completion box shows; a
+// program the form does not list is an error.
+TEST_F(HostProgramTest, TheReplaceFormChangesTheTickedPrograms) {
+  const std::string lamp = "drop \"Bit Output\" 300 300\nparam $last\nset \"Bit Name\" Lamp\nok\n";
+  const HostRun run =
+      RunScript("new p1\nresize p1 1000 700\n" + lamp +
+                    "save\n"
+                    "close p1\n"
+                    "new p2\nresize p2 1000 700\n" +
+                    lamp +
+                    "expect-title p2[Normal]*\n"
+                    "replace \"IO_1_1,out_bit00Name,out_bit01Name,Lamp 2\" in p1 p2\n"
+                    "expect-box \"^\u7f6e\u63db\u5b8c\u4e86\u3057\u307e\u3057\u305f\u3002$\"\n"
+                    "expect-title p2[Normal]\n"
+                    "expect-output p1 \"bitName=Lamp 2\"\n"
+                    "expect-output p2 \"bitName=Lamp 2\"\n"
+                    "replace \"IO_1_1,out_bit01Name,out_bit00Name,Lamp\" in p1 p3\n",
+                {"--strict"});
   EXPECT_EQ(2, run.code) << run.err;
   EXPECT_TRUE(
-      Contains(run.err, "script.txt:9: no program \"p3\" in the replace form (programs: \"p1\", \"p2\")"))
+      Contains(run.err, "script.txt:21: no program \"p3\" in the replace form (programs: \"p1\", \"p2\")"))
       << run.err;
   EXPECT_FALSE(Contains(run.err, "check failed")) << run.err;
   EXPECT_FALSE(Contains(run.err, "unanswered")) << run.err;
+  for (const char* design : {"/p1.design", "/p2.design"}) {
+    const std::string text = tavix::test::ReadFile(Project() + design);
+    EXPECT_TRUE(Contains(text, "<m_key>out_bit01Name</m_key>")) << design;
+    EXPECT_FALSE(Contains(text, "<m_key>out_bit00Name</m_key>")) << design;
+  }
 }
 
 struct ErrorCase {
@@ -359,7 +397,17 @@ TEST_F(HostProgramTest, ErrorsNameTheLineAndSetTheExitCode) {
       {"bad argument", "answer maybe\n", 2, "script.txt:1: bad answer \"maybe\" (yes|no|ok|cancel)"},
       {"argument count", "\n# comment\nclick 1\n", 2, "script.txt:3: usage: click X Y [shift]"},
       {"bad quote", "echo \"open\n", 2, "script.txt:1: missing closing quote"},
-      {"not in this build", "param #1\n", 2, "script.txt:1: \"param\" is not available in this build"},
+      {"a parameter label the form does not show",
+       "new q1\nresize q1 1000 700\ndrop \"Bit Output\" 300 300\nparam $last\nset Bits 1\necho after\n", 2,
+       "script.txt:5: no row \"Bits\" in the parameter form (rows: \"Bit Name\", \"Output State Mode\", "
+       "\"Output State\")"},
+      {"a name that input.txt does not hold",
+       "new q2\nresize q2 1000 700\ndrop \"Bit Output\" 300 300\nparam $last\nset \"Bit Name\" Horn\n", 2,
+       "script.txt:5: \"Horn\" is no choice of the row \"Bit Name\" of the parameter form (choices: "
+       "\"Lamp\", "
+       "\"Buzzer\")"},
+      {"no parameter form", "set \"Bit Name\" Lamp\n", 2,
+       "script.txt:1: no parameter form is shown (param PART)"},
       {"a bad replace row", "replace \"IO_0_0,portName\" in p1\n", 2,
        "script.txt:1: bad row \"IO_0_0,portName\" (SECTION,KEY,NEW_KEY,NEW_VALUE, none empty)"},
       {"no such program", "close nothing\n", 2, "script.txt:1: no task window of \"nothing\""},

@@ -688,7 +688,7 @@ Host::Result Host::CmdConnect(const Args& a) {
     const tavix::base::Box2<int> box = part->GetBox();
     const tavix::base::Point2<int> c = part->GetCenter();
     const std::string& side = a[2 * i + 1].text;
-    tavix::base::Point2<int> at = c;
+    tavix::base::Point2<int> at;
     if (side == "top")
       at = tavix::base::Point2<int>(c.x, box.lower().y);
     else if (side == "bottom")
@@ -697,13 +697,19 @@ Host::Result Host::CmdConnect(const Args& a) {
       at = tavix::base::Point2<int>(box.lower().x, c.y);
     else if (side == "right")
       at = tavix::base::Point2<int>(box.upper().x, c.y);
-    else if (side != "center")
-      return Fail("bad side \"" + side + "\" (top|bottom|left|right|center)");
+    else
+      return Fail("bad side \"" + side + "\" (top|bottom|left|right)");
     ends[i] = ToPanel(view, at.x, at.y);
   }
-  return DragPanel(*task->panel1, hst::MouseButtons::Left, ends[0], ends[1], 5)
-             ? Result::Ok
-             : Fail("the panel refuses the input");
+  // A click on the first joint starts the connector, the pointer moves to the second, whose click ends it.
+  hst::Panel& panel = *task->panel1;
+  bool ok = PanelClick(*task, "click", ends[0]);
+  for (int i = 1; ok && i <= 5; ++i)
+    ok = hst::Input::MouseMove(panel, hst::Point(ends[0].X + (ends[1].X - ends[0].X) * i / 5,
+                                                 ends[0].Y + (ends[1].Y - ends[0].Y) * i / 5));
+  if (!ok || !hst::Input::Click(panel, hst::MouseButtons::Left, ends[1]))
+    return Fail("the panel refuses the input");
+  return Result::Ok;
 }
 
 Host::Result Host::CmdMode(const Args& a) {

@@ -7,6 +7,7 @@
 #include "hst/FormReplace.h"
 #include "hst/Input.h"
 #include "hst/OptionForm.h"
+#include "hst/TextBox.h"
 #include "tavix/apl/Document.h"
 #include "tavix/apl/DocumentManager.h"
 #include "tavix/apl/Part.h"
@@ -249,6 +250,101 @@ Host::Result Host::CmdReplace(const Args& a) {
   // The form stays open after a replace; the user closes it, so the next one starts empty.
   hst::Input::Close(*form);
   return Result::Ok;
+}
+
+// The parameter forms.
+
+hst::ToolForm* Host::ShownParameterForm() {
+  if (MainClosed())
+    return nullptr;
+  for (hst::ToolForm* form : {static_cast<hst::ToolForm*>(m_main->parameter_form.get()),
+                              static_cast<hst::ToolForm*>(m_main->parameter_form_Axis.get()),
+                              static_cast<hst::ToolForm*>(m_main->parameter_form_calcexp.get())}) {
+    if (form && !form->IsDisposed() && form->Visible())
+      return form;
+  }
+  return nullptr;
+}
+
+Host::Result Host::NeedParameterForm(hst::ToolForm*& form) {
+  form = ShownParameterForm();
+  return form ? Result::Ok : Fail("no parameter form is shown (param PART)");
+}
+
+Host::Result Host::CmdParam(const Args& a) {
+  boost::shared_ptr<hst::TaskForm> task;
+  tavix::apl::WinView* view = nullptr;
+  if (NeedActiveTask(task, view) != Result::Ok)
+    return Result::Error;
+  boost::shared_ptr<tavix::apl::Part> part;
+  std::string error;
+  if (!Part(view, a[0], part, error))
+    return Fail(error);
+  // A double click on the part, as a user opens its form.
+  const hst::Point at = ToPanel(view, part->GetCenter().x, part->GetCenter().y);
+  if (!PanelClick(*task, "dblclick", at))
+    return Fail("the panel refuses the input");
+  return ShownParameterForm() ? Result::Ok
+                              : Fail("the double click on " + a[0].text + " opened no parameter form");
+}
+
+Host::Result Host::CmdSet(const Args& a) {
+  hst::ToolForm* form = nullptr;
+  if (NeedParameterForm(form) != Result::Ok)
+    return Result::Error;
+  hst::DataGridView* grid = nullptr;
+  if (form == m_main->parameter_form.get()) {
+    if (m_main->parameter_form->part_control->Visible())
+      grid = m_main->parameter_form->part_control->detail_control->dataGridView1.get();
+  } else if (form == m_main->parameter_form_Axis.get()) {
+    grid = m_main->parameter_form_Axis->dataGridView1.get();
+  }
+  if (!grid)
+    return Fail("the shown parameter form has no rows to set");
+  std::string error;
+  return SetGridRow(*grid, a[0].text, a[1].text, "parameter form", error) ? Result::Ok : Fail(error);
+}
+
+Host::Result Host::CmdComment(const Args& a) {
+  hst::ToolForm* form = nullptr;
+  if (NeedParameterForm(form) != Result::Ok)
+    return Result::Error;
+  hst::TextBox* box =
+      form == m_main->parameter_form.get() ? m_main->parameter_form->part_control->textBox_comment.get()
+      : form == m_main->parameter_form_Axis.get() ? m_main->parameter_form_Axis->textBox_comment.get()
+                                                  : m_main->parameter_form_calcexp->textBox_comment.get();
+  return Retype(*box, a[0].text) ? Result::Ok : Fail("the comment box of the parameter form takes no input");
+}
+
+Host::Result Host::CmdAxis(const Args& a) {
+  hst::ToolForm* form = nullptr;
+  if (NeedParameterForm(form) != Result::Ok)
+    return Result::Error;
+  if (form != m_main->parameter_form_Axis.get())
+    return Fail("the shown parameter form has no list of axes");
+  hst::DataGridView& list = *m_main->parameter_form_Axis->dataGridView2;
+  std::vector<std::string> names;
+  for (int r = 0; r < list.RowCount(); ++r) {
+    names.push_back(list.Cell(r, 0)->FormattedValue());
+    if (names.back() == a[0].text)
+      return hst::Input::SelectRow(list, r) ? Result::Ok : Fail("the list of axes takes no input");
+  }
+  return Fail("no axis \"" + a[0].text + "\" in the parameter form (axes: " + Join(names) + ")");
+}
+
+Host::Result Host::CmdApply(const Args&) {
+  hst::ToolForm* form = nullptr;
+  if (NeedParameterForm(form) != Result::Ok)
+    return Result::Error;
+  return hst::Input::Click(*form->button3) ? Result::Ok : Fail("Apply of the parameter form is disabled");
+}
+
+Host::Result Host::CmdOk(const Args&) {
+  hst::ToolForm* form = nullptr;
+  if (NeedParameterForm(form) != Result::Ok)
+    return Result::Error;
+  std::string error;
+  return ClickOk(*form->button1, "parameter form", error) ? Result::Ok : Fail(error);
 }
 
 }  // namespace editor_host

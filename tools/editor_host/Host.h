@@ -14,6 +14,7 @@
 
 #include "hst/DataGridView.h"
 #include "hst/MainForm.h"
+#include "hst/ParameterForms.h"
 #include "hst/ProgramForms.h"
 #include "hst/Responder.h"
 #include "hst/TaskForm.h"
@@ -191,6 +192,15 @@ class Host {
   Result CmdContext(const Args& a);
   Result CmdProperty(const Args& a);
   Result CmdReplace(const Args& a);
+  Result CmdParam(const Args& a);
+  Result CmdSet(const Args& a);
+  Result CmdComment(const Args& a);
+  Result CmdAxis(const Args& a);
+  Result CmdApply(const Args& a);
+  Result CmdOk(const Args& a);
+  // The parameter form shown (standard, axis or calculation expression); null when none is.
+  hst::ToolForm* ShownParameterForm();
+  Result NeedParameterForm(hst::ToolForm*& form);
   Result CmdOptions(const Args& a);
   Result CmdAnswer(const Args& a);
   Result CmdTick(const Args& a);

@@ -53,7 +53,7 @@ const std::vector<CommandSpec> s_commands = {
     {"key", "SPEC", 1, 1, "a key on the active task window (ctrl+s, delete, left, ...)"},
     {"select", "PART...", 1, -1, "clicks the first part and shift-clicks the others"},
     {"connect", "PART SIDE PART SIDE", 4, 4,
-     "drags from one part's joint to another's (top|bottom|left|right|center)"},
+     "a connector: a click on one part's joint, then on another's (top|bottom|left|right)"},
     {"mode", "selection|connector|hand", 1, 1, "switches the mode (tool button)"},
     {"menu", "WORD", 1, 1, "clicks the menu item of a command word"},
     {"tool", "WORD", 1, 1, "clicks the tool button of a command word"},
