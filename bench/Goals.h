@@ -34,6 +34,7 @@ inline const Goal* FindGoal(const std::string& name) {
       {"BM_DragWithConnectors", 1.3, "drag step of 50 connected parts / one render"},
       {"BM_InputMerge", 1.2, "merge of ten changes into 100 programs of 50 parts / opening and saving them"},
       {"BM_PartDragOverStep", 1.2, "drag-over step of a part from a list over 500 parts / one render"},
+      {"BM_DebugStart", 2.0, "debug start over 100 programs of 10 marks / loading the 100 programs"},
       {"BM_SelectionDragStep", 1.2, "selection-mode drag step of 500 of 1,000 connected parts / one render"},
       {"BM_RenameCalledProgram", 1.2,
        "rename of a program that 100 others call / its files renamed and the programs loaded, changed and "
