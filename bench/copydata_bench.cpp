@@ -143,7 +143,6 @@ void BM_CopyDataRoundTrips(benchmark::State& state) {
   close(pair[0]);
   close(pair[1]);
   os::UnregisterCopyDataEndpoint("debugger");
-  rmdir(pattern);
 }
 BENCHMARK(BM_CopyDataRoundTrips)->Unit(benchmark::kMillisecond);
 
@@ -189,15 +188,9 @@ void BM_CopyDataRoundTripsTwoProcesses(benchmark::State& state) {
     }
     timer.Report();
   }
+  // The killed peer's socket and lock files go with the scratch directory.
   for (const int fd : {pair[0], pair[1], ready[0], ready[1]})
     close(fd);
-  // The peer was killed: its socket and lock files are left.
-  std::string name;
-  if (os::CopyDataSocketName("debugger", name) == 0) {
-    unlink((std::string(pattern) + "/" + name).c_str());
-    unlink((std::string(pattern) + "/l-" + name.substr(2)).c_str());
-  }
-  rmdir(pattern);
 }
 BENCHMARK(BM_CopyDataRoundTripsTwoProcesses)->Unit(benchmark::kMillisecond);
 

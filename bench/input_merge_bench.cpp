@@ -20,6 +20,7 @@
 #include "tavix/apl/DocumentManager.h"
 #include "tavix/apl/InputCache.h"
 #include "tavix/apl/Part.h"
+#include "tavix/apl/PartInfoHooks.h"
 #include "tavix/apl/io/BitOutputInfo.h"
 #include "tavix/apl/operation/PlusInfo.h"
 #include "tavix/base/Utility.h"
@@ -83,6 +84,7 @@ void Write(const std::string& path, const std::string& text) {
 class Project {
  public:
   Project() : m_dir(tavix::test::ProgramScratch("tavix-input-merge-bench-")) {
+    apl::SetDefaultFontname("DejaVu Sans");
     apl::DocumentManager::Instance()->SetDirectory(m_dir);
     std::string ini = "[IO_1_1]\r\nportName=Port\r\n";
     for (int bit = 0; bit < 5; ++bit)
@@ -115,9 +117,13 @@ class Project {
     apl::DocumentManager::Destroy();
   }
 
-  void Merge() {
+  // The next list of changes, one way or back; written before the merge is timed.
+  void WriteList() {
     Write(m_dir + "/input_diff.txt", ChangeList(m_back));
     m_back = !m_back;
+  }
+
+  void Merge() {
     gui::MergeInput();
     // A merge that failed kept its list aside.
     if (tavix::base::FileExists((m_dir + "/input_diff.txt.failed").c_str()))
@@ -141,8 +147,10 @@ class Project {
 void BM_InputMerge(benchmark::State& state) {
   Project project;
   tavix::bench::RatioTimer timer(state, __func__);
-  for (auto _ : state)
+  for (auto _ : state) {
+    project.WriteList();
     timer.Time([&] { project.Merge(); }, [&] { project.OpenAndSave(); });
+  }
   timer.Report();
 }
 BENCHMARK(BM_InputMerge)->Unit(benchmark::kMillisecond)->Iterations(10);

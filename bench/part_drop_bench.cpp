@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "BenchRatio.h"
-#include "ScratchDir.h"
+#include "fixtures/TempDir.h"
 #include "gui/EventListener.h"
 #include "gui/FrontEndHelpers.h"
 #include "gui/gui_private_api.h"
@@ -58,12 +58,12 @@ void Write(const std::string& path, const std::string& text) {
 
 struct Editor {
   Editor() : m_scratch("tavix-part-drop-bench") {
-    const std::string project = m_scratch.Path() + "/project";
+    const std::string project = m_scratch.path() + "/project";
     std::filesystem::create_directory(project);
-    tavix::os::SetHostDirectory(m_scratch.Path());
-    tavix::os::SetCopyDataDirectory(m_scratch.Path());
-    Write(m_scratch.Path() + "/input.txt", "[IO]\nInputName1=in one\n");
-    Write(m_scratch.Path() + "/config.xml", "");
+    tavix::os::SetHostDirectory(m_scratch.path());
+    tavix::os::SetCopyDataDirectory(m_scratch.path());
+    Write(m_scratch.path() + "/input.txt", "[IO]\nInputName1=in one\n");
+    Write(m_scratch.path() + "/config.xml", "");
     hst::Resources::LoadTableText("IDS_DEFAULT_FONTNAME=DejaVu Sans\n");
     hst::SetHostEventHook(ldr::HostEventForwarder::New());
     m_main = hst::MainForm::New();
@@ -104,7 +104,7 @@ struct Editor {
 
   bool Ready() const { return m_view != nullptr; }
 
-  tavix::bench::ScratchDir m_scratch;
+  tavix::test::TempDir m_scratch;
   boost::shared_ptr<hst::MainForm> m_main;
   bool m_started = false;
   boost::shared_ptr<hst::TaskForm> m_form;
