@@ -4,12 +4,14 @@
 
 #include <dirent.h>
 
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <boost/function.hpp>
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 #include <opencv2/core.hpp>
@@ -176,21 +178,34 @@ TEST_F(HostProgramTest, AnUnansweredQuestionIsAnErrorOnlyWhenStrict) {
   EXPECT_TRUE(Contains(strict.out, "done"));
 }
 
-// A save tells the debugger the old and new task id; once the debugger is gone a tick closes the editor,
-// and only file checks may follow.
+// A save tells the debugger the old and new task id; a debug start is refused while a program is
+// modified and accepted after its save, and then a drop adds no part; once the debugger is gone a tick
+// closes the editor, and only file checks may follow.
 TEST_F(HostProgramTest, TheInProcessDebuggerSeesSavesAndItsLossClosesTheEditor) {
   const HostRun run = RunScript(
       "debugger on\n"
       "new p1\n"
       "save\n"
       "expect-sent \"^ChangeTaskID ([^,]+),\\\\1$\"\n"
+      "resize p1 1000 700\n"
+      "drop \"Bit Output\" 300 300\n"
+      "debugger-send DebugStart\n"
+      "serve 100\n"
+      "expect-sent \"^DebugStartRes \\\\[NG\\\\]$\"\n"
+      "expect-parts 2\n"
+      "save\n"
+      "debugger-send DebugStart\n"
+      "serve 100\n"
+      "expect-sent \"^DebugStartRes \\\\[OK\\\\]$\"\n"
+      "drop \"Bit Output\" 300 450\n"
+      "expect-parts 2\n"
       "debugger off\n"
       "tick\n"
       "expect-file p1.design\n"
       "save\n",
       {"--debugger", "dbg1"});
   EXPECT_EQ(2, run.code) << run.err;
-  EXPECT_TRUE(Contains(run.err, "script.txt:8: the main form has closed: only file checks may follow"))
+  EXPECT_TRUE(Contains(run.err, "script.txt:20: the main form has closed: only file checks may follow"))
       << run.err;
   EXPECT_FALSE(Contains(run.err, "check failed")) << run.err;
 }
@@ -383,6 +398,109 @@ TEST_F(HostProgramTest, TheReplaceFormChangesTheTickedPrograms) {
   }
 }
 
+// One user command of a script and what it must change between the dumps before and after it.
+struct EffectCase {
+  const char* name;
+  std::string lines;
+  boost::function<bool(const boost::property_tree::ptree& before, const boost::property_tree::ptree& after)>
+      changed;
+};
+
+// The first program's parts of a dump.
+std::size_t PartCount(const boost::property_tree::ptree& dump) {
+  return dump.get_child("programs").begin()->second.get_child("parts").size();
+}
+
+bool Selected(const boost::property_tree::ptree& dump, int id) {
+  for (const auto& part : dump.get_child("programs").begin()->second.get_child("parts")) {
+    if (part.second.get<std::string>("id") == std::to_string(id))
+      return part.second.get<std::string>("selected") == "true";
+  }
+  return false;
+}
+
+std::vector<std::string> DialogNames(const boost::property_tree::ptree& dump) {
+  std::vector<std::string> names;
+  for (const auto& dialog : dump.get_child("dialogs"))
+    names.push_back(dialog.second.get<std::string>("name"));
+  return names;
+}
+
+// The i-th number of a task window's array (panel, hscroll, vscroll).
+int TaskValue(const boost::property_tree::ptree& dump, const std::string& key, int i) {
+  auto it = dump.get_child("tasks").begin()->second.get_child(key).begin();
+  std::advance(it, i);
+  return std::stoi(it->second.data());
+}
+
+// The panel distance between the two dropped parts (#3 and #4).
+int DropDistance(const boost::property_tree::ptree& dump) {
+  const std::map<int, DumpedPart> parts = DumpedParts(dump);
+  return parts.at(4).at[0] - parts.at(3).at[0];
+}
+
+std::string ItemChecked(const boost::property_tree::ptree& dump, const std::string& item) {
+  return dump.get<std::string>("main.items." + item + ".checked");
+}
+
+// Each command of the view and the main form, in one session: its effect is seen in the dump after it.
+TEST_F(HostProgramTest, EachCommandHasItsEffect) {
+  using Tree = boost::property_tree::ptree;
+  const std::vector<EffectCase> cases = {
+      {"dblclick opens the part's parameter form", "dblclick 300 300\n",
+       [](const Tree& b, const Tree& a) {
+         return DialogNames(b).empty() && DialogNames(a) == std::vector<std::string>{"parameter_form"};
+       }},
+      {"rclick selects the start part", "ok\nrclick 203 71\n",
+       [](const Tree& b, const Tree& a) { return !Selected(b, 2) && Selected(a, 2) && !Selected(a, 4); }},
+      {"undo takes the last drop back", "undo\n",
+       [](const Tree& b, const Tree& a) { return PartCount(b) == 3 && PartCount(a) == 2; }},
+      {"redo puts it again", "redo\n",
+       [](const Tree& b, const Tree& a) { return PartCount(b) == 2 && PartCount(a) == 3; }},
+      {"mode switches the mode button", "mode connector\n",
+       [](const Tree& b, const Tree& a) {
+         return ItemChecked(b, "toolStripButton_connector_mode") == "false" &&
+                ItemChecked(a, "toolStripButton_connector_mode") == "true";
+       }},
+      {"move over a joint marks it",
+       "picture p1 " + Path("away.png") + "\nmove 300 327\npicture p1 " + Path("over.png") +
+           "\nmode selection\n",
+       [this](const Tree&, const Tree&) {
+         const cv::Mat away = cv::imread(Path("away.png"), cv::IMREAD_COLOR);
+         const cv::Mat over = cv::imread(Path("over.png"), cv::IMREAD_COLOR);
+         const cv::Rect near(285, 312, 30, 30);
+         return !away.empty() && !over.empty() &&
+                cv::countNonZero(cv::Mat(away(near) != over(near)).reshape(1)) > 0;
+       }},
+      {"wheel scrolls down", "wheel -120 500 300\n",
+       [](const Tree& b, const Tree& a) { return TaskValue(a, "vscroll", 1) > TaskValue(b, "vscroll", 1); }},
+      {"wheel with ctrl zooms in", "wheel 120 500 300 ctrl\n",
+       [](const Tree& b, const Tree& a) { return DropDistance(a) > DropDistance(b); }},
+      {"zoom sets the scale", "zoom 50%\n",
+       [](const Tree& b, const Tree& a) {
+         return a.get<std::string>("main.zoom") == "50%" && DropDistance(a) < DropDistance(b);
+       }},
+      {"options sets the width of new parts", "options part_width=120\ndrop \"Bit Output\" 600 500\n",
+       [](const Tree&, const Tree& a) {
+         const std::map<int, DumpedPart> parts = DumpedParts(a);
+         return parts.size() == 4 && parts.rbegin()->second.box[2] - parts.rbegin()->second.box[0] == 120 &&
+                parts.at(3).box[2] - parts.at(3).box[0] == 80;
+       }},
+  };
+  std::string script =
+      "new p1\nresize p1 1000 700\ndrop \"Bit Output\" 300 300\ndrop \"Bit Output\" 600 300\ndump " +
+      Path("dump0.json") + "\n";
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    script += cases[i].lines + "dump " + Path("dump" + std::to_string(i + 1) + ".json") + "\n";
+  const HostRun run = RunScript(script);
+  ASSERT_EQ(0, run.code) << run.err;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Tree before = ReadJson(Path("dump" + std::to_string(i) + ".json"));
+    const Tree after = ReadJson(Path("dump" + std::to_string(i + 1) + ".json"));
+    EXPECT_TRUE(cases[i].changed(before, after)) << cases[i].name;
+  }
+}
+
 struct ErrorCase {
   const char* name;
   std::string script;
@@ -472,8 +590,8 @@ TEST_F(HostProgramTest, HelpNamesEveryCommandOfTheParser) {
       listed.push_back(line.substr(2, line.find(' ', 2) - 2));
   }
   std::vector<std::string> table;
-  for (const editor_host::CommandSpec& spec : editor_host::Commands())
-    table.push_back(spec.name);
+  for (const editor_host::CommandInfo& command : editor_host::Commands())
+    table.push_back(command.name);
   EXPECT_EQ(table, listed);
 }
 

@@ -210,8 +210,8 @@ TEST(ScriptLineTest, TheTableHoldsEveryCommandOnce) {
                                              "dump",
                                              "echo"};
   std::vector<std::string> names;
-  for (const editor_host::CommandSpec& spec : editor_host::Commands())
-    names.push_back(spec.name);
+  for (const editor_host::CommandInfo& command : editor_host::Commands())
+    names.push_back(command.name);
   EXPECT_EQ(expected, names);
 }
 

@@ -269,17 +269,17 @@ Host::Result Host::CmdOpenAll(const Args&) {
 }
 
 Host::Result Host::CmdActivate(const Args& a) {
-  boost::shared_ptr<hst::TaskForm> task = FindTask(a[0].text);
-  if (!task)
-    return Fail("no task window of \"" + a[0].text + "\"");
+  boost::shared_ptr<hst::TaskForm> task;
+  if (NeedTask(a[0].text, task) != Result::Ok)
+    return Result::Error;
   task->Activate();
   return Result::Ok;
 }
 
 Host::Result Host::CmdClose(const Args& a) {
-  boost::shared_ptr<hst::TaskForm> task = FindTask(a[0].text);
-  if (!task)
-    return Fail("no task window of \"" + a[0].text + "\"");
+  boost::shared_ptr<hst::TaskForm> task;
+  if (NeedTask(a[0].text, task) != Result::Ok)
+    return Result::Error;
   if (!hst::Input::Close(*task))
     return Fail("the task window of \"" + a[0].text + "\" cannot be closed");
   return Result::Ok;

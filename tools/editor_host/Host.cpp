@@ -490,6 +490,11 @@ boost::shared_ptr<hst::TaskForm> Host::FindTask(const std::string& name) {
   return boost::shared_ptr<hst::TaskForm>();
 }
 
+Host::Result Host::NeedTask(const std::string& name, boost::shared_ptr<hst::TaskForm>& task) {
+  task = FindTask(name);
+  return task ? Result::Ok : Fail("no task window of \"" + name + "\"");
+}
+
 tavix::apl::WinView* Host::ViewOf(const hst::TaskForm& task) {
   std::vector<tavix::apl::WinView*> views;
   tavix::apl::DocumentManager::Instance()->GetWinViews(views);

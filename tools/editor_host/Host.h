@@ -115,6 +115,8 @@ class Host {
   // Forms, views and parts.
   boost::shared_ptr<hst::TaskForm> ActiveTask();
   boost::shared_ptr<hst::TaskForm> FindTask(const std::string& name);
+  // The task window of the program; an error when there is none.
+  Result NeedTask(const std::string& name, boost::shared_ptr<hst::TaskForm>& task);
   std::vector<boost::shared_ptr<hst::TaskForm>> Tasks();
   static tavix::apl::WinView* ViewOf(const hst::TaskForm& task);
   static std::string ProgramName(const std::string& title);

@@ -235,17 +235,17 @@ Host::Result Host::CmdTick(const Args& a) {
 }
 
 Host::Result Host::CmdPaint(const Args& a) {
-  boost::shared_ptr<hst::TaskForm> task = FindTask(a[0].text);
-  if (!task)
-    return Fail("no task window of \"" + a[0].text + "\"");
+  boost::shared_ptr<hst::TaskForm> task;
+  if (NeedTask(a[0].text, task) != Result::Ok)
+    return Result::Error;
   task->panel1->Refresh();
   return Result::Ok;
 }
 
 Host::Result Host::CmdResize(const Args& a) {
-  boost::shared_ptr<hst::TaskForm> task = FindTask(a[0].text);
-  if (!task)
-    return Fail("no task window of \"" + a[0].text + "\"");
+  boost::shared_ptr<hst::TaskForm> task;
+  if (NeedTask(a[0].text, task) != Result::Ok)
+    return Result::Error;
   int w = 0, h = 0;
   if (!ParseInt(a[1].text, w) || !ParseInt(a[2].text, h) || w < 0 || h < 0 || w > 16384 || h > 16384)
     return Fail("a size is two integers 0 to 16384");
@@ -551,9 +551,9 @@ Host::Result Host::CmdExpectSent(const Args& a) {
 // Output.
 
 Host::Result Host::CmdPicture(const Args& a) {
-  boost::shared_ptr<hst::TaskForm> task = FindTask(a[0].text);
-  if (!task)
-    return Fail("no task window of \"" + a[0].text + "\"");
+  boost::shared_ptr<hst::TaskForm> task;
+  if (NeedTask(a[0].text, task) != Result::Ok)
+    return Result::Error;
   task->panel1->Refresh();
   tavix::os::Image image;
   if (!tavix::os::GetFrontImage(task->panel1->Handle(), image) || image.width <= 0 || image.height <= 0)

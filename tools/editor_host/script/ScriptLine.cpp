@@ -24,7 +24,7 @@ std::string LowerText(const std::string& text) {
   return out;
 }
 
-const std::vector<CommandSpec> s_commands = {
+const std::vector<CommandInfo> s_commands = {
     // Programs.
     {"new", "NAME [normal|subroutine|emergency] [startup=stop|start] [emergency=stop|continue]", 1, 4,
      "a new program through the new-program form"},
@@ -50,7 +50,7 @@ const std::vector<CommandSpec> s_commands = {
     {"drag", "X1 Y1 X2 Y2 [right] [steps=N] [shift]", 4, 7, "a drag in the active view"},
     {"move", "X Y", 2, 2, "moves the pointer in the active view"},
     {"wheel", "D X Y [ctrl|shift]", 3, 4, "a wheel turn over the active task window"},
-    {"key", "SPEC", 1, 1, "a key on the active task window (ctrl+s, delete, left, ...)"},
+    {"key", "KEY", 1, 1, "a key on the active task window (ctrl+s, delete, left, ...)"},
     {"select", "PART...", 1, -1, "clicks the first part and shift-clicks the others"},
     {"connect", "PART SIDE PART SIDE", 4, 4,
      "a connector: a click on one part's joint, then on another's (top|bottom|left|right)"},
@@ -205,14 +205,14 @@ bool ParseScriptLine(const std::string& line, std::vector<Word>& words, std::str
   return true;
 }
 
-const std::vector<CommandSpec>& Commands() {
+const std::vector<CommandInfo>& Commands() {
   return s_commands;
 }
 
-const CommandSpec* FindCommand(const std::string& name) {
-  for (const CommandSpec& spec : s_commands) {
-    if (name == spec.name)
-      return &spec;
+const CommandInfo* FindCommand(const std::string& name) {
+  for (const CommandInfo& command : s_commands) {
+    if (name == command.name)
+      return &command;
   }
   return nullptr;
 }
@@ -222,14 +222,14 @@ bool CheckCommand(const std::vector<Word>& words, std::string& error) {
     error = "no command";
     return false;
   }
-  const CommandSpec* spec = words[0].quoted ? nullptr : FindCommand(words[0].text);
-  if (!spec) {
+  const CommandInfo* command = words[0].quoted ? nullptr : FindCommand(words[0].text);
+  if (!command) {
     error = "unknown command \"" + words[0].text + "\"";
     return false;
   }
   const int args = static_cast<int>(words.size()) - 1;
-  if (args < spec->min_args || (spec->max_args >= 0 && args > spec->max_args)) {
-    error = std::string("usage: ") + spec->name + (*spec->arguments ? " " : "") + spec->arguments;
+  if (args < command->min_args || (command->max_args >= 0 && args > command->max_args)) {
+    error = std::string("usage: ") + command->name + (*command->arguments ? " " : "") + command->arguments;
     return false;
   }
   return true;
@@ -260,11 +260,11 @@ std::string HelpText() {
       "parts are #ID, $last (the last drop's part) or start; positions are panel pixels.\n"
       "\n"
       "commands:\n";
-  for (const CommandSpec& spec : s_commands) {
-    std::string head = std::string("  ") + spec.name;
-    if (*spec.arguments)
-      head += std::string(" ") + spec.arguments;
-    text += head + "\n      " + spec.summary + "\n";
+  for (const CommandInfo& command : s_commands) {
+    std::string head = std::string("  ") + command.name;
+    if (*command.arguments)
+      head += std::string(" ") + command.arguments;
+    text += head + "\n      " + command.summary + "\n";
   }
   return text;
 }

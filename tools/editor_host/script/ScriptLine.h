@@ -28,7 +28,7 @@ bool ParseScriptLine(const std::string& line, std::vector<Word>& words, std::str
 
 // One command of the table: its name, its arguments as the help shows them, the number of arguments it
 // takes (max_args -1: no limit) and a one-line summary.
-struct CommandSpec {
+struct CommandInfo {
   const char* name;
   const char* arguments;
   int min_args;
@@ -37,9 +37,9 @@ struct CommandSpec {
 };
 
 // Every command, in the order the help lists them.
-const std::vector<CommandSpec>& Commands();
+const std::vector<CommandInfo>& Commands();
 // The command of that name; null when there is none.
-const CommandSpec* FindCommand(const std::string& name);
+const CommandInfo* FindCommand(const std::string& name);
 // Checks the name and the number of arguments of a parsed line (words[0] is the command); false with a
 // reason.
 bool CheckCommand(const std::vector<Word>& words, std::string& error);
