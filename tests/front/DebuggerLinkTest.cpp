@@ -12,6 +12,7 @@
 #include "hst/ListView.h"
 #include "hst/Message.h"
 #include "hst/ParameterForms.h"
+#include "tavix/apl/Selector.h"
 #include "tavix/apl/SketchPlane.h"
 #include "tavix/core/Repository.h"
 #include "tavix/os/Message.h"
@@ -444,3 +445,58 @@ TEST_F(DebuggerLinkTest, TheStopToolTipNamesTheCallersAtTheMark) {
 }
 
 }  // namespace
+
+TEST_F(DebuggerLinkTest, TheJumpItemSendsTheCallerOfTheStopWithTheStepAndTheTarget) {
+  Program callee = MakeProgram("callee", 3, {}, true);
+  Program first = MakeProgram("first", 1);
+  Program second = MakeProgram("second", 1);
+  const std::string step = std::to_string(callee.steps[0]);
+  m_peer->Send("DebugStart");
+  ASSERT_TRUE(Manager()->IsDebugging());
+  tavix::apl::WinView* view = ViewOf(callee.form);
+  tavix::apl::Selector* selector = Manager()->GetSelector();
+  selector->Clear(false);
+  selector->Add(PartOf(view, callee.steps[2]), view);
+  // Each stop adds a record of its caller; the program stopped in itself is no caller.
+  struct Case {
+    const char* name;
+    const Program* caller;  // of the stop that comes first
+    const char* submenu;    // the jump item's own items
+    const char* click;      // of them; empty: the jump item itself
+  };
+  const std::vector<Case> cases = {
+      {"no record of a caller", &callee, "", ""},
+      {"one caller", &first, "", ""},
+      {"two callers, the second chosen", &second, "first second", "second"},
+      {"two callers, the first chosen", &second, "first second", "first"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_peer->Send("StopStep [" + c.caller->task_id + "] [" + callee.task_id + "] [" + step + "]");
+    std::string items;
+    std::string submenu;
+    RightClick(callee.form, [&](hst::ContextMenuStrip& menu) {
+      items = tavix::test::MenuItems(menu.Items());
+      ASSERT_FALSE(menu.Items().Items().empty());
+      const boost::shared_ptr<hst::ToolStripItem> jump = menu.Items().Items().front();
+      submenu = tavix::test::MenuItems(jump->DropDownItems());
+      if (!*c.click) {
+        hst::Input::Click(*jump);
+        return;
+      }
+      for (const boost::shared_ptr<hst::ToolStripItem>& item : jump->DropDownItems().Items())
+        if (item->Text() == c.click)
+          hst::Input::Click(*item);
+    });
+    EXPECT_EQ("IDS_SET_NEXT_STATEMENT - IDS_PARAMETER", items);
+    EXPECT_EQ(c.submenu, submenu);
+  }
+  const auto jump = [&](const Program& parent) {
+    return "Jump [" + parent.task_id + "] [" + callee.task_id + "] [" + step + "] [" +
+           std::to_string(callee.steps[2]) + "]";
+  };
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ((std::vector<std::string>{"DebugStartRes [OK]", jump(callee), jump(first), jump(second),
+                                      jump(first), "EditorEnd"}),
+            Received());
+}

@@ -1,10 +1,12 @@
 #pragma once
 
 // The editor started on the host model (HostPlay) with programs made and opened through the host's
-// own forms, and the view of a task window at hand.
+// own forms, the view of a task window at hand and its context menu opened by a right click.
 
 #include <string>
 #include <vector>
+
+#include <boost/function.hpp>
 
 #include "front/HostPlay.h"
 #include "gui/EventListener.h"
@@ -14,14 +16,24 @@
 #include "hst/ProgramForms.h"
 #include "hst/TaskForm.h"
 #include "hst/TextBox.h"
+#include "hst/ToolStrip.h"
 #include "tavix/apl/Document.h"
 #include "tavix/apl/DocumentManager.h"
 #include "tavix/apl/Part.h"
 #include "tavix/apl/PartInfoHooks.h"
 #include "tavix/apl/Setting.h"
+#include "tavix/apl/SketchPlane.h"
 
 namespace tavix {
 namespace test {
+
+// The texts of the items, blank-separated.
+inline std::string MenuItems(const hst::ToolStripItemCollection& items) {
+  std::string text;
+  for (const boost::shared_ptr<hst::ToolStripItem>& item : items.Items())
+    text += (text.empty() ? "" : " ") + item->Text();
+  return text;
+}
 
 class ListenerFixture : public HostPlay {
  public:
@@ -89,6 +101,20 @@ class ListenerFixture : public HostPlay {
     Manager()->CommitCommand();
     gui::FrontEndCallbacks::UpdateMenu();
     return part;
+  }
+
+  // A right click on an empty spot of the task window's view; the context menu it shows is handed to act
+  // (which may click an item and queue the answer of the dialog that opens).
+  void RightClick(const boost::shared_ptr<hst::TaskForm>& task,
+                  const boost::function<void(hst::ContextMenuStrip&)>& act) {
+    tavix::apl::WinView* view = ViewOf(task);
+    m_responder->QueueMenu(act);
+    view->Render();
+    const tavix::base::Point2<int> empty =
+        view->GetSketchPlane()->ToScreen(tavix::base::Point2<int>(1500, 1500));
+    hst::Input::MouseDown(*task->panel1, hst::MouseButtons::Right, hst::Point(empty.x, empty.y));
+    hst::Input::MouseUp(*task->panel1, hst::MouseButtons::Right, hst::Point(empty.x, empty.y));
+    EXPECT_EQ(0u, m_responder->Pending()) << "the menu and its dialog were shown";
   }
 
   int Modified(tavix::apl::WinView* view) { return view->GetDocument()->GetModifiedCount(); }

@@ -1,28 +1,19 @@
 #pragma once
 
-// A task view of the started editor whose context menu the test opens as a user would (a right click
-// on an empty spot), reading its items and clicking one; the selection is set directly.
+// A task view of the started editor whose context menu the test opens as a user would, reading its items
+// and clicking one; the selection is set directly.
 
 #include <string>
 #include <vector>
 
 #include "front/ChartFixture.h"
 #include "front/ListenerFixture.h"
-#include "hst/ToolStrip.h"
 #include "tavix/apl/Connector.h"
 #include "tavix/apl/Selector.h"
-#include "tavix/apl/SketchPlane.h"
 #include "tavix/core/Repository.h"
 
 namespace tavix {
 namespace test {
-
-inline std::string MenuItems(const hst::ToolStripItemCollection& items) {
-  std::string text;
-  for (const boost::shared_ptr<hst::ToolStripItem>& item : items.Items())
-    text += (text.empty() ? "" : " ") + item->Text();
-  return text;
-}
 
 class MenuFixture : public ListenerFixture {
  protected:
@@ -80,7 +71,7 @@ class MenuFixture : public ListenerFixture {
       const boost::function<void(hst::Form&)>& on_dialog = boost::function<void(hst::Form&)>(),
       hst::DialogResult result = hst::DialogResult::None) {
     std::string shown;
-    m_responder->QueueMenu([this, &shown, click, on_dialog, result](hst::ContextMenuStrip& menu) {
+    RightClick(m_task, [this, &shown, click, on_dialog, result](hst::ContextMenuStrip& menu) {
       shown = MenuItems(menu.Items());
       if (click.empty())
         return;
@@ -91,12 +82,6 @@ class MenuFixture : public ListenerFixture {
         if (item->Text() == click)
           hst::Input::Click(*item);
     });
-    m_view->Render();
-    const tavix::base::Point2<int> empty =
-        m_view->GetSketchPlane()->ToScreen(tavix::base::Point2<int>(1500, 1500));
-    hst::Input::MouseDown(*m_task->panel1, hst::MouseButtons::Right, hst::Point(empty.x, empty.y));
-    hst::Input::MouseUp(*m_task->panel1, hst::MouseButtons::Right, hst::Point(empty.x, empty.y));
-    EXPECT_EQ(0u, m_responder->Pending()) << "the menu and its dialog were shown";
     return shown;
   }
 

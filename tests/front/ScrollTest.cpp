@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "front/ListenerFixture.h"
+#include "gui/MessageTransceiver.h"
 #include "gui/ViewScroller.h"
 #include "hst/ScrollBar.h"
+#include "tavix/apl/PlanarObject.h"
 #include "tavix/apl/Selector.h"
 #include "tavix/apl/SketchPlane.h"
 #include "tavix/core/Repository.h"
@@ -103,6 +107,19 @@ class ScrollTest : public ListenerFixture {
     return tavix::base::Point2<int>(0, 0);
   }
 
+  // The lower and upper window pixels of the union of every planar object's box.
+  std::pair<tavix::base::Point2<int>, tavix::base::Point2<int> > Extent() {
+    std::vector<boost::shared_ptr<tavix::core::Entity> > all;
+    m_view->GetDocument()->GetRepository()->GetAll(all);
+    tavix::base::Box2<int> box;
+    for (const boost::shared_ptr<tavix::core::Entity>& entity : all)
+      if (boost::shared_ptr<tavix::apl::PlanarObject> object =
+              boost::dynamic_pointer_cast<tavix::apl::PlanarObject>(entity))
+        box.add(object->GetBox());
+    return std::make_pair(m_view->GetSketchPlane()->ToScreen(box.lower()),
+                          m_view->GetSketchPlane()->ToScreen(box.upper()));
+  }
+
   boost::shared_ptr<hst::TaskForm> m_task;
   tavix::apl::WinView* m_view = nullptr;
 };
@@ -119,15 +136,7 @@ TEST_F(ScrollTest, AUserScrollPansTheViewAndTheBarsFollowTheView) {
   const int target = start_value == usable ? 0 : usable;
   ASSERT_TRUE(hst::Input::Scroll(v, target, hst::ScrollEventType::EndScroll));
   const tavix::base::Point2<int> after = StartCorner();
-  std::vector<boost::shared_ptr<tavix::core::Entity> > all;
-  m_view->GetDocument()->GetRepository()->GetAll(all);
-  tavix::base::Box2<int> box;
-  for (const boost::shared_ptr<tavix::core::Entity>& entity : all)
-    if (boost::shared_ptr<tavix::apl::PlanarObject> object =
-            boost::dynamic_pointer_cast<tavix::apl::PlanarObject>(entity))
-      box.add(object->GetBox());
-  const long long extent =
-      m_view->GetSketchPlane()->ToScreen(box.upper()).y - m_view->GetSketchPlane()->ToScreen(box.lower()).y;
+  const long long extent = Extent().second.y - Extent().first.y;
   const long long t =
       static_cast<long long>(static_cast<double>(usable - target) / usable * (height + extent));
   const long long pan = extent + before.y - t;
@@ -181,6 +190,40 @@ TEST_F(ScrollTest, TheWheelAndTheArrowKeysStepByTheSmallChangeWithinTheBar) {
   EXPECT_EQ(std::min(h_usable, h.SmallChange()), h.Value());
   hst::Input::KeyDown(*m_task, hst::Keys_Left);
   EXPECT_EQ(0, h.Value());
+}
+
+TEST_F(ScrollTest, AViewMovedToAPartShowsItInTheBars) {
+  hst::ScrollBar& v = *m_task->vScrollBar1;
+  hst::ScrollBar& h = *m_task->hScrollBar1;
+  const boost::shared_ptr<tavix::apl::Part> near = AddPart(m_view, 100, 100);
+  const boost::shared_ptr<tavix::apl::Part> far = AddPart(m_view, 700, 1050);
+  gui::MessageTransceiver& link = *gui::EventListener::Instance().GetTransceiver();
+  // By hand: LC = 100 - e*100/(v+e) with the extent e and the viewport v in pixels, M = max + 1 - LC,
+  // value = M*(v - lower)/(v + e) kept to [0, M]; lower is the extent's first pixel.
+  const auto expect = [this](const hst::ScrollBar& bar, bool vertical) {
+    const std::pair<tavix::base::Point2<int>, tavix::base::Point2<int> > extent = Extent();
+    const tavix::base::Size2<int> size = m_view->GetCore()->GetViewportSize();
+    const long long viewport = vertical ? size.height() : size.width();
+    const long long lower = vertical ? extent.first.y : extent.first.x;
+    const long long e = (vertical ? extent.second.y : extent.second.x) - lower;
+    const long long large_change = std::max(1LL, 100 - e * 100 / (viewport + e));
+    const long long usable = bar.Maximum() + 1 - large_change;
+    EXPECT_EQ(large_change, bar.LargeChange());
+    EXPECT_EQ(std::min(usable, std::max(0LL, usable * (viewport - lower) / (viewport + e))), bar.Value());
+  };
+  int values[2][2];
+  tavix::apl::Part* parts[2] = {far.get(), near.get()};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i == 0 ? "to the far part" : "back to the near part");
+    link.MoveToPart(m_view, parts[i]);
+    // No refresh came between: the move itself set the bars.
+    expect(v, true);
+    expect(h, false);
+    values[i][0] = v.Value();
+    values[i][1] = h.Value();
+  }
+  EXPECT_GT(values[0][0], values[1][0]) << "the far part is further down";
+  EXPECT_GT(values[0][1], values[1][1]) << "and further right";
 }
 
 }  // namespace
