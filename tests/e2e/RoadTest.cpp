@@ -5,6 +5,7 @@
 #define BOOST_BIND_GLOBAL_PLACEHOLDERS
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,6 +17,7 @@
 #include <opencv2/imgcodecs.hpp>
 
 #include "editor_host/HostProgram.h"
+#include "fixtures/ChildProcess.h"
 #include "fixtures/ProgramIds.h"
 #include "fixtures/XmlTree.h"
 
@@ -27,19 +29,57 @@ using tavix::test::ReadFile;
 
 class RoadTest : public tavix::test::HostProgram {
  protected:
-  // The road's script with "@WORK@" standing for the test's folder, run under --strict on the folder's
-  // project, host and runtime directories.
-  HostRun RunRoad(const std::string& road, const std::vector<std::string>& extra = {}) {
+  // The road's script with "@WORK@" standing for the test's folder.
+  std::string Script(const std::string& road) {
     std::string script = ReadFile(std::string(E2E_SCRIPTS) + "/" + road + ".script");
     const std::string work = "@WORK@";
     for (std::string::size_type at = script.find(work); at != std::string::npos; at = script.find(work, at))
       script.replace(at, work.size(), m_dir.path());
-    const std::string path = Path(road + ".script");
-    tavix::test::WriteFile(path, script);
-    std::vector<std::string> args = {"--project", Project(),  "--host-dir", Host(),    "--runtime-dir",
-                                     Runtime(),   "--script", path,         "--strict"};
+    return script;
+  }
+
+  std::vector<std::string> Arguments(const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {"--project",     Project(), "--host-dir", Host(),
+                                     "--runtime-dir", Runtime(), "--strict"};
     args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+  }
+
+  // The road's script run on the folder's project, host and runtime directories.
+  HostRun RunRoad(const std::string& road, const std::vector<std::string>& extra = {}) {
+    const std::string path = Path(road + ".script");
+    tavix::test::WriteFile(path, Script(road));
+    std::vector<std::string> args = Arguments(extra);
+    args.insert(args.end(), {"--script", path});
     return RunProgram(args);
+  }
+
+  // The road's script fed to the prompt: its lines up to "echo MARKER", then, once MARKER is printed, what
+  // between does, then the rest. The exit code; the program's errors go to the test's output.
+  int RunRoadInTwoParts(const std::string& road, const std::string& marker,
+                        const std::function<void()>& between, const std::vector<std::string>& extra = {}) {
+    const std::string script = Script(road);
+    const std::string::size_type split = script.find("echo " + marker + "\n");
+    if (split == std::string::npos) {
+      ADD_FAILURE() << road << " has no line \"echo " << marker << "\"";
+      return -1;
+    }
+    tavix::test::ChildProcess host(Arguments(extra), EDITOR_HOST);
+    const std::string::size_type rest = split + marker.size() + 6;
+    host.Write(script.substr(0, rest));
+    for (std::string line = host.ReadLine(); line != marker; line = host.ReadLine()) {
+      if (line.empty()) {
+        ADD_FAILURE() << road << ": \"" << marker << "\" was not printed";
+        host.Kill();
+        return -1;
+      }
+    }
+    between();
+    host.Write(script.substr(rest));
+    host.CloseInput();
+    while (!host.ReadLine().empty()) {
+    }
+    return host.Wait();
   }
 
   // The program of a dump the script wrote ("dump @WORK@/NAME.json"); the first when it names none.
@@ -196,6 +236,46 @@ TEST_F(RoadTest, TheDebugLockStopsEditingAndColoursTheViewsUntilDebugEnd) {
   EXPECT_EQ(cv::Vec3b(230, 235, 255), Rgb(Path("before.png"), 5, 5));
   EXPECT_EQ(cv::Vec3b(230, 230, 235), Rgb(Path("during.png"), 5, 5));
   EXPECT_EQ(cv::Vec3b(230, 235, 255), Rgb(Path("after.png"), 5, 5));
+}
+
+// The debugger's side leaves "input_diff.txt" while the editor runs with one program open and one stored.
+TEST_F(RoadTest, InputRenamesReachEveryProgramAndInputTxt) {
+  tavix::test::WriteFile(Project() + "/input.txt",
+                         "[IO_1_1]\nportName=Port 1\nout_bit00Name=Lamp\nout_bit01Name=Buzzer\n");
+  // A value change and a key rename, as the debugger's side writes them.
+  const std::string diff =
+      "000 IO_1_1 out_bit00Name=\"Lamp\" \xE2\x86\x92 \"Signal lamp\"\r\n"
+      "000 IO_1_1 out_bit01Name \xE2\x86\x92 out_bit02Name=\"Horn\"\r\n";
+  const int code = RunRoadInTwoParts("input_rename", "ready for input_diff.txt",
+                                     [&] { tavix::test::WriteFile(Project() + "/input_diff.txt", diff); },
+                                     {"--debugger", "debugger1"});
+  ASSERT_EQ(0, code);
+  const std::string input = File("input.txt");
+  EXPECT_NE(std::string::npos, input.find("out_bit00Name=Signal lamp")) << input;
+  EXPECT_NE(std::string::npos, input.find("out_bit02Name=Horn")) << input;
+  EXPECT_EQ(std::string::npos, input.find("out_bit01Name")) << input;
+  for (const char* design : {"p1.design", "p2.design"}) {
+    const std::string text = File(design);
+    EXPECT_EQ(1u, Count(text, ">Signal lamp<")) << design;
+    EXPECT_EQ(1u, Count(text, ">Horn<")) << design;
+    EXPECT_EQ(1u, Count(text, "<m_key>out_bit02Name</m_key>")) << design;
+    EXPECT_EQ(0u, Count(text, ">Lamp<")) << design;
+    EXPECT_EQ(0u, Count(text, "Buzzer")) << design;
+    EXPECT_EQ(0u, Count(text, "out_bit01Name")) << design;
+  }
+}
+
+TEST_F(RoadTest, ARenamedAndRemovedSubroutineReachesEveryCall) {
+  const HostRun run = RunRoad("program_rename");
+  ASSERT_EQ(0, run.code) << run.err;
+  // The calls of both programs were saved without the removed subroutine.
+  for (const char* file : {"main1.design", "main2.design", "main1.output", "main2.output"}) {
+    const std::string text = File(file);
+    EXPECT_EQ(0u, Count(text, "sub1")) << file;
+    EXPECT_EQ(0u, Count(text, "sub2")) << file;
+  }
+  EXPECT_EQ(1u, Count(File("main1.output"), "\r\nsrName=\r\n"));
+  EXPECT_EQ(1u, Count(File("main2.output"), "\r\nsrName=\r\n"));
 }
 
 }  // namespace
