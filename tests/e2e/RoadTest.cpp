@@ -205,13 +205,21 @@ TEST_F(RoadTest, ASaveWritesTheFilesUnderANewTaskIdAndTellsTheDebugger) {
   EXPECT_EQ(id, tavix::test::OutputTaskId(Project() + "/p1.output"));
   EXPECT_EQ(id, tavix::test::DesignTaskId(Project() + "/p1.design"));
 
-  // One output block per part; the dropped part's step id is its id in the repository.
+  // One output block per part, the start's first; the dropped part's step id is its id in the repository,
+  // and the connector makes it the start's true successor.
   const std::string output = File("p1.output");
   const int bit = IdOf(saved, "PT_IO_BIT_OUTPUT");
   ASSERT_GE(bit, 0);
+  EXPECT_EQ(1u, saved.get_child("connectors").size());
   EXPECT_EQ(2u, Count(output, "partsNo="));
-  EXPECT_EQ(1u, Count(output, "\r\nstepID=" + std::to_string(bit) + "\r\n")) << output;
+  const std::string::size_type second = output.find("partsNo=", output.find("partsNo=") + 1);
+  const std::string start_block = output.substr(0, second);
+  const std::string bit_block = output.substr(second == std::string::npos ? output.size() : second);
+  EXPECT_EQ(1u, Count(start_block, "\r\nnext_t=" + std::to_string(bit) + "\r\nnext_f=-1\r\n")) << output;
+  EXPECT_EQ(1u, Count(bit_block, "\r\nstepID=" + std::to_string(bit) + "\r\n")) << output;
+  EXPECT_EQ(1u, Count(bit_block, "\r\nnext_t=-1\r\nnext_f=-1\r\n")) << output;
   EXPECT_EQ(1u, Count(File("p1.design"), "tavix::apl::io::BitOutputInfo"));
+  EXPECT_EQ(1u, Count(File("p1.design"), "tavix::apl::ConnectorImpl"));
 
   // The index names the program's tile and shows both parts by step id; the tile is a JPEG picture.
   const tavix::test::XmlNode index = tavix::test::ParseXml(File("task_image_infos.xml"));
