@@ -67,7 +67,9 @@ class RoadTest : public tavix::test::HostProgram {
     tavix::test::ChildProcess host(Arguments(extra), EDITOR_HOST);
     const std::string::size_type rest = split + marker.size() + 6;
     host.Write(script.substr(0, rest));
-    for (std::string line = host.ReadLine(); line != marker; line = host.ReadLine()) {
+    // The first part may take long on a loaded machine under the sanitizers.
+    const int wait_ms = 120000;
+    for (std::string line = host.ReadLine(wait_ms); line != marker; line = host.ReadLine(wait_ms)) {
       if (line.empty()) {
         ADD_FAILURE() << road << ": \"" << marker << "\" was not printed";
         host.Kill();
@@ -77,7 +79,7 @@ class RoadTest : public tavix::test::HostProgram {
     between();
     host.Write(script.substr(rest));
     host.CloseInput();
-    while (!host.ReadLine().empty()) {
+    while (!host.ReadLine(wait_ms).empty()) {
     }
     return host.Wait();
   }
