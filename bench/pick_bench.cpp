@@ -119,7 +119,8 @@ void BM_ColdPickArea(benchmark::State& state) {
   for (auto _ : state) {
     const boost::shared_ptr<View> cold = NewView();
     *cold->GetScenes() = *stage.view->GetScenes();
-    timer.Time([&] { cold_hits = PickAll(*cold, stage.dc); }, [&] { warm_hits = PickAll(*stage.view, stage.dc); });
+    timer.Time([&] { cold_hits = PickAll(*cold, stage.dc); },
+               [&] { warm_hits = PickAll(*stage.view, stage.dc); });
   }
   timer.Report();
   if (cold_hits != static_cast<std::size_t>(kScenes) || warm_hits != cold_hits)

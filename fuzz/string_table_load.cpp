@@ -1,9 +1,9 @@
 // Parses arbitrary bytes as a host text table: the parser accepts or refuses without reading out of
 // bounds, a refused table is left empty with a reason, and every accepted entry has a well-formed key.
 // Accepted tables also load into the host's resources and answer their own keys.
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
-#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <string>

@@ -16,10 +16,10 @@ using tavix::apl::ad::PresetInfo;
 
 std::vector<RecordClass> AdClasses() {
   return {
-      Channel<PresetInfo>(
-          "PresetInfo", [](PresetInfo& i) { FillValued(i, PartType::PT_AD_PRESET, CategoryType::CT_AD); },
-          &ValuedFields<PresetInfo>, GoldenValued("tavix::apl::ad::PresetInfo", 60, 3),
-          {ChSlot(), ValueSlot("m_value", &PresetInfo::m_value)}),
+      Channel<PresetInfo>("PresetInfo",
+                          [](PresetInfo& i) { FillValued(i, PartType::PT_AD_PRESET, CategoryType::CT_AD); },
+                          &ValuedFields<PresetInfo>, GoldenValued("tavix::apl::ad::PresetInfo", 60, 3),
+                          {ChSlot(), ValueSlot("m_value", &PresetInfo::m_value)}),
       Channel<ADValueGetInfo>(
           "ADValueGetInfo",
           [](ADValueGetInfo& i) { FillValueGetInfo(i, PartType::PT_AD_VALUE_GET, CategoryType::CT_AD); },

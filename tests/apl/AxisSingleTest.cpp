@@ -280,11 +280,11 @@ std::string GoldenOf(const ClassCase& c) {
                     head + "<m_counter_sel>2</m_counter_sel><m_position>" + memory +
                         "</m_position><m_posSel>2</m_posSel>");
   else if (c.ptype == PartType::PT_AXIS_POSITION_GET)
-    golden = Golden(
-        c, 1,
-        head +
-            "<m_counter_sel>1</m_counter_sel><m_um><m_section>UM</m_section><m_key>um00002Name</m_key>"
-            "<m_value>[0000002]Cell</m_value></m_um><m_sel>2</m_sel>");
+    golden =
+        Golden(c, 1,
+               head +
+                   "<m_counter_sel>1</m_counter_sel><m_um><m_section>UM</m_section><m_key>um00002Name</m_key>"
+                   "<m_value>[0000002]Cell</m_value></m_um><m_sel>2</m_sel>");
   else if (c.ptype == PartType::PT_AXIS_POSITION)
     golden = Golden(c, 2,
                     head + "<m_judge>5</m_judge><m_position>" + memory +
@@ -311,7 +311,9 @@ const std::vector<RecordClass>& Records() {
       };
       r.fields = &AxisFields;
       r.golden = GoldenOf(c);
-      r.slots.push_back({"m_axis", [](PartInfo& info) -> IniValue& { return dynamic_cast<ax::SingleAxisInfo&>(info).m_axis; }});
+      r.slots.push_back({"m_axis", [](PartInfo& info) -> IniValue& {
+                           return dynamic_cast<ax::SingleAxisInfo&>(info).m_axis;
+                         }});
       if (c.ptype == PartType::PT_AXIS_POSITION_GET)
         r.slots.push_back(EntrySlot("m_um", &ax::AxisPositionGetInfo::m_um));
       else
@@ -431,7 +433,8 @@ OlderArchive ArchiveOf(const OlderCase& c) {
   for (const std::string& element : c.dropped)
     if (element == "m_counter_sel")
       changes.emplace_back("m_counter_sel", "false");  // the absent choice keeps its constructor default
-  return {c.name, &record, c.memory ? nullptr : &MakeLiteral, {{c.element, c.version}}, c.dropped, changes, nullptr};
+  return {c.name,  &record, c.memory ? nullptr : &MakeLiteral, {{c.element, c.version}}, c.dropped,
+          changes, nullptr};
 }
 
 const std::vector<OlderArchive>& AxisArchives() {
@@ -517,7 +520,8 @@ TEST(AxisSingleInfo, BasesRenameTheirOwnReferences) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AxisSingleInfo, RecordChecks, ::testing::ValuesIn(Records()), RecordRowName);
-INSTANTIATE_TEST_SUITE_P(AxisSingleInfo, OlderArchiveChecks, ::testing::ValuesIn(AxisArchives()), ArchiveRowName);
+INSTANTIATE_TEST_SUITE_P(AxisSingleInfo, OlderArchiveChecks, ::testing::ValuesIn(AxisArchives()),
+                         ArchiveRowName);
 
 }  // namespace
 }  // namespace axis

@@ -55,7 +55,9 @@ RecordClass Expression() {
           info.m_numFormula += std::to_string(seed);
       },
       [](const CalcExpInfo& info) {
-        return Fields{{"m_um", Text(info.m_um)}, {"m_sel", Text(info.m_sel)}, {"m_numFormula", Text(info.m_numFormula)}};
+        return Fields{{"m_um", Text(info.m_um)},
+                      {"m_sel", Text(info.m_sel)},
+                      {"m_numFormula", Text(info.m_numFormula)}};
       },
       "", {EntrySlot("m_um", &CalcExpInfo::m_um)});
 }
@@ -92,7 +94,8 @@ const std::vector<OlderArchive>& ExpressionArchives() {
 }
 
 INSTANTIATE_TEST_SUITE_P(CalcExpInfo, RecordChecks, ::testing::ValuesIn(Expressions()), RecordRowName);
-INSTANTIATE_TEST_SUITE_P(CalcExpInfo, OlderArchiveChecks, ::testing::ValuesIn(ExpressionArchives()), ArchiveRowName);
+INSTANTIATE_TEST_SUITE_P(CalcExpInfo, OlderArchiveChecks, ::testing::ValuesIn(ExpressionArchives()),
+                         ArchiveRowName);
 
 // Every occurrence of the old name that is delimited on both sides is renamed; the others stay.
 TEST(CalcExpInfo, FormulaRenamesEveryDelimitedOccurrence) {

@@ -170,7 +170,8 @@ std::vector<OlderArchive> ChannelArchives(const std::vector<RecordClass>& classe
 template <class T>
 RecordClass Channel(const std::string& name, void (*fill)(T&), Fields (*fields)(const T&), std::string golden,
                     std::vector<Slot> slots) {
-  return Record<T>(name, nullptr, [fill](T& info, int) { fill(info); }, fields, std::move(golden), std::move(slots));
+  return Record<T>(
+      name, nullptr, [fill](T& info, int) { fill(info); }, fields, std::move(golden), std::move(slots));
 }
 
 inline Slot ChSlot() {

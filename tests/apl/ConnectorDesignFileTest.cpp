@@ -37,8 +37,9 @@ TEST_F(ConnectorDesignFileTest, EndsOnPartsPointsAndConnectorsAndACycleResolveTo
         Connector::TYPE_TRUE, ConnectorTerminal(ConnectorTerminal::JOINT_CENTER_BOTTOM, a),
         ConnectorTerminal(ConnectorTerminal::JOINT_CENTER_TOP, b), MakeDesign(5, "yes"), nullptr);
     const boost::shared_ptr<Connector> loop = PointToPoint(P(300, 0), P(300, 100), {P(350, 50)});
-    const boost::shared_ptr<Connector> back = Connector::New(Connector::TYPE_NORMAL, ConnectorTerminal(P(400, 0)),
-                                                             OnConnector(loop, 0, 0.5), MakeDesign(5), nullptr);
+    const boost::shared_ptr<Connector> back =
+        Connector::New(Connector::TYPE_NORMAL, ConnectorTerminal(P(400, 0)), OnConnector(loop, 0, 0.5),
+                       MakeDesign(5), nullptr);
     loop->SetDstTerminal(OnConnector(back, 0, 0.25));  // a cycle of connector ends
     // Connectors first: the parts and connectors they end on are met inside their terminals.
     for (const boost::shared_ptr<tavix::core::Entity>& e :

@@ -29,8 +29,10 @@ TEST_F(ConnectorDrawerTest, SideJointsStartOneUnitOutOrHalfTheCaptionSquareForBr
     P start;
   };
   // Branches: caption square (int)(1.6 w), offset half of it; unknown types: offset 0.
-  const Case cases[] = {{Connector::TYPE_NORMAL, 5, P(201, 60)}, {Connector::TYPE_TRUE, 5, P(204, 60)},
-                        {Connector::TYPE_FALSE, 10, P(208, 60)}, {Connector::TYPE_UNKNOWN, 5, P(200, 60)}};
+  const Case cases[] = {{Connector::TYPE_NORMAL, 5, P(201, 60)},
+                        {Connector::TYPE_TRUE, 5, P(204, 60)},
+                        {Connector::TYPE_FALSE, 10, P(208, 60)},
+                        {Connector::TYPE_UNKNOWN, 5, P(200, 60)}};
   for (const Case& k : cases) {
     const boost::shared_ptr<tavix::apl::ConnectorDesign> design = MakeDesign(k.width);
     ConnectorDrawer drawer(k.type, design.get());
@@ -46,10 +48,10 @@ TEST_F(ConnectorDrawerTest, RoutesBelowTheStrokeWidthAreNotDrawn) {
   ConnectorDrawer drawer(Connector::TYPE_NORMAL, design.get());
   EXPECT_FALSE(drawer.Update(Connector::TYPE_NORMAL, End(ConnectorTerminal(P(0, 0))),
                              End(ConnectorTerminal(P(4, 4))), {P(2, 0)}));
-  EXPECT_TRUE(drawer.Update(Connector::TYPE_NORMAL, End(ConnectorTerminal(P(0, 0))), End(ConnectorTerminal(P(5, 0))),
-                            {}));
-  EXPECT_TRUE(drawer.Update(Connector::TYPE_NORMAL, End(ConnectorTerminal(P(0, 0))), End(ConnectorTerminal(P(1, 1))),
-                            {P(0, 5)}));
+  EXPECT_TRUE(drawer.Update(Connector::TYPE_NORMAL, End(ConnectorTerminal(P(0, 0))),
+                            End(ConnectorTerminal(P(5, 0))), {}));
+  EXPECT_TRUE(drawer.Update(Connector::TYPE_NORMAL, End(ConnectorTerminal(P(0, 0))),
+                            End(ConnectorTerminal(P(1, 1))), {P(0, 5)}));
   // Stroke 1: node marks and the caption square of side 1.
   const boost::shared_ptr<tavix::apl::ConnectorDesign> thin = MakeDesign(1);
   EXPECT_EQ(1, ConnectorDrawer(Connector::TYPE_TRUE, thin.get()).GetNodeMarkSize().width());
@@ -61,8 +63,8 @@ TEST_F(ConnectorDrawerTest, EndsOnAConnectorAndErrors) {
   ConnectorDrawer drawer(Connector::TYPE_NORMAL, design.get());
   const boost::shared_ptr<Connector> target = PointToPoint(P(0, 0), P(100, 0));
   EXPECT_EQ(P(25, 0), drawer.CalcDstPoint(OnConnector(target, 0, 0.25)));
-  const tavix::base::Exception start = tavix::test::CatchException(
-      [&] { drawer.CalcSrcPoint(OnConnector(target, 0, 0.25)); });
+  const tavix::base::Exception start =
+      tavix::test::CatchException([&] { drawer.CalcSrcPoint(OnConnector(target, 0, 0.25)); });
   EXPECT_NE(std::string::npos, start.message.find("[ 0 ]"));
   boost::shared_ptr<tavix::apl::Part> part = MakePart(P(0, 0));
   const ConnectorTerminal gone(ConnectorTerminal::JOINT_CENTER_TOP, part);
@@ -72,8 +74,11 @@ TEST_F(ConnectorDrawerTest, EndsOnAConnectorAndErrors) {
   EXPECT_NE(std::string::npos,
             tavix::test::CatchException([&] { drawer.CalcDstPoint(gone); }).message.find("[ dst_part ]"));
   const boost::shared_ptr<tavix::apl::Part> other = MakePart(P(0, 0));
-  for (ConnectorTerminal::Joint joint : {ConnectorTerminal::JOINT_UNKNOWN, ConnectorTerminal::JOINT_CENTER_CENTER})
-    EXPECT_EQ(-50, tavix::test::CatchException([&] { ConnectorDrawer::CalcJointPoint(other.get(), joint, 1); }).code);
+  for (ConnectorTerminal::Joint joint :
+       {ConnectorTerminal::JOINT_UNKNOWN, ConnectorTerminal::JOINT_CENTER_CENTER})
+    EXPECT_EQ(-50, tavix::test::CatchException([&] {
+                     ConnectorDrawer::CalcJointPoint(other.get(), joint, 1);
+                   }).code);
 }
 
 TEST_F(ConnectorDrawerTest, CentreJointsStopOneUnitOutsideTheOutline) {
@@ -92,9 +97,9 @@ TEST_F(ConnectorDrawerTest, CentreJointsStopOneUnitOutsideTheOutline) {
 TEST_F(ConnectorDrawerTest, ACentreToCentrePairSettlesInOneUpdate) {
   // Centres (50, 20) and (50, 220); the ends settle where the truncated centre lines leave the boxes.
   const boost::shared_ptr<tavix::apl::Part> a = MakePart(P(0, 0)), b = MakePart(P(0, 200));
-  const boost::shared_ptr<Connector> c = Connector::New(
-      Connector::TYPE_NORMAL, ConnectorTerminal(ConnectorTerminal::JOINT_CENTER_CENTER, a),
-      ConnectorTerminal(ConnectorTerminal::JOINT_CENTER_CENTER, b), MakeDesign(5), nullptr);
+  const boost::shared_ptr<Connector> c =
+      Connector::New(Connector::TYPE_NORMAL, ConnectorTerminal(ConnectorTerminal::JOINT_CENTER_CENTER, a),
+                     ConnectorTerminal(ConnectorTerminal::JOINT_CENTER_CENTER, b), MakeDesign(5), nullptr);
   const std::vector<P> settled = Vertices(*c);
   EXPECT_EQ((std::vector<P>{P(49, 40), P(49, 199)}), settled);
   c->Update();

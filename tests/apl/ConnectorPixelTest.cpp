@@ -127,8 +127,9 @@ TEST_F(ConnectorPixelTest, BranchesShowTheirCaptionSquareEvenWithoutTextNormalCo
 TEST_F(ConnectorPixelTest, AConnectorWhoseSourcePartIsGoneIsNeitherDrawnNorPicked) {
   // A part of 100 x 40 at (0, 80): its right joint is (101, 100).
   boost::shared_ptr<tavix::apl::Part> part = MakePart(P(0, 80));
-  const boost::shared_ptr<Connector> c = New(
-      Connector::TYPE_NORMAL, Terminal(Terminal::JOINT_RIGHT_CENTER, part), Terminal(P(190, 100)), MakeDesign(10));
+  const boost::shared_ptr<Connector> c =
+      New(Connector::TYPE_NORMAL, Terminal(Terminal::JOINT_RIGHT_CENTER, part), Terminal(P(190, 100)),
+          MakeDesign(10));
   ASSERT_EQ((std::vector<P>{P(101, 100), P(190, 100)}), Vertices(*c));
   Draw(c);
   EXPECT_TRUE(Near(ReadPixel(130, 100), 0, 0, 255));

@@ -70,8 +70,9 @@ TEST_F(ConnectorTerminalTest, JointPositionsOfAPartAtOrigin100_40WithCentre150_6
     EXPECT_EQ(c.expected, ConnectorTerminal::CalcPosition(c.joint, part.get(), c.offset))
         << "joint " << c.joint << " offset " << c.offset;
   for (int joint : {-1, 5}) {
-    const tavix::base::Exception e = CatchException(
-        [&] { ConnectorTerminal::CalcPosition(static_cast<ConnectorTerminal::Joint>(joint), part.get(), 0); });
+    const tavix::base::Exception e = CatchException([&] {
+      ConnectorTerminal::CalcPosition(static_cast<ConnectorTerminal::Joint>(joint), part.get(), 0);
+    });
     EXPECT_EQ(100, e.code);
     EXPECT_NE(std::string::npos, e.message.find("[ 0 ]")) << e.message;
   }
@@ -83,8 +84,8 @@ TEST_F(ConnectorTerminalTest, PositionOnAConnectorTruncatesAndChecksBothVertices
   EXPECT_EQ(P(-2, 0), ConnectorTerminal::CalcPosition(OnConnector(target, 0, -0.5).m_connector_data));
   EXPECT_EQ(P(7, 0), ConnectorTerminal::CalcPosition(OnConnector(target, 0, 1.5).m_connector_data));
   for (int vertex_id : {-1, 1, 2147483647}) {
-    const tavix::base::Exception e =
-        CatchException([&] { ConnectorTerminal::CalcPosition(OnConnector(target, vertex_id, 0.5).m_connector_data); });
+    const tavix::base::Exception e = CatchException(
+        [&] { ConnectorTerminal::CalcPosition(OnConnector(target, vertex_id, 0.5).m_connector_data); });
     EXPECT_EQ(100, e.code) << vertex_id;
   }
 }

@@ -30,7 +30,8 @@ TEST_F(ConnectorTest, NewRefusesAnEmptyDesignAndAnInvalidDestination) {
                    boost::shared_ptr<tavix::apl::ConnectorDesign>(), nullptr);
   });
   ExpectError(100, "[ m_dst_terminal->IsValid() ]", [] {
-    Connector::New(Connector::TYPE_NORMAL, ConnectorTerminal(P(0, 0)), ConnectorTerminal(), MakeDesign(5), nullptr);
+    Connector::New(Connector::TYPE_NORMAL, ConnectorTerminal(P(0, 0)), ConnectorTerminal(), MakeDesign(5),
+                   nullptr);
   });
 }
 
@@ -167,9 +168,8 @@ TEST_F(ConnectorTest, FindPrefersVerticesThenTheNearestSegment) {
 
 TEST_F(ConnectorTest, AnEndOnAConnectorFollowsItsNodes) {
   const boost::shared_ptr<Connector> a = PointToPoint(P(0, 0), P(100, 0));
-  const boost::shared_ptr<Connector> b =
-      Connector::New(Connector::TYPE_NORMAL, ConnectorTerminal(P(50, 50)), OnConnector(a, 0, 0.5), MakeDesign(5),
-                     nullptr);
+  const boost::shared_ptr<Connector> b = Connector::New(Connector::TYPE_NORMAL, ConnectorTerminal(P(50, 50)),
+                                                        OnConnector(a, 0, 0.5), MakeDesign(5), nullptr);
   EXPECT_EQ(P(50, 0), b->GetVertex(1));
   a->InsertNode(0, P(30, 0));  // on the line, 20 away from b's end: b keeps its point
   b->Update();
@@ -196,7 +196,8 @@ TEST_F(ConnectorTest, RedundantNodesLieWithinHalfTheStrokeOfTheLineBetweenTheirN
     P node;
     bool redundant;
   };
-  for (const Case& k : {Case{P(50, 0), true}, Case{P(50, 2), true}, Case{P(50, 3), false}, Case{P(50, -40), false}})
+  for (const Case& k :
+       {Case{P(50, 0), true}, Case{P(50, 2), true}, Case{P(50, 3), false}, Case{P(50, -40), false}})
     EXPECT_EQ(k.redundant, PointToPoint(P(0, 0), P(100, 0), {k.node})->IsRedundantNode(0)) << k.node.y;
   EXPECT_FALSE(PointToPoint(P(0, 0), P(0, 0), {P(50, 50)})->IsRedundantNode(0));  // coinciding neighbours
   ExpectError(100, "[ 3 <= m_drawer->m_updated.size() ]",

@@ -16,11 +16,13 @@ using tavix::apl::counter::ValueWriteInfo;
 
 std::vector<RecordClass> CounterClasses() {
   return {
-      Channel<ValueWriteInfo>(
-          "ValueWriteInfo",
-          [](ValueWriteInfo& i) { FillValued(i, PartType::PT_COUNTER_VALUE_WRITE, CategoryType::CT_COUNTER); },
-          &ValuedFields<ValueWriteInfo>, GoldenValued("tavix::apl::counter::ValueWriteInfo", 80, 5),
-          {ChSlot(), ValueSlot("m_value", &ValueWriteInfo::m_value)}),
+      Channel<ValueWriteInfo>("ValueWriteInfo",
+                              [](ValueWriteInfo& i) {
+                                FillValued(i, PartType::PT_COUNTER_VALUE_WRITE, CategoryType::CT_COUNTER);
+                              },
+                              &ValuedFields<ValueWriteInfo>,
+                              GoldenValued("tavix::apl::counter::ValueWriteInfo", 80, 5),
+                              {ChSlot(), ValueSlot("m_value", &ValueWriteInfo::m_value)}),
       Channel<CounterValueGetInfo>(
           "CounterValueGetInfo",
           [](CounterValueGetInfo& i) {
@@ -57,13 +59,14 @@ TEST(CounterInfo, Defaults) {
 // The older archives of every class, each table kept as long as the rows that point into it.
 const std::vector<OlderArchive>& CounterArchives() {
   static const std::vector<RecordClass> s_classes = CounterClasses();
-  static const std::vector<OlderArchive> s_archives =
-      ChannelArchives<ValueWriteInfo, CounterValueInfo>(s_classes, "ValueWriteInfo", "CounterValueInfo", "CounterValueGetInfo");
+  static const std::vector<OlderArchive> s_archives = ChannelArchives<ValueWriteInfo, CounterValueInfo>(
+      s_classes, "ValueWriteInfo", "CounterValueInfo", "CounterValueGetInfo");
   return s_archives;
 }
 
 INSTANTIATE_TEST_SUITE_P(CounterInfo, RecordChecks, ::testing::ValuesIn(CounterClasses()), RecordRowName);
-INSTANTIATE_TEST_SUITE_P(CounterInfo, OlderArchiveChecks, ::testing::ValuesIn(CounterArchives()), ArchiveRowName);
+INSTANTIATE_TEST_SUITE_P(CounterInfo, OlderArchiveChecks, ::testing::ValuesIn(CounterArchives()),
+                         ArchiveRowName);
 
 }  // namespace
 }  // namespace test

@@ -35,11 +35,13 @@ Fields SlopeFields(const SlopeOutputInfo& i) {
 
 std::vector<RecordClass> DaClasses() {
   return {
-      Channel<SpecifiedOutputInfo>(
-          "SpecifiedOutputInfo",
-          [](SpecifiedOutputInfo& i) { FillValued(i, PartType::PT_DA_SPECIFIED_OUTPUT, CategoryType::CT_DA); },
-          &ValuedFields<SpecifiedOutputInfo>, GoldenValued("tavix::apl::da::SpecifiedOutputInfo", 70, 4),
-          {ChSlot(), ValueSlot("m_value", &SpecifiedOutputInfo::m_value)}),
+      Channel<SpecifiedOutputInfo>("SpecifiedOutputInfo",
+                                   [](SpecifiedOutputInfo& i) {
+                                     FillValued(i, PartType::PT_DA_SPECIFIED_OUTPUT, CategoryType::CT_DA);
+                                   },
+                                   &ValuedFields<SpecifiedOutputInfo>,
+                                   GoldenValued("tavix::apl::da::SpecifiedOutputInfo", 70, 4),
+                                   {ChSlot(), ValueSlot("m_value", &SpecifiedOutputInfo::m_value)}),
       // Both values come before both selectors.
       Channel<SlopeOutputInfo>("SlopeOutputInfo", &FillSlope, &SlopeFields,
                                "<px class_name=\"tavix::apl::da::SlopeOutputInfo\" version=\"1\">" +
@@ -50,7 +52,9 @@ std::vector<RecordClass> DaClasses() {
                                 ValueSlot("m_time", &SlopeOutputInfo::m_time)}),
       Channel<SlopeStopInfo>(
           "SlopeStopInfo",
-          [](SlopeStopInfo& i) { FillCh(i, PartType::PT_DA_SLOPE_STOP, CategoryType::CT_DA, ImageType::IT_PROCESS); },
+          [](SlopeStopInfo& i) {
+            FillCh(i, PartType::PT_DA_SLOPE_STOP, CategoryType::CT_DA, ImageType::IT_PROCESS);
+          },
           [](const SlopeStopInfo& i) { return ChFields(i); },
           GoldenOnly("tavix::apl::da::SlopeStopInfo", GoldenCh(72, 4, 1)), {ChSlot()}),
       Channel<DAValueGetInfo>(
@@ -120,14 +124,13 @@ const std::vector<OlderArchive>& DaArchives() {
     const RecordClass* slope = &FindRecord(s_classes, "SlopeOutputInfo");
     const std::vector<std::string> selectors = {"m_valueSel", "m_timeSel"};
     const std::vector<OlderArchive> ramps = {
-          {"both literal", slope, &Ramp<false, false>, {{"px", 0}}, selectors, {{"m_valueSel", "0"}, {"m_timeSel", "0"}}, nullptr},
-          {"value in memory", slope, &Ramp<true, false>, {{"px", 0}}, selectors, {{"m_valueSel", "1"}, {"m_timeSel", "0"}},
-           nullptr},
-          {"time in memory", slope, &Ramp<false, true>, {{"px", 0}}, selectors, {{"m_valueSel", "0"}, {"m_timeSel", "1"}},
-           nullptr},
-          {"both in memory", slope, &Ramp<true, true>, {{"px", 0}}, selectors, {{"m_valueSel", "1"}, {"m_timeSel", "1"}},
-           nullptr},
-          {"version 2 reads the stored selectors", slope, &Ramp<false, true>, {{"px", 2}}, {}, {}, nullptr},
+        // clang-format off
+        {"both literal", slope, &Ramp<false, false>, {{"px", 0}}, selectors, {{"m_valueSel", "0"}, {"m_timeSel", "0"}}, nullptr},
+        {"value in memory", slope, &Ramp<true, false>, {{"px", 0}}, selectors, {{"m_valueSel", "1"}, {"m_timeSel", "0"}}, nullptr},
+        {"time in memory", slope, &Ramp<false, true>, {{"px", 0}}, selectors, {{"m_valueSel", "0"}, {"m_timeSel", "1"}}, nullptr},
+        {"both in memory", slope, &Ramp<true, true>, {{"px", 0}}, selectors, {{"m_valueSel", "1"}, {"m_timeSel", "1"}}, nullptr},
+        {"version 2 reads the stored selectors", slope, &Ramp<false, true>, {{"px", 2}}, {}, {}, nullptr},
+        // clang-format on
     };
     archives.insert(archives.end(), ramps.begin(), ramps.end());
     return archives;

@@ -33,8 +33,9 @@ bool IsRandomUuidText(const std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-    if (pattern[i] == 'x' ? !hex : pattern[i] == 'y' ? std::string("89ab").find(c) == std::string::npos
-                                                      : c != pattern[i])
+    if (pattern[i] == 'x'   ? !hex
+        : pattern[i] == 'y' ? std::string("89ab").find(c) == std::string::npos
+                            : c != pattern[i])
       return false;
   }
   return true;
@@ -141,9 +142,7 @@ TEST_F(DocumentTest, SetTaskInfoRefusesAnUnsetTaskTypeAndStatesThatOpenWouldRefu
   EXPECT_EQ("src/Document.cpp", e.file);
   EXPECT_FALSE(document->GetTaskInfo() != Normal());
   // A start-up or emergency value outside -1..1 is refused too, and nothing changes.
-  const struct {
-    int sstate, estate;
-  } refused[] = {{2, 0}, {-2, 0}, {0, 2}, {0, -2}};
+  const struct { int sstate, estate; } refused[] = {{2, 0}, {-2, 0}, {0, 2}, {0, -2}};
   for (const auto& c : refused) {
     TaskInfo bad = Normal();
     bad.m_sstate = static_cast<TaskInfo::Startup>(c.sstate);

@@ -81,9 +81,8 @@ std::vector<RecordClass> FlowClasses() {
             i.m_stateSel = Number(seed, 2);
           },
           [](const FlowStateInfo& i) {
-            return Fields{{"m_task", Text(i.m_task)},
-                          {"m_state", Text(i.m_state)},
-                          {"m_stateSel", Text(i.m_stateSel)}};
+            return Fields{
+                {"m_task", Text(i.m_task)}, {"m_state", Text(i.m_state)}, {"m_stateSel", Text(i.m_stateSel)}};
           },
           "<m_task></m_task>" + Xml("m_state", IUMValue(std::string("1"))) + "<m_stateSel>0</m_stateSel>",
           {ValueSlot("m_state", &FlowStateInfo::m_state)}),
@@ -96,7 +95,8 @@ std::vector<RecordClass> FlowClasses() {
           [](const EmergencyStopStateGetInfo& i) {
             return Fields{{"m_um", Text(i.m_um)}, {"m_sel", Text(i.m_sel)}};
           },
-          Xml("m_um", IniValue()) + "<m_sel>1</m_sel>", {EntrySlot("m_um", &EmergencyStopStateGetInfo::m_um)}),
+          Xml("m_um", IniValue()) + "<m_sel>1</m_sel>",
+          {EntrySlot("m_um", &EmergencyStopStateGetInfo::m_um)}),
       Class<EmergencyStopStateInfo>(
           "EmergencyStopStateInfo", 1, PartType::PT_OTHER_EMERGENCY_STOP_STATE, ImageType::IT_DECISION,
           [](EmergencyStopStateInfo& i, int seed) {
@@ -196,15 +196,12 @@ const std::vector<OlderArchive>& FlowArchives() {
   const RecordClass* emergency_state = &FindRecord(s_classes, "EmergencyStopStateInfo");
   const RecordClass* emergency_get = &FindRecord(s_classes, "EmergencyStopStateGetInfo");
   static const std::vector<OlderArchive> s_archives = {
-      {"version 0, memory state", flow_state, nullptr, {{"px", 0}}, {"m_stateSel"}, {{"m_stateSel", "1"}}, nullptr},
-      {"version 0, literal 0", flow_state, &LiteralFlowState, {{"px", 0}}, {"m_stateSel"}, {{"m_stateSel", "0"}},
-       nullptr},
-      {"newer version", flow_state, nullptr, {{"px", 4}}, {}, {}, nullptr},
-      {"version 0, memory state", emergency_state, nullptr, {{"px", 0}}, {"m_stateSel"}, {{"m_stateSel", "1"}},
-       nullptr},
       // clang-format off
-      {"version 0, literal 1", emergency_state, &LiteralEmergencyState, {{"px", 0}}, {"m_stateSel"},
-       {{"m_stateSel", "0"}}, nullptr},
+      {"version 0, memory state", flow_state, nullptr, {{"px", 0}}, {"m_stateSel"}, {{"m_stateSel", "1"}}, nullptr},
+      {"version 0, literal 0", flow_state, &LiteralFlowState, {{"px", 0}}, {"m_stateSel"}, {{"m_stateSel", "0"}}, nullptr},
+      {"newer version", flow_state, nullptr, {{"px", 4}}, {}, {}, nullptr},
+      {"version 0, memory state", emergency_state, nullptr, {{"px", 0}}, {"m_stateSel"}, {{"m_stateSel", "1"}}, nullptr},
+      {"version 0, literal 1", emergency_state, &LiteralEmergencyState, {{"px", 0}}, {"m_stateSel"}, {{"m_stateSel", "0"}}, nullptr},
       {"version 0", emergency_get, nullptr, {{"px", 0}}, {"m_sel"}, {{"m_sel", "1"}}, nullptr},
       {"newer version", emergency_get, nullptr, {{"px", 3}}, {}, {}, nullptr},
       // clang-format on

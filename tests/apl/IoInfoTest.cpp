@@ -233,7 +233,8 @@ const std::vector<OlderArchive>& IoArchives() {
   static const std::vector<OlderArchive> s_archives = [] {
     std::vector<OlderArchive> archives;
     for (std::size_t k = 0; k < Classes().size(); ++k)
-      for (const OlderArchive& a : MembersOlderArchives(Records()[k], Classes()[k].members, "px", 1, Patterns()))
+      for (const OlderArchive& a :
+           MembersOlderArchives(Records()[k], Classes()[k].members, "px", 1, Patterns()))
         archives.push_back(a);
     return archives;
   }();

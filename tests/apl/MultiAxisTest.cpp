@@ -184,13 +184,16 @@ RecordClass DriveRecord(int version, int item_version) {
       },
       &DriveFields<D>, Golden<D>(version, item_version));
   for (std::size_t i = 0; i < 2; ++i) {
-    c.slots.push_back({"record " + std::to_string(i) + " m_axis",
-                       [i](PartInfo& info) -> IniValue& { return dynamic_cast<D&>(info).m_singles[i].m_axis; }});
+    c.slots.push_back({"record " + std::to_string(i) + " m_axis", [i](PartInfo& info) -> IniValue& {
+                         return dynamic_cast<D&>(info).m_singles[i].m_axis;
+                       }});
     const auto values = RecordValues<S>();
     for (std::size_t k = 0; k < values.size(); ++k) {
       const auto value = values[k];
       c.slots.push_back({"record " + std::to_string(i) + " value " + std::to_string(k),
-                         [i, value](PartInfo& info) -> IniValue& { return value(dynamic_cast<D&>(info).m_singles[i]).m_um; }});
+                         [i, value](PartInfo& info) -> IniValue& {
+                           return value(dynamic_cast<D&>(info).m_singles[i]).m_um;
+                         }});
     }
   }
   c.fill_sets_every_field = false;  // a new drive has no records
@@ -216,9 +219,8 @@ std::string RecordGolden(int n, bool first) {
   return "<item" + v + "><AccelSingleInMulti" + (first ? " version=\"1\"" : "") + "><SingleInMulti" +
          (first ? " version=\"0\"" : "") + "><m_is_valid>1</m_is_valid>" + AxisGolden(n) +
          "</SingleInMulti><m_accel_mode>1</m_accel_mode><m_accel_set_mode>1</m_accel_set_mode>" +
-         Xml("m_accel_rate", s.m_accel_rate) +
-         "<m_accel_rateSel>6</m_accel_rateSel></AccelSingleInMulti>" + Xml(FirstName(s), First(s)) +
-         Xml("m_initSpeed", s.m_initSpeed) + Xml("m_speed", s.m_speed) +
+         Xml("m_accel_rate", s.m_accel_rate) + "<m_accel_rateSel>6</m_accel_rateSel></AccelSingleInMulti>" +
+         Xml(FirstName(s), First(s)) + Xml("m_initSpeed", s.m_initSpeed) + Xml("m_speed", s.m_speed) +
          "<m_dirSel>7</m_dirSel><m_speedSel>8</m_speedSel><m_initSpeedSel>9</m_initSpeedSel></item>";
 }
 
@@ -423,7 +425,8 @@ const std::vector<OlderArchive>& MultiAxisArchives() {
       Older<JogDriveInfo>("v0 on accel v0, all literal", 0, 0, false, false, false, false, {0, 0, 0, 0}),
       Older<InchDriveInfo>("v1, distance in memory", 1, 1, true, false, false, true, {6, 1, 0, 0}),
       Older<InchDriveInfo>("v0 on accel v0, all in memory", 0, 0, true, true, true, true, {1, 1, 1, 1}),
-      Older<ABSDriveInfo>("v1, position and start speed in memory", 1, 1, true, false, true, true, {6, 1, 0, 1}),
+      Older<ABSDriveInfo>("v1, position and start speed in memory", 1, 1, true, false, true, true,
+                          {6, 1, 0, 1}),
       Older<ABSDriveInfo>("v1, all literal", 1, 1, false, false, false, false, {6, 0, 0, 0}),
       Older<ORGDriveInfo>("v1, direction in memory", 1, 1, true, false, false, false, {6, 1, 0, 0}),
       Older<ORGDriveInfo>("v0, start speed in memory", 0, 1, false, false, true, false, {6, 0, 0, 1}),
@@ -660,7 +663,8 @@ TEST(MultiAxisInfo, ExportKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MultiAxisInfo, RecordChecks, ::testing::ValuesIn(Records()), RecordRowName);
-INSTANTIATE_TEST_SUITE_P(MultiAxisInfo, OlderArchiveChecks, ::testing::ValuesIn(MultiAxisArchives()), ArchiveRowName);
+INSTANTIATE_TEST_SUITE_P(MultiAxisInfo, OlderArchiveChecks, ::testing::ValuesIn(MultiAxisArchives()),
+                         ArchiveRowName);
 
 }  // namespace
 }  // namespace axis

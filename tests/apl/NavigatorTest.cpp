@@ -107,7 +107,7 @@ struct SnapCase {
   const char* name;
   std::vector<P> points;
   std::vector<B> rectangles;
-  bool boxes;              // the box search over dragged, else the point search at dragged[0]'s lower corner
+  bool boxes;  // the box search over dragged, else the point search at dragged[0]'s lower corner
   std::vector<B> dragged;
   bool found;
   V displacement;
@@ -116,25 +116,12 @@ struct SnapCase {
 
 TEST_F(NavigatorTest, SearchesDrawTheirGuideLinesAndDestructionRemovesThem) {
   const std::vector<SnapCase> cases = {
+      // clang-format off
       {"nothing registered", {}, {}, false, {B(P(10, 10), P(10, 10))}, false, V(0, 0), {}},
-      {"a target straight below, far away", {P(100, 900)}, {}, false, {B(P(100, 100), P(100, 100))}, true, V(0, 0),
-       {{P(100, 100), P(100, 900)}}},
-      {"dx 3, dy 4 aligns x; a target beside aligns y",
-       {P(3, 4), P(40, 2)},
-       {},
-       false,
-       {B(P(0, 0), P(0, 0))},
-       true,
-       V(3, 2),
-       {{P(3, 2), P(3, 4)}, {P(3, 2), P(40, 2)}}},
-      {"the box with the shorter line wins",
-       {},
-       {B(P(100, 0), P(140, 20))},
-       true,
-       {B(P(0, 0), P(20, 20)), B(P(116, 50), P(126, 70))},
-       true,
-       V(-1, 0),
-       {{P(120, 60), P(120, 10)}}},
+      {"a target straight below, far away", {P(100, 900)}, {}, false, {B(P(100, 100), P(100, 100))}, true, V(0, 0), {{P(100, 100), P(100, 900)}}},
+      {"dx 3, dy 4 aligns x; a target beside aligns y", {P(3, 4), P(40, 2)}, {}, false, {B(P(0, 0), P(0, 0))}, true, V(3, 2), {{P(3, 2), P(3, 4)}, {P(3, 2), P(40, 2)}}},
+      {"the box with the shorter line wins", {}, {B(P(100, 0), P(140, 20))}, true, {B(P(0, 0), P(20, 20)), B(P(116, 50), P(126, 70))}, true, V(-1, 0), {{P(120, 60), P(120, 10)}}},
+      // clang-format on
   };
   boost::shared_ptr<TestView> view = OpenView("lines");
   ForegroundLayer& layer = *view->GetForegroundLayer();

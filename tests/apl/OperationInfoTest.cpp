@@ -268,10 +268,12 @@ TEST(OperationInfo, OlderAndNewerClassVersions) {
       ASSERT_TRUE(loaded) << c.name << " " << older.name;
       const XmlNode resaved = SavedRecord(loaded);
       const XmlNode& form = c.IsLayout() ? resaved.Child(c.form->element) : resaved;
-      EXPECT_EQ(std::to_string(c.form->version), form.attributes.at("version")) << c.name << " " << older.name;
+      EXPECT_EQ(std::to_string(c.form->version), form.attributes.at("version"))
+          << c.name << " " << older.name;
       const boost::shared_ptr<PartInfo> again = LoadInfo(SaveInfo(loaded));
       ASSERT_TRUE(again) << c.name << " " << older.name;
-      ExpectSameFields(record.fields(*loaded), record.fields(*again), std::string(c.name) + " " + older.name + " saved again");
+      ExpectSameFields(record.fields(*loaded), record.fields(*again),
+                       std::string(c.name) + " " + older.name + " saved again");
     }
   }
 }
@@ -299,7 +301,8 @@ TEST(OperationInfo, InputRenameKeepsTheKindOfTheOperands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OperationInfo, RecordChecks, ::testing::ValuesIn(Records()), RecordRowName);
-INSTANTIATE_TEST_SUITE_P(OperationInfo, OlderArchiveChecks, ::testing::ValuesIn(OperationArchives()), ArchiveRowName);
+INSTANTIATE_TEST_SUITE_P(OperationInfo, OlderArchiveChecks, ::testing::ValuesIn(OperationArchives()),
+                         ArchiveRowName);
 
 }  // namespace
 }  // namespace test

@@ -85,13 +85,16 @@ class OutputGeneratorTest : public tavix::test::ConnectorFixture {
     return Put<apl::other::ClearEmergencyInfo>(PartType::PT_OTHER_CLEAR_EMERGENCY, tag);
   }
 
-  static Terminal At(const boost::shared_ptr<Part>& part) { return Terminal(Terminal::JOINT_CENTER_TOP, part); }
+  static Terminal At(const boost::shared_ptr<Part>& part) {
+    return Terminal(Terminal::JOINT_CENTER_TOP, part);
+  }
   static Terminal On(const boost::shared_ptr<Connector>& target, double param) {
     return OnConnector(target, 0, param);
   }
 
   // A connector from the part (or from a free point when from is empty), added to the repository.
-  boost::shared_ptr<Connector> Link(Connector::Type type, const boost::shared_ptr<Part>& from, const Terminal& to) {
+  boost::shared_ptr<Connector> Link(Connector::Type type, const boost::shared_ptr<Part>& from,
+                                    const Terminal& to) {
     const boost::shared_ptr<Connector> c =
         Connector::New(type, from ? At(from) : Terminal(P(7, 7)), to, MakeDesign(5), nullptr);
     m_repository->Add(c);
@@ -157,7 +160,7 @@ const ChartCase kCharts[] = {
        t.Link(Connector::TYPE_NORMAL, a, t.At(c));
        t.Link(Connector::TYPE_FALSE, c, t.At(b));
      },
-     {"partsNo=108", "stepID=0", "comment=A", "next_t=2", "next_f=-1",  //
+     {"partsNo=108", "stepID=0", "comment=A", "next_t=2", "next_f=-1",   //
       "partsNo=108", "stepID=1", "comment=B", "next_t=-1", "next_f=-1",  //
       "partsNo=108", "stepID=2", "comment=C", "next_t=-1", "next_f=1"},
      nullptr},
@@ -190,7 +193,7 @@ const ChartCase kCharts[] = {
        t.Link(Connector::TYPE_TRUE, d, t.At(p));
        t.Link(Connector::TYPE_FALSE, d, t.At(q));
      },
-     {"partsNo=108", "stepID=0", "comment=D", "next_t=1", "next_f=2",  //
+     {"partsNo=108", "stepID=0", "comment=D", "next_t=1", "next_f=2",    //
       "partsNo=108", "stepID=1", "comment=P", "next_t=-1", "next_f=-1",  //
       "partsNo=108", "stepID=2", "comment=Q", "next_t=-1", "next_f=-1"},
      nullptr},
@@ -200,7 +203,7 @@ const ChartCase kCharts[] = {
        t.Link(Connector::TYPE_NORMAL, d, t.At(p));
        t.Link(Connector::TYPE_TRUE, d, t.At(q));
      },
-     {"partsNo=108", "stepID=0", "comment=D", "next_t=2", "next_f=-1",  //
+     {"partsNo=108", "stepID=0", "comment=D", "next_t=2", "next_f=-1",   //
       "partsNo=108", "stepID=1", "comment=P", "next_t=-1", "next_f=-1",  //
       "partsNo=108", "stepID=2", "comment=Q", "next_t=-1", "next_f=-1"},
      nullptr},
@@ -452,7 +455,7 @@ TEST_F(OutputSaveTest, ALineToAFreePointFailsTheSaveAndLeavesBothFiles) {
   m_repository->Remove(loose.get());
   ASSERT_TRUE(m_document->Save());
   EXPECT_EQ("taskID=" + m_document->GetTaskID() + "\r\n" +
-                Lines({"taskKind=0", "startState=1", "emgState=0",  //
+                Lines({"taskKind=0", "startState=1", "emgState=0",                       //
                        "partsNo=108", "stepID=0", "comment=A", "next_t=1", "next_f=-1",  //
                        "partsNo=108", "stepID=1", "comment=B", "next_t=-1", "next_f=-1"}),
             ReadFile(m_files.Output("prog")));

@@ -135,10 +135,12 @@ TEST_F(PartDrawTest, ThePredefinedProcessBarsMoveInWithTheWiderOutline) {
   EXPECT_EQ(32, drawer.GetRightBar().GetHeight());
 
   // A panel lower than twice the outline: bars of height 0.
-  const boost::shared_ptr<PartImpl> low = NewPart(SampleInfo(ImageType::IT_PRED_PROCESS), SampleDesign(80, 6));
+  const boost::shared_ptr<PartImpl> low =
+      NewPart(SampleInfo(ImageType::IT_PRED_PROCESS), SampleDesign(80, 6));
   low->SetSelectionState(tavix::apl::SelectableEntity::SS_SINGLE);
   Draw(low);
-  EXPECT_EQ(0, dynamic_cast<const tavix::apl::pd::PredProcessDrawer&>(*low->GetDrawer()).GetLeftBar().GetHeight());
+  EXPECT_EQ(
+      0, dynamic_cast<const tavix::apl::pd::PredProcessDrawer&>(*low->GetDrawer()).GetLeftBar().GetHeight());
 }
 
 TEST_F(PartDrawTest, HitBreakmarkIncludesTheBorderAndWidensByTheAperture) {
@@ -147,10 +149,11 @@ TEST_F(PartDrawTest, HitBreakmarkIncludesTheBorderAndWidensByTheAperture) {
     int aperture, x, y;
     bool hit;
   };
-  const Case cases[] = {{0, 50, 110, true}, {0, 60, 120, true}, {0, 55, 115, true}, {0, 49, 110, false},
+  const Case cases[] = {{0, 50, 110, true},  {0, 60, 120, true}, {0, 55, 115, true}, {0, 49, 110, false},
                         {0, 61, 115, false}, {1, 49, 109, true}, {1, 62, 115, false}};
   for (const Case& c : cases)
-    EXPECT_EQ(c.hit, part->HitBreakmark(c.aperture, Point2<int>(c.x, c.y))) << c.aperture << " " << c.x << "," << c.y;
+    EXPECT_EQ(c.hit, part->HitBreakmark(c.aperture, Point2<int>(c.x, c.y)))
+        << c.aperture << " " << c.x << "," << c.y;
 }
 
 TEST_F(PartDrawTest, APartOutsideTheViewportOrWithoutDrawerDrawsAndPicksNothing) {
@@ -178,7 +181,8 @@ TEST_F(PartDrawTest, OutlinesOfTheFourShapes) {
   const Outline rhombus = {Point2<double>(40, 0), Point2<double>(0, 20), Point2<double>(40, 40),
                            Point2<double>(80, 20)};
   Outline rounded;
-  tavix::glps::GenerateRectangleRVertices(20, tavix::base::Box2<int>(Point2<int>(0, 0), Point2<int>(80, 40)), rounded);
+  tavix::glps::GenerateRectangleRVertices(20, tavix::base::Box2<int>(Point2<int>(0, 0), Point2<int>(80, 40)),
+                                          rounded);
   ASSERT_EQ(84u, rounded.size());
   EXPECT_EQ(Point2<double>(80, 20), rounded.front());
   const struct {

@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include <boost/shared_ptr.hpp>
 #include <gtest/gtest.h>
+#include <boost/shared_ptr.hpp>
 
 #include "fixtures/XmlTree.h"
 #include "tavix/apl/PartInfoArchives.h"
@@ -121,14 +121,16 @@ inline std::string WithElementText(std::string xml, const std::string& element, 
 
 // Removes every element of that name.
 inline std::string WithoutEveryElement(std::string xml, const std::string& element) {
-  while (xml.find("<" + element + ">") != std::string::npos || xml.find("<" + element + " ") != std::string::npos)
+  while (xml.find("<" + element + ">") != std::string::npos ||
+         xml.find("<" + element + " ") != std::string::npos)
     xml = WithoutElement(xml, element);
   return xml;
 }
 
 // Value records and renames.
 
-inline tavix::apl::IniValue Entry(const std::string& section, const std::string& key, const std::string& value) {
+inline tavix::apl::IniValue Entry(const std::string& section, const std::string& key,
+                                  const std::string& value) {
   tavix::apl::IniValue entry;
   entry.m_section = section;
   entry.m_key = key;
@@ -205,10 +207,18 @@ inline std::string Text(const tavix::apl::IUMValue& v) {
 inline std::string Text(const tavix::apl::IMMValue& v) {
   return std::string("{") + (v.m_is_mm ? "mm" : "literal") + "|" + v.m_input + "|" + Text(v.m_mm) + "}";
 }
-inline std::string Text(const std::string& v) { return "'" + v + "'"; }
-inline std::string Text(const char* v) { return Text(std::string(v)); }
-inline std::string Text(int v) { return std::to_string(v); }
-inline std::string Text(bool v) { return v ? "true" : "false"; }
+inline std::string Text(const std::string& v) {
+  return "'" + v + "'";
+}
+inline std::string Text(const char* v) {
+  return Text(std::string(v));
+}
+inline std::string Text(int v) {
+  return std::to_string(v);
+}
+inline std::string Text(bool v) {
+  return v ? "true" : "false";
+}
 
 inline Fields StoredPartInfoFields(const tavix::apl::PartInfo& info) {
   return {{"m_ptype", Text(static_cast<int>(info.m_ptype))},
@@ -253,31 +263,35 @@ struct Slot {
 
 template <class T>
 Slot EntrySlot(const std::string& name, tavix::apl::IniValue T::*member) {
-  return {name, [member](tavix::apl::PartInfo& info) -> tavix::apl::IniValue& { return dynamic_cast<T&>(info).*member; }};
+  return {name, [member](tavix::apl::PartInfo& info) -> tavix::apl::IniValue& {
+            return dynamic_cast<T&>(info).*member;
+          }};
 }
 
 template <class T>
 Slot ValueSlot(const std::string& name, tavix::apl::IUMValue T::*member) {
-  return {name,
-          [member](tavix::apl::PartInfo& info) -> tavix::apl::IniValue& { return (dynamic_cast<T&>(info).*member).m_um; }};
+  return {name, [member](tavix::apl::PartInfo& info) -> tavix::apl::IniValue& {
+            return (dynamic_cast<T&>(info).*member).m_um;
+          }};
 }
 
 template <class T>
 Slot TextSlot(const std::string& name, tavix::apl::IMMValue T::*member) {
-  return {name,
-          [member](tavix::apl::PartInfo& info) -> tavix::apl::IniValue& { return (dynamic_cast<T&>(info).*member).m_mm; }};
+  return {name, [member](tavix::apl::PartInfo& info) -> tavix::apl::IniValue& {
+            return (dynamic_cast<T&>(info).*member).m_mm;
+          }};
 }
 
 // One concrete class of a family's table.
 struct RecordClass {
   std::string name;
-  std::function<boost::shared_ptr<tavix::apl::PartInfo>()> make;   // a new record
-  std::function<void(tavix::apl::PartInfo&, int seed)> fill;      // every member (PartInfo's too) from the seed
-  std::function<Fields(const tavix::apl::PartInfo&)> fields;       // every stored member, PartInfo's first
-  std::string golden;            // stored form "<px>...</px>" of the record filled from seed 1; empty: none
+  std::function<boost::shared_ptr<tavix::apl::PartInfo>()> make;  // a new record
+  std::function<void(tavix::apl::PartInfo&, int seed)> fill;  // every member (PartInfo's too) from the seed
+  std::function<Fields(const tavix::apl::PartInfo&)> fields;  // every stored member, PartInfo's first
+  std::string golden;  // stored form "<px>...</px>" of the record filled from seed 1; empty: none
   std::function<void(tavix::apl::PartInfo&)> generate;  // sets PartInfo's fields as the generator does
-  std::string new_golden;        // stored form of a new record so generated; empty: none
-  std::vector<Slot> slots;       // the entries that OnEditInput renames
+  std::string new_golden;   // stored form of a new record so generated; empty: none
+  std::vector<Slot> slots;  // the entries that OnEditInput renames
   // Every entry of the record, those inside value records too; when given, a rename of an entry that
   // all of them hold must reach exactly the slots.
   std::function<std::vector<tavix::apl::IniValue*>(tavix::apl::PartInfo&)> entries;
@@ -426,7 +440,8 @@ inline void ExpectRename(const RecordClass& c) {
     for (const Slot& slot : c.slots)
       slot.entry(*renamed) = new_entry;
     alike->OnEditInput(arg);
-    ExpectSameFields(c.fields(*renamed), c.fields(*alike), c.name + " renaming an entry that every member holds");
+    ExpectSameFields(c.fields(*renamed), c.fields(*alike),
+                     c.name + " renaming an entry that every member holds");
   }
 
   const boost::shared_ptr<tavix::apl::PartInfo> untouched = Filled(c);
@@ -441,11 +456,11 @@ inline void ExpectRename(const RecordClass& c) {
 struct OlderArchive {
   std::string name;
   const RecordClass* cls;
-  std::function<void(tavix::apl::PartInfo&)> adjust;       // before saving; may be empty
-  std::vector<std::pair<std::string, int>> versions;       // element whose class version is set
-  std::vector<std::string> absent;                         // elements removed wherever they occur
-  Fields changes;                                          // fields that differ from the saved record
-  std::function<std::string(const std::string&)> edit;     // a further edit of the archive; may be empty
+  std::function<void(tavix::apl::PartInfo&)> adjust;    // before saving; may be empty
+  std::vector<std::pair<std::string, int>> versions;    // element whose class version is set
+  std::vector<std::string> absent;                      // elements removed wherever they occur
+  Fields changes;                                       // fields that differ from the saved record
+  std::function<std::string(const std::string&)> edit;  // a further edit of the archive; may be empty
 };
 
 inline std::string OlderXml(const OlderArchive& a, const tavix::apl::PartInfo& info) {
@@ -531,7 +546,8 @@ inline Fields MemberFields(const MembersOf& members, const tavix::apl::PartInfo&
 }
 
 // A class of such a family; header sets PartInfo's fields, entry and value make entry i and value i.
-inline RecordClass MembersRecord(const std::string& name, std::function<boost::shared_ptr<tavix::apl::PartInfo>()> make,
+inline RecordClass MembersRecord(const std::string& name,
+                                 std::function<boost::shared_ptr<tavix::apl::PartInfo>()> make,
                                  MembersOf members, std::function<void(tavix::apl::PartInfo&)> header,
                                  std::function<tavix::apl::IniValue(int)> entry,
                                  std::function<tavix::apl::IUMValue(int)> value, std::string golden) {
@@ -555,13 +571,15 @@ inline RecordClass MembersRecord(const std::string& name, std::function<boost::s
   const boost::shared_ptr<tavix::apl::PartInfo> sample = make();
   const Members m = members(*sample);
   for (std::size_t i = 0; i < m.entries.size(); ++i)
-    c.slots.push_back({"entry " + std::to_string(i), [members, i](tavix::apl::PartInfo& info) -> tavix::apl::IniValue& {
-                         return *members(info).entries[i];
-                       }});
+    c.slots.push_back(
+        {"entry " + std::to_string(i), [members, i](tavix::apl::PartInfo& info) -> tavix::apl::IniValue& {
+           return *members(info).entries[i];
+         }});
   for (std::size_t i = 0; i < m.values.size(); ++i)
-    c.slots.push_back({"value " + std::to_string(i), [members, i](tavix::apl::PartInfo& info) -> tavix::apl::IniValue& {
-                         return members(info).values[i]->m_um;
-                       }});
+    c.slots.push_back(
+        {"value " + std::to_string(i), [members, i](tavix::apl::PartInfo& info) -> tavix::apl::IniValue& {
+           return members(info).values[i]->m_um;
+         }});
   return c;
 }
 
@@ -596,13 +614,14 @@ inline std::vector<OlderArchive> MembersOlderArchives(const RecordClass& c, cons
         if (code.since <= version)
           continue;
         a.absent.push_back(code.element);
-        a.changes.emplace_back(code.element, Text(code.value >= 0 && p.refers(code.value) ? 1 : code.initial));
+        a.changes.emplace_back(code.element,
+                               Text(code.value >= 0 && p.refers(code.value) ? 1 : code.initial));
       }
       archives.push_back(a);
     }
   }
-  archives.push_back({element + " version 5 reads the current elements", &c, nullptr,
-                      {{element, 5}}, {}, {}, nullptr});
+  archives.push_back(
+      {element + " version 5 reads the current elements", &c, nullptr, {{element, 5}}, {}, {}, nullptr});
   return archives;
 }
 

@@ -57,7 +57,9 @@ std::vector<int> TypesUpTo(int last) {
 }
 
 int s_merges = 0;
-void Merge() { ++s_merges; }
+void Merge() {
+  ++s_merges;
+}
 
 std::vector<int> Types(const std::vector<boost::shared_ptr<PartInfo> >& infos) {
   std::vector<int> types;
@@ -127,7 +129,7 @@ TEST_F(PartInfoHooks, EveryQueryAsksForEveryTypeInOrderUntilItMatches) {
       {"tag of the last type", [] { tavix::apl::GeneratePartInfo(std::string("IDS_OTHER_WRITE_CPU_MEMORY")); }, every},
       {"tag found at 150", [] { tavix::apl::GeneratePartInfo(std::string("IDS_SCI_SEND")); }, TypesUpTo(150)},
       {"tag and category found at 0", [] { tavix::apl::GeneratePartInfo(CategoryType::CT_IO, "IDS_BIT_OUTPUT"); },
-      // clang-format on
+       // clang-format on
        TypesUpTo(0)},
   };
   for (const auto& c : cases) {

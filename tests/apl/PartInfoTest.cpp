@@ -95,14 +95,15 @@ TEST(PartTypeTable, EveryRowAsTyped) {
 TEST(PartNumber, EveryValueAgainstTheTypedRows) {
   for (int type = -3; type <= tavix::apl::kMaxPartType + 3; ++type) {
     const TypedPartType* row = FindTypedPartType(type);
-    EXPECT_EQ(row ? row->part_no : -1, tavix::apl::GetPartNo(static_cast<PartType::Value>(type))) << "type " << type;
+    EXPECT_EQ(row ? row->part_no : -1, tavix::apl::GetPartNo(static_cast<PartType::Value>(type)))
+        << "type " << type;
   }
   const struct {
     int type;
     int part_no;
-  } cases[] = {{-1, -1}, {8, -1}, {302, -1}, {INT_MAX, -1}, {INT_MIN, -1}, {0, 1},   {24, 14},
-               {72, 54}, {73, 52}, {144, 0}, {145, 999},    {154, 126},    {166, 135}, {200, 128},
-               {300, 201}, {301, 200}};
+  } cases[] = {{-1, -1},   {8, -1},    {302, -1},  {INT_MAX, -1}, {INT_MIN, -1}, {0, 1},
+               {24, 14},   {72, 54},   {73, 52},   {144, 0},      {145, 999},    {154, 126},
+               {166, 135}, {200, 128}, {300, 201}, {301, 200}};
   for (const auto& c : cases)
     EXPECT_EQ(c.part_no, tavix::apl::GetPartNo(static_cast<PartType::Value>(c.type))) << "type " << c.type;
 }
@@ -134,7 +135,8 @@ TEST(PartInfoBase, DefaultsAndCopiesCarryTheExportNumbers) {
   const ProbeInfo copied(info);
   ProbeInfo assigned;
   assigned = info;
-  for (const ProbeInfo* copy : {static_cast<const ProbeInfo*>(&copied), static_cast<const ProbeInfo*>(&assigned)}) {
+  for (const ProbeInfo* copy :
+       {static_cast<const ProbeInfo*>(&copied), static_cast<const ProbeInfo*>(&assigned)}) {
     EXPECT_EQ(4, copy->m_export_data.m_step_id);
     EXPECT_EQ(5, copy->m_export_data.m_next_t);
     EXPECT_EQ(6, copy->m_export_data.m_next_f);
@@ -209,12 +211,12 @@ TEST(ReplaceValue, RenamesMatchingEntries) {
   } cases[] = {
       {"new value", Entry("UM", "um00012Name", "[0000012]Old"), Rename("UM", "um00012Name", "", "Speed"),
        Entry("UM", "um00012Name", "[0000012]Speed")},
-      {"new key", Entry("UM", "um00012Name", "[0000012]Old"), Rename("UM", "um00012Name", "um00020Name", "Speed"),
-       Entry("UM", "um00020Name", "[0000020]Speed")},
-      {"same key", Entry("UM", "um00012Name", "[0000012]Old"), Rename("UM", "um00012Name", "um00012Name", "Speed"),
-       Entry("UM", "um00012Name", "[0000012]Speed")},
-      {"string memory", Entry("USM", "usm00007Name", "[0000007]Old"), Rename("USM", "usm00007Name", "", "Text"),
-       Entry("USM", "usm00007Name", "[0000007]Text")},
+      {"new key", Entry("UM", "um00012Name", "[0000012]Old"),
+       Rename("UM", "um00012Name", "um00020Name", "Speed"), Entry("UM", "um00020Name", "[0000020]Speed")},
+      {"same key", Entry("UM", "um00012Name", "[0000012]Old"),
+       Rename("UM", "um00012Name", "um00012Name", "Speed"), Entry("UM", "um00012Name", "[0000012]Speed")},
+      {"string memory", Entry("USM", "usm00007Name", "[0000007]Old"),
+       Rename("USM", "usm00007Name", "", "Text"), Entry("USM", "usm00007Name", "[0000007]Text")},
       {"other section", Entry("AD", "ch01Name", "old"), Rename("AD", "ch01Name", "", "Pressure"),
        Entry("AD", "ch01Name", "Pressure")},
       {"section case", Entry("UM", "um00012Name", "[0000012]Old"), Rename("um", "um00012Name", "", "Speed"),
@@ -354,7 +356,8 @@ TEST(PartInfoArchive, OlderVersionsAndNewerVersions) {
     ProbeInfo info;
     info.m_value = c.is_um ? IUMValue(Entry("UM", "um00001Name", "[0000001]A")) : IUMValue(std::string("3"));
     info.m_valueSel = 2;
-    std::string xml = WithClassVersion(SaveInfo(boost::shared_ptr<PartInfo>(new ProbeInfo(info))), "px", c.version);
+    std::string xml =
+        WithClassVersion(SaveInfo(boost::shared_ptr<PartInfo>(new ProbeInfo(info))), "px", c.version);
     if (c.drop_selector)
       xml = WithoutElement(xml, "m_valueSel");
     const boost::shared_ptr<ProbeInfo> loaded = boost::dynamic_pointer_cast<ProbeInfo>(LoadInfo(xml));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tavix/core/RepositorySerialization.h"
+
 #include "tavix/apl/PartImpl.h"
 
 #include "ArchiveText.h"
@@ -79,7 +80,8 @@ TEST_F(PartTest, EachImageTypeGetsItsDrawerAndOthersAreRefused) {
     EXPECT_TRUE(c.is(part->GetDrawer())) << c.image;
   }
   // A record whose generator has not set the image type.
-  const tavix::base::Exception e = tavix::test::CatchException([&] { NewPart(SampleInfo(ImageType::IT_UNKNOWN)); });
+  const tavix::base::Exception e =
+      tavix::test::CatchException([&] { NewPart(SampleInfo(ImageType::IT_UNKNOWN)); });
   EXPECT_EQ(100, e.code);
   EXPECT_EQ("TAVIX GENERAL ERROR           : [ 0 ]", e.message);
   // A failed rebuild keeps the drawer the part had.
@@ -180,7 +182,8 @@ TEST_F(PartTest, TheBoxIsThePanelWidenedByALongerLabel) {
 
 TEST_F(PartTest, TheCentreIsTruncatedTowardZero) {
   // A 5 x 5 panel with an empty label, at two origins.
-  const boost::shared_ptr<PartImpl> part = NewPart(SampleInfo(ImageType::IT_PROCESS, ""), SampleDesign(5, 5, 1));
+  const boost::shared_ptr<PartImpl> part =
+      NewPart(SampleInfo(ImageType::IT_PROCESS, ""), SampleDesign(5, 5, 1));
   ASSERT_EQ(Box2<int>(Point2<int>(0, 0), Point2<int>(5, 5)), part->GetBox());
   EXPECT_EQ(Point2<int>(2, 2), part->GetCenter());
   part->SetOrigin(Point2<int>(-5, -5));
@@ -191,9 +194,8 @@ TEST_F(PartTest, TheCentreIsTruncatedTowardZero) {
 TEST_F(PartTest, ACloneCopiesPlaceLabelInfoAndDesignButNoMarks) {
   const boost::shared_ptr<tavix::apl::SketchPlane> plane =
       tavix::apl::SketchPlane::New(tavix::base::Point3<double>(), nullptr);
-  const boost::shared_ptr<PartImpl> part =
-      boost::dynamic_pointer_cast<PartImpl>(Part::New(SampleInfo(ImageType::IT_DECISION, "tag", "Comment"),
-                                                      SampleDesign(), plane.get()));
+  const boost::shared_ptr<PartImpl> part = boost::dynamic_pointer_cast<PartImpl>(
+      Part::New(SampleInfo(ImageType::IT_DECISION, "tag", "Comment"), SampleDesign(), plane.get()));
   part->SetOrigin(Point2<int>(30, -40));
   part->SetText("Shown");
   part->SetZOrder(7);
@@ -232,7 +234,8 @@ TEST_F(PartTest, SavedInARepositoryAndLoadedBackWithoutDrawerOrPlane) {
   const boost::shared_ptr<tavix::core::Repository> repository = tavix::core::Repository::New();
   boost::shared_ptr<PartDesign> design = SampleDesign(90, 50, 3);
   design->m_text_box.m_font_name = "DejaVu Sans";
-  const boost::shared_ptr<PartImpl> part = NewPart(SampleInfo(ImageType::IT_PRED_PROCESS, "Bit", "Saved"), design);
+  const boost::shared_ptr<PartImpl> part =
+      NewPart(SampleInfo(ImageType::IT_PRED_PROCESS, "Bit", "Saved"), design);
   part->SetOrigin(Point2<int>(-12, 34));
   part->SetZOrder(5);
   part->SetChecked(true);
@@ -243,10 +246,13 @@ TEST_F(PartTest, SavedInARepositoryAndLoadedBackWithoutDrawerOrPlane) {
   // The file keeps the font name the design had; the object then holds "MS Gothic".
   EXPECT_NE(std::string::npos, xml.find("<m_font_name>DejaVu Sans</m_font_name>"));
   EXPECT_EQ("MS Gothic", design->m_text_box.m_font_name);
-  EXPECT_NE(std::string::npos, xml.find("class_name=\"tavix::apl::PartImpl\" tracking_level=\"1\" version=\"1\""));
-  const std::string order[] = {"<Part ", "<Entity ", "<m_z_order>5<", "<m_origin", "<x>-12</x>", "<y>34</y>",
-                               "<m_checked>1<", "<m_part_info", "tavix::apl::io::BitOutputInfo", "<m_part_design",
-                               "<m_panel_size", "<m_fill", "<m_stroke", "<m_text_box"};
+  EXPECT_NE(std::string::npos,
+            xml.find("class_name=\"tavix::apl::PartImpl\" tracking_level=\"1\" version=\"1\""));
+  const std::string order[] = {"<Part ",         "<Entity ",      "<m_z_order>5<",
+                               "<m_origin",      "<x>-12</x>",    "<y>34</y>",
+                               "<m_checked>1<",  "<m_part_info",  "tavix::apl::io::BitOutputInfo",
+                               "<m_part_design", "<m_panel_size", "<m_fill",
+                               "<m_stroke",      "<m_text_box"};
   std::string::size_type at = 0;
   for (const std::string& element : order) {
     at = xml.find(element, at);

@@ -33,12 +33,12 @@ struct ClassEntry {
 const std::map<std::string, ClassEntry>& Classes() {
   static const std::map<std::string, ClassEntry> s_classes = [] {
     std::map<std::string, ClassEntry> classes;
-#define X(T)                                                                                                \
-  {                                                                                                         \
-    const extended_type_info& type =                                                                        \
-        boost::serialization::singleton<boost::serialization::extended_type_info_typeid<T> >::get_const_instance(); \
-    classes[type.get_key() ? type.get_key() : ""] =                                                         \
-        ClassEntry{&type, []() { return boost::shared_ptr<PartInfo>(new T); }};                             \
+#define X(T)                                                                        \
+  {                                                                                 \
+    const extended_type_info& type = boost::serialization::singleton<               \
+        boost::serialization::extended_type_info_typeid<T> >::get_const_instance(); \
+    classes[type.get_key() ? type.get_key() : ""] =                                 \
+        ClassEntry{&type, []() { return boost::shared_ptr<PartInfo>(new T); }};     \
   }
     TAVIX_EVERY_PART_INFO(X)
 #undef X
@@ -82,22 +82,25 @@ TEST(Registry, EveryConcreteClassResolvesToItself) {
 }
 
 TEST(Registry, AbstractBasesHaveKeysAndTheOthersNone) {
-  for (const char* key : {"tavix::apl::ValueInfo", "tavix::apl::ValueGetInfo", "tavix::apl::axis::SingleAxisInputInfo",
-                          "tavix::apl::axis::SingleAxisOutputInfo", "tavix::apl::operation::Type0Info",
-                          "tavix::apl::operation::Type1Info", "tavix::apl::operation::Type2Info",
-                          "tavix::apl::string::OperationInfo", "tavix::apl::string::Type0Info",
-                          "tavix::apl::string::TypeJudgeInfo"})
+  for (const char* key : {"tavix::apl::ValueInfo", "tavix::apl::ValueGetInfo",
+                          "tavix::apl::axis::SingleAxisInputInfo", "tavix::apl::axis::SingleAxisOutputInfo",
+                          "tavix::apl::operation::Type0Info", "tavix::apl::operation::Type1Info",
+                          "tavix::apl::operation::Type2Info", "tavix::apl::string::OperationInfo",
+                          "tavix::apl::string::Type0Info", "tavix::apl::string::TypeJudgeInfo"})
     EXPECT_NE(nullptr, extended_type_info::find(key)) << key;
   for (const char* key : {"tavix::apl::PartInfo", "tavix::apl::ChInfo", "tavix::apl::ValueGetMMInfo",
                           "tavix::apl::axis::SingleAxisInfo", "tavix::apl::axis::MultiAxisInfo",
-                          "tavix::apl::operation::OperationInfo", "tavix::apl::IniValue", "tavix::apl::IUMValue",
-                          "tavix::apl::IMMValue"})
+                          "tavix::apl::operation::OperationInfo", "tavix::apl::IniValue",
+                          "tavix::apl::IUMValue", "tavix::apl::IMMValue"})
     EXPECT_EQ(nullptr, extended_type_info::find(key)) << key;
 }
 
+// clang-format off
 #define TAVIX_VERSION_OF(T, expected) {#T, boost::serialization::version<tavix::apl::T>::value, expected}
+// clang-format on
 
 TEST(Registry, ClassVersions) {
+  // clang-format off
   const struct {
     const char* name;
     int actual;
@@ -130,6 +133,7 @@ TEST(Registry, ClassVersions) {
       TAVIX_VERSION_OF(IMMValue, 0), TAVIX_VERSION_OF(ChInfo, 0), TAVIX_VERSION_OF(axis::MultiAxisInfo, 0),
       TAVIX_VERSION_OF(axis::SingleAxisInfo, 0), TAVIX_VERSION_OF(other::FlowOperationInfo, 0),
   };
+  // clang-format on
   std::map<std::string, int> versions;
   for (const auto& c : cases) {
     EXPECT_EQ(c.expected, c.actual) << c.name;

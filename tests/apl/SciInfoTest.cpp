@@ -1,7 +1,7 @@
 // Serial-channel part infos: defaults, archive form, the selector fix-up of the send part, older and
 // newer base versions, clones and input renames.
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -39,7 +39,8 @@ std::vector<RecordClass> SciCases() {
       Case<sci::DataClearInfo>("DataClearInfo", PartType::PT_SCI_DATA_CLEAR, {"m_ch"}),
       Case<sci::GetDataLenInfo>("GetDataLenInfo", PartType::PT_SCI_GET_DATA_LEN, {"m_ch", "m_um"}),
       Case<sci::GetErrorInfo>("GetErrorInfo", PartType::PT_SCI_GET_ERROR, {"m_ch", "m_um"}),
-      Case<sci::CheckDataLenInfo>("CheckDataLenInfo", PartType::PT_SCI_CHECK_DATA_LEN, {"m_ch", "m_value.m_um"}),
+      Case<sci::CheckDataLenInfo>("CheckDataLenInfo", PartType::PT_SCI_CHECK_DATA_LEN,
+                                  {"m_ch", "m_value.m_um"}),
       Case<sci::CheckErrorInfo>("CheckErrorInfo", PartType::PT_SCI_CHECK_ERROR, {"m_ch", "m_value.m_um"}),
       Case<sci::SendCompInfo>("SendCompInfo", PartType::PT_SCI_SEND_COMP, {"m_ch", "m_value.m_um"}),
       Case<sci::ErrorClearInfo>("ErrorClearInfo", PartType::PT_SCI_ERROR_CLEAR, {"m_ch"}),
@@ -54,18 +55,23 @@ std::vector<RecordClass> SciCases() {
   const auto check_error = Filled<sci::CheckErrorInfo>(PartType::PT_SCI_CHECK_ERROR);
   const auto send_comp = Filled<sci::SendCompInfo>(PartType::PT_SCI_SEND_COMP);
   const auto error_clear = Filled<sci::ErrorClearInfo>(PartType::PT_SCI_ERROR_CLEAR);
-  GoldenOfClass(classes, "SendInfo") = Px("tavix::apl::sci::SendInfo", 0,
-                                   ChInfoXml(send) + Xml("m_value", send.m_value) + Leaf("m_valueSel", send.m_valueSel));
+  GoldenOfClass(classes, "SendInfo") =
+      Px("tavix::apl::sci::SendInfo", 0,
+         ChInfoXml(send) + Xml("m_value", send.m_value) + Leaf("m_valueSel", send.m_valueSel));
   GoldenOfClass(classes, "GetDataInfo") =
       Px("tavix::apl::sci::GetDataInfo", 0,
-         Versioned("ValueGetMMInfo", 0, ChInfoXml(get_data) + Xml("m_mm", get_data.m_mm) + Leaf("m_sel", get_data.m_sel)) +
+         Versioned("ValueGetMMInfo", 0,
+                   ChInfoXml(get_data) + Xml("m_mm", get_data.m_mm) + Leaf("m_sel", get_data.m_sel)) +
              Xml("m_um", get_data.m_um) + Leaf("m_umsel", get_data.m_umsel) + Leaf("m_len", get_data.m_len));
   GoldenOfClass(classes, "DataClearInfo") =
       Px("tavix::apl::sci::DataClearInfo", 0, PartInfoXml(data_clear) + Xml("m_ch", data_clear.m_ch));
-  GoldenOfClass(classes, "GetDataLenInfo") = Px("tavix::apl::sci::GetDataLenInfo", 0, ValueGetInfoXml(get_data_len));
+  GoldenOfClass(classes, "GetDataLenInfo") =
+      Px("tavix::apl::sci::GetDataLenInfo", 0, ValueGetInfoXml(get_data_len));
   GoldenOfClass(classes, "GetErrorInfo") = Px("tavix::apl::sci::GetErrorInfo", 0, ValueGetInfoXml(get_error));
-  GoldenOfClass(classes, "CheckDataLenInfo") = Px("tavix::apl::sci::CheckDataLenInfo", 0, ValueInfoXml(check_data_len));
-  GoldenOfClass(classes, "CheckErrorInfo") = Px("tavix::apl::sci::CheckErrorInfo", 0, ValueInfoXml(check_error));
+  GoldenOfClass(classes, "CheckDataLenInfo") =
+      Px("tavix::apl::sci::CheckDataLenInfo", 0, ValueInfoXml(check_data_len));
+  GoldenOfClass(classes, "CheckErrorInfo") =
+      Px("tavix::apl::sci::CheckErrorInfo", 0, ValueInfoXml(check_error));
   GoldenOfClass(classes, "SendCompInfo") = Px("tavix::apl::sci::SendCompInfo", 0, ValueInfoXml(send_comp));
   GoldenOfClass(classes, "ErrorClearInfo") =
       Px("tavix::apl::sci::ErrorClearInfo", 0, PartInfoXml(error_clear) + Xml("m_ch", error_clear.m_ch));
@@ -149,14 +155,15 @@ const std::vector<OlderArchive>& SciArchives() {
   static const RecordClass get_len =
       Case<sci::GetDataLenInfo>("GetDataLenInfo", PartType::PT_SCI_GET_DATA_LEN, {}, &DirectLength);
   static const std::vector<OlderArchive> s_archives = {
+      // clang-format off
       // Without its selector the user-memory destination stays unset whatever the stored value was.
       {"ValueGetInfo version 0", &get_len, nullptr, {{"ValueGetInfo", 0}}, {"m_sel"}, {{"m_sel", "0"}}, nullptr},
       // Without its selector a user-memory comparison value keeps the constructor's 0.
-      {"ValueInfo version 0", &FindRecord(classes, "CheckDataLenInfo"), nullptr, {{"ValueInfo", 0}}, {"m_valueSel"},
-       {{"m_valueSel", "0"}}, nullptr},
+      {"ValueInfo version 0", &FindRecord(classes, "CheckDataLenInfo"), nullptr, {{"ValueInfo", 0}}, {"m_valueSel"}, {{"m_valueSel", "0"}}, nullptr},
       // Versions above the current ones read the current elements.
       {"ValueGetInfo version 5", &get_len, nullptr, {{"ValueGetInfo", 5}}, {}, {}, nullptr},
       {"version 3", &FindRecord(classes, "SendInfo"), nullptr, {{"px", 3}}, {}, {}, nullptr},
+      // clang-format on
   };
   return s_archives;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tavix/core/RepositorySerialization.h"
+
 #include "tavix/apl/SketchPlaneImpl.h"
 
 #include "ArchiveText.h"
@@ -32,6 +33,7 @@ boost::shared_ptr<tavix::core::Entity> LoadEntity(const std::string& xml) {
 
 // A saved plane of the given class version with the given elements after the entity base.
 std::string PlaneXml(int version, const std::string& elements) {
+  // clang-format off
   return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n<!DOCTYPE boost_serialization>\n"
          "<boost_serialization signature=\"serialization::archive\" version=\"17\">\n"
          "<entity class_id=\"0\" tracking_level=\"0\" version=\"1\">\n"
@@ -39,6 +41,7 @@ std::string PlaneXml(int version, const std::string& elements) {
          std::to_string(version) +
          "\" object_id=\"_0\">\n<Entity class_id=\"1\" tracking_level=\"1\" version=\"0\" object_id=\"_1\"></Entity>\n" + elements +
          "</px>\n</entity>\n</boost_serialization>\n";
+  // clang-format on
 }
 
 }  // namespace
@@ -119,7 +122,8 @@ TEST_F(SketchPlaneTest, SnapToGridOverPointsAndBoxes) {
       // clang-format on
   };
   for (const PointCase& c : points) {
-    EXPECT_EQ(Vector2<int>(c.displacement, c.displacement), plane->SnapToGrid(c.distance, Point2<int>(c.v, c.v)))
+    EXPECT_EQ(Vector2<int>(c.displacement, c.displacement),
+              plane->SnapToGrid(c.distance, Point2<int>(c.v, c.v)))
         << c.v << " " << c.distance;
   }
   // Each axis on its own.
@@ -154,8 +158,8 @@ TEST_F(SketchPlaneTest, APitchBelowAHundredthOrNotANumberNeverSnaps) {
   // A multiple beyond int's range is never snapped to.
   tavix::apl::Setting::Instance()->SetGridPitch(3e9);
   EXPECT_EQ(Vector2<int>(0, 0), plane->SnapToGrid(1e10, Point2<int>(INT_MAX - 1, INT_MAX - 1)));
-  EXPECT_EQ(Vector2<int>(0, 0),
-            plane->SnapToGrid(1e10, Box2<int>(Point2<int>(INT_MAX - 9, INT_MAX - 9), Point2<int>(INT_MAX, INT_MAX))));
+  EXPECT_EQ(Vector2<int>(0, 0), plane->SnapToGrid(1e10, Box2<int>(Point2<int>(INT_MAX - 9, INT_MAX - 9),
+                                                                  Point2<int>(INT_MAX, INT_MAX))));
 }
 
 TEST_F(SketchPlaneTest, SavedAsVersionThreeAndLoadedBack) {
@@ -167,8 +171,13 @@ TEST_F(SketchPlaneTest, SavedAsVersionThreeAndLoadedBack) {
   const std::string xml = SaveEntity(plane);
   EXPECT_NE(std::string::npos, xml.find("class_name=\"tavix::apl::SketchPlaneImpl\""));
   EXPECT_NE(std::string::npos, xml.find("version=\"3\""));
-  const std::string order[] = {"<Entity", "<m_frame_setting.m_type>1<", "<m_frame_setting.m_direction>1<",
-                               "<m_frame_setting.m_scale>", "<m_frame", "<m_lower", "<x>-10</x>",
+  const std::string order[] = {"<Entity",
+                               "<m_frame_setting.m_type>1<",
+                               "<m_frame_setting.m_direction>1<",
+                               "<m_frame_setting.m_scale>",
+                               "<m_frame",
+                               "<m_lower",
+                               "<x>-10</x>",
                                "<m_frame_setting.m_is_valid>0<"};
   std::string::size_type at = 0;
   for (const std::string& element : order) {
@@ -191,12 +200,14 @@ TEST_F(SketchPlaneTest, SavedAsVersionThreeAndLoadedBack) {
 }
 
 TEST_F(SketchPlaneTest, OlderVersionsKeepTheDefaultsForWhatTheyLack) {
+  // clang-format off
   const std::string v2_elements =
       "<m_frame_setting.m_type>1</m_frame_setting.m_type>\n"
       "<m_frame_setting.m_direction>0</m_frame_setting.m_direction>\n"
       "<m_frame_setting.m_scale>2</m_frame_setting.m_scale>\n"
       "<m_frame class_id=\"3\" tracking_level=\"0\" version=\"0\"><m_lower class_id=\"4\" tracking_level=\"0\" "
       "version=\"0\"><x>1</x><y>2</y></m_lower><m_upper><x>3</x><y>4</y></m_upper></m_frame>\n";
+  // clang-format on
   for (int version : {0, 1}) {
     const boost::shared_ptr<SketchPlane> plane =
         boost::dynamic_pointer_cast<SketchPlane>(LoadEntity(PlaneXml(version, "")));
@@ -208,7 +219,8 @@ TEST_F(SketchPlaneTest, OlderVersionsKeepTheDefaultsForWhatTheyLack) {
     EXPECT_EQ(1.0, s.m_scale);
     // Saved again as version 3 with every element.
     const std::string xml = SaveEntity(plane);
-    EXPECT_NE(std::string::npos, xml.find("class_name=\"tavix::apl::SketchPlaneImpl\" tracking_level=\"1\" version=\"3\""));
+    EXPECT_NE(std::string::npos,
+              xml.find("class_name=\"tavix::apl::SketchPlaneImpl\" tracking_level=\"1\" version=\"3\""));
     EXPECT_NE(std::string::npos, xml.find("<m_frame_setting.m_is_valid>1</m_frame_setting.m_is_valid>"));
   }
   const boost::shared_ptr<SketchPlane> v2 =

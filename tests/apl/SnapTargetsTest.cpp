@@ -144,29 +144,20 @@ TEST(SnapTargetsTest, PointSearchCases) {
       {"straight above, far", {P(7, -100000)}, {}, 5, P(7, 3), V(0, 0), {SnapLine(P(7, 3), P(7, -100000))}},
       {"straight below, far", {P(7, 90000)}, {}, 0, P(7, 3), V(0, 0), {SnapLine(P(7, 3), P(7, 90000))}},
       {"on a registered point", {P(4, 4)}, {}, 5, P(4, 4), V(0, 0), {SnapLine(P(4, 4), P(4, 4))}},
-      // clang-format on
-      {"equal vertical distance: first point", {P(12, 30), P(8, 30)}, {}, 5, P(10, 0), V(2, 0),
-       {SnapLine(P(12, 0), P(12, 30))}},
-      {"equal vertical distance: points before rectangles", {P(8, 30)}, {Around(12, 30, 1, 1)}, 5, P(10, 0),
-       V(-2, 0), {SnapLine(P(8, 0), P(8, 30))}},
-      {"equal vertical distance: rectangle first when registered alone", {}, {Around(12, 30, 1, 1), Around(8, 30, 1, 1)},
-       5, P(10, 0), V(2, 0), {SnapLine(P(12, 0), P(12, 30))}},
+      {"equal vertical distance: first point", {P(12, 30), P(8, 30)}, {}, 5, P(10, 0), V(2, 0), {SnapLine(P(12, 0), P(12, 30))}},
+      {"equal vertical distance: points before rectangles", {P(8, 30)}, {Around(12, 30, 1, 1)}, 5, P(10, 0), V(-2, 0), {SnapLine(P(8, 0), P(8, 30))}},
+      {"equal vertical distance: rectangle first when registered alone", {}, {Around(12, 30, 1, 1), Around(8, 30, 1, 1)}, 5, P(10, 0), V(2, 0), {SnapLine(P(12, 0), P(12, 30))}},
       {"dx 3, dy 4, range 5: x snaps", {P(13, 24)}, {}, 5, P(10, 20), V(3, 0), {SnapLine(P(13, 20), P(13, 24))}},
-      {"dx 3, dy 4 and a beside target", {P(13, 24), P(30, 22)}, {}, 5, P(10, 20), V(3, 2),
-       // clang-format off
-       {SnapLine(P(13, 22), P(13, 24)), SnapLine(P(13, 22), P(30, 22))}},
+      {"dx 3, dy 4 and a beside target", {P(13, 24), P(30, 22)}, {}, 5, P(10, 20), V(3, 2), {SnapLine(P(13, 22), P(13, 24)), SnapLine(P(13, 22), P(30, 22))}},
       {"out of range on both axes", {P(20, 26)}, {}, 5, P(10, 20), V(0, 0), {}},
       {"range 5 includes 5", {P(15, 40)}, {}, 5, P(10, 20), V(5, 0), {SnapLine(P(15, 20), P(15, 40))}},
-       // clang-format on
-      {"nearer beside target wins", {P(40, 21), P(25, 18)}, {}, 5, P(10, 20), V(0, -2),
-       {SnapLine(P(10, 18), P(25, 18))}},
+      {"nearer beside target wins", {P(40, 21), P(25, 18)}, {}, 5, P(10, 20), V(0, -2), {SnapLine(P(10, 18), P(25, 18))}},
       // The long rectangle's middle line (y 15) lies across the lines to (10, 30) and (11, 100).
-      {"blocked line falls back", {P(10, 30), P(11, 100), P(3, 50)}, {Around(40, 15, 35, 2)}, 8, P(10, 0), V(-7, 0),
-       {SnapLine(P(3, 0), P(3, 50))}},
+      {"blocked line falls back", {P(10, 30), P(11, 100), P(3, 50)}, {Around(40, 15, 35, 2)}, 8, P(10, 0), V(-7, 0), {SnapLine(P(3, 0), P(3, 50))}},
       {"touching a middle line blocks", {P(10, 100)}, {Around(30, 40, 20, 4)}, 1, P(10, 0), V(0, 0), {}},
-      {"a rectangle does not block its own centre", {}, {Around(10, 100, 50, 50)}, 1, P(10, 0), V(0, 0),
-       {SnapLine(P(10, 0), P(10, 100))}},
+      {"a rectangle does not block its own centre", {}, {Around(10, 100, 50, 50)}, 1, P(10, 0), V(0, 0), {SnapLine(P(10, 0), P(10, 100))}},
       {"no range", {P(10, 100)}, {}, std::nan(""), P(10, 0), V(0, 0), {}},
+      // clang-format on
   };
   for (const Case& c : cases) {
     SnapTargets targets;
@@ -190,17 +181,14 @@ TEST(SnapTargetsTest, BoxSearchCases) {
     V displacement;
     std::vector<SnapLine> lines;
   } const cases[] = {
+      // clang-format off
       {"no boxes", {Around(0, 0, 5, 5)}, {}, V(0, 0), {}},
-      {"shortest lines win", {Around(100, 0, 5, 5)}, {Around(103, 50, 5, 5), Around(102, 30, 5, 5)}, V(-2, 0),
-       {SnapLine(P(100, 30), P(100, 0))}},
-      {"equal totals: first box", {Around(100, 0, 5, 5)}, {Around(102, 30, 1, 5), Around(98, 30, 1, 5)}, V(-2, 0),
-       {SnapLine(P(100, 30), P(100, 0))}},
+      {"shortest lines win", {Around(100, 0, 5, 5)}, {Around(103, 50, 5, 5), Around(102, 30, 5, 5)}, V(-2, 0), {SnapLine(P(100, 30), P(100, 0))}},
+      {"equal totals: first box", {Around(100, 0, 5, 5)}, {Around(102, 30, 1, 5), Around(98, 30, 1, 5)}, V(-2, 0), {SnapLine(P(100, 30), P(100, 0))}},
       // The first box's line runs through the long second box (which aligns with nothing); the third is used.
-      {"line through another dragged box", {Around(100, 0, 5, 5), Around(0, 200, 5, 5)},
-       {Around(102, 30, 1, 1), Around(130, 15, 40, 1), Around(-40, 203, 1, 1)}, V(0, -3),
-       {SnapLine(P(-40, 200), P(0, 200))}},
-      {"one centre: no blocking", {Around(100, 0, 5, 5)}, {Around(101, 60, 30, 3), Around(101, 60, 2, 2)}, V(-1, 0),
-       {SnapLine(P(100, 60), P(100, 0))}},
+      {"line through another dragged box", {Around(100, 0, 5, 5), Around(0, 200, 5, 5)}, {Around(102, 30, 1, 1), Around(130, 15, 40, 1), Around(-40, 203, 1, 1)}, V(0, -3), {SnapLine(P(-40, 200), P(0, 200))}},
+      {"one centre: no blocking", {Around(100, 0, 5, 5)}, {Around(101, 60, 30, 3), Around(101, 60, 2, 2)}, V(-1, 0), {SnapLine(P(100, 60), P(100, 0))}},
+      // clang-format on
   };
   for (const Case& c : cases) {
     SnapTargets targets;
@@ -239,7 +227,8 @@ TEST(SnapTargetsTest, IndexedSearchEqualsDirectScan) {
       targets.AddPoint(scan.points.back());
     }
     for (int i = 0; i < rectangles; ++i) {
-      scan.rectangles.push_back(Around(coordinate(random) * 5, coordinate(random) * 5, half(random) * 3, half(random) * 3));
+      scan.rectangles.push_back(
+          Around(coordinate(random) * 5, coordinate(random) * 5, half(random) * 3, half(random) * 3));
       targets.AddRectangle(scan.rectangles.back());
     }
     const double range = pick(random) * 2.5;
@@ -254,7 +243,8 @@ TEST(SnapTargetsTest, IndexedSearchEqualsDirectScan) {
     }
     std::vector<B> dragged;
     for (int i = count(random) / 4; i >= 0; --i)
-      dragged.push_back(Around(coordinate(random) * 5, coordinate(random) * 5, half(random) * 3, half(random) * 3));
+      dragged.push_back(
+          Around(coordinate(random) * 5, coordinate(random) * 5, half(random) * 3, half(random) * 3));
     std::vector<SnapLine> expected, actual;
     const V ve = scan.Boxes(range, dragged, &expected);
     const V va = targets.SearchBoxes(range, dragged, &actual);

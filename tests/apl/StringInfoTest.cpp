@@ -144,18 +144,19 @@ TEST(StringInfo, Defaults) {
 // leaves it unset (0).
 const std::vector<OlderArchive>& StringArchives() {
   static const std::vector<RecordClass> classes = StringCases();
-  static const RecordClass get_len = Case<sci::GetDataLenInfo>("sci::GetDataLenInfo", PartType::PT_SCI_GET_DATA_LEN, {});
+  static const RecordClass get_len =
+      Case<sci::GetDataLenInfo>("sci::GetDataLenInfo", PartType::PT_SCI_GET_DATA_LEN, {});
   static const std::vector<OlderArchive> s_archives = [] {
     std::vector<OlderArchive> archives;
+    // clang-format off
     for (const char* name : {"AtoIInfo", "ItoAInfo"}) {
-      archives.push_back(
-          {"version 0", &FindRecord(classes, name), nullptr, {{"px", 0}}, {"m_cardinalNum"}, {{"m_cardinalNum", "0"}}, nullptr});
+      archives.push_back({"version 0", &FindRecord(classes, name), nullptr, {{"px", 0}}, {"m_cardinalNum"}, {{"m_cardinalNum", "0"}}, nullptr});
       archives.push_back({"version 4 reads the radix as stored", &FindRecord(classes, name), nullptr, {{"px", 4}}, {}, {}, nullptr});
     }
     for (const char* name : {"AtoIInfo", "GetStringLengthInfo", "FindStringInfo"})
-      archives.push_back(
-          {"ValueGetInfo version 0", &FindRecord(classes, name), nullptr, {{"ValueGetInfo", 0}}, {"m_sel"}, {{"m_sel", "1"}}, nullptr});
+      archives.push_back({"ValueGetInfo version 0", &FindRecord(classes, name), nullptr, {{"ValueGetInfo", 0}}, {"m_sel"}, {{"m_sel", "1"}}, nullptr});
     archives.push_back({"ValueGetInfo version 0", &get_len, nullptr, {{"ValueGetInfo", 0}}, {"m_sel"}, {{"m_sel", "0"}}, nullptr});
+    // clang-format on
     return archives;
   }();
   return s_archives;
@@ -165,7 +166,8 @@ const std::vector<OlderArchive>& StringArchives() {
 TEST(StringInfoArchive, OlderAndNewerArchives) {
   const std::vector<RecordClass> classes = StringCases();
   for (const char* name : {"AtoIInfo", "ItoAInfo"}) {
-    const OlderArchive older{"version 0", &FindRecord(classes, name), nullptr, {{"px", 0}}, {"m_cardinalNum"}, {}, nullptr};
+    const OlderArchive older{
+        "version 0", &FindRecord(classes, name), nullptr, {{"px", 0}}, {"m_cardinalNum"}, {}, nullptr};
     const boost::shared_ptr<PartInfo> info = Filled(*older.cls);
     const XmlNode resaved = SavedRecord(LoadInfo(OlderXml(older, *info)));
     EXPECT_EQ("1", resaved.attributes.at("version")) << name;
@@ -198,7 +200,8 @@ TEST(StringInfoRename, HiddenChannelAndTheEntryOfALiteralText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StringInfo, RecordChecks, ::testing::ValuesIn(StringCases()), RecordRowName);
-INSTANTIATE_TEST_SUITE_P(StringInfo, OlderArchiveChecks, ::testing::ValuesIn(StringArchives()), ArchiveRowName);
+INSTANTIATE_TEST_SUITE_P(StringInfo, OlderArchiveChecks, ::testing::ValuesIn(StringArchives()),
+                         ArchiveRowName);
 
 }  // namespace
 }  // namespace test

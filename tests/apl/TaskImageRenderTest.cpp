@@ -77,8 +77,9 @@ class TaskImageRenderTest : public tavix::test::WinViewFixture {
 
   // A sample part (80 x 40, light blue fill) with its top-left corner at (x, y) on the sheet; its id.
   int AddPart(TestView& view, int x, int y) {
-    boost::shared_ptr<Part> part = Part::New(tavix::test::SampleInfo(tavix::apl::ImageType::IT_PROCESS, "A"),
-                                             tavix::test::SampleDesign(kPartW, kPartH), view.GetSketchPlane());
+    boost::shared_ptr<Part> part =
+        Part::New(tavix::test::SampleInfo(tavix::apl::ImageType::IT_PROCESS, "A"),
+                  tavix::test::SampleDesign(kPartW, kPartH), view.GetSketchPlane());
     part->SetOrigin(Point2<int>(x, y));
     const int id = view.GetDocument()->GetRepository()->Add(part);
     part->SetZOrder(id);
@@ -115,7 +116,8 @@ class TaskImageRenderTest : public tavix::test::WinViewFixture {
       for (std::size_t k = 0; k < images[i].parts.size(); ++k) {
         const TaskImageInfo::PartData& part = image.m_part_datas[k];
         const Box2<int>& box = images[i].parts[k].box;
-        EXPECT_EQ(ids[images[i].parts[k].index], part.m_step_id) << what << " " << image.m_image_name << " " << k;
+        EXPECT_EQ(ids[images[i].parts[k].index], part.m_step_id)
+            << what << " " << image.m_image_name << " " << k;
         EXPECT_NEAR(box.m_lower.x, part.m_box.m_lower.x, 1) << what << " " << image.m_image_name << " " << k;
         EXPECT_NEAR(box.m_lower.y, part.m_box.m_lower.y, 1) << what << " " << image.m_image_name << " " << k;
         EXPECT_NEAR(box.m_upper.x, part.m_box.m_upper.x, 1) << what << " " << image.m_image_name << " " << k;
@@ -284,7 +286,8 @@ TEST_F(TaskImageRenderTest, AFailedRenderKeepsTheListedImages) {
   const std::vector<TaskImageInfo> index = ReadIndex(Dir());
   ASSERT_EQ(1u, index.size());
   ExpectEntry(index[0], "prog.design", {first, second},
-              {{"prog_0_0.jpg", {{0, PixelBox(100, 100)}}}, {"prog_1_0.jpg", {{1, PixelBox(100, 100)}}}}, "kept");
+              {{"prog_0_0.jpg", {{0, PixelBox(100, 100)}}}, {"prog_1_0.jpg", {{1, PixelBox(100, 100)}}}},
+              "kept");
   EXPECT_TRUE(first_image == tavix::test::ReadFile(Dir() + "prog_0_0.jpg"));
   EXPECT_TRUE(second_image == tavix::test::ReadFile(Dir() + "prog_1_0.jpg"));
   EXPECT_EQ(before, Listing(Dir()));
@@ -390,9 +393,10 @@ TEST_F(TaskImageRenderTest, TheViewAndTheWindowsPictureAreAsBefore) {
     frame.m_scale = 0.5;
     view->GetSketchPlane()->SetFrameSetting(frame);
     // Drawn first, in world units through the window's GL viewport as it stands.
-    const tavix::base::Point3<double> centre = view->GetCore()->ScreenToWorld(Point2<int>(kWidth / 2, kHeight / 2));
-    boost::shared_ptr<tavix::test::FillEntity> marker(
-        new tavix::test::FillEntity("marker", nullptr, centre.x - 30, centre.y - 15, centre.x + 30, centre.y + 15));
+    const tavix::base::Point3<double> centre =
+        view->GetCore()->ScreenToWorld(Point2<int>(kWidth / 2, kHeight / 2));
+    boost::shared_ptr<tavix::test::FillEntity> marker(new tavix::test::FillEntity(
+        "marker", nullptr, centre.x - 30, centre.y - 15, centre.x + 30, centre.y + 15));
     view->GetCore()->GetScenes()->insert(view->GetCore()->GetScenes()->begin(), marker->m_scene);
     tavix::core::View::Setting before;
     view->GetCore()->GetSetting(before);

@@ -211,10 +211,12 @@ const std::vector<OlderArchive>& TimerArchives() {
   static const std::vector<RecordClass> classes = TimerClasses();
   static const std::vector<OlderArchive> s_archives = [&cases] {
     std::vector<OlderArchive> archives;
-    for (const auto& c : cases)
-      archives.push_back({std::string("version ") + std::to_string(c.version) +
-                              (c.literal ? ", literal value" : ", memory value"),
-                          &FindRecord(classes, c.cls), c.literal, {{"px", c.version}}, c.absent, c.expected, nullptr});
+    for (const auto& c : cases) {
+      const std::string name =
+          "version " + std::to_string(c.version) + (c.literal ? ", literal value" : ", memory value");
+      archives.push_back(
+          {name, &FindRecord(classes, c.cls), c.literal, {{"px", c.version}}, c.absent, c.expected, nullptr});
+    }
     return archives;
   }();
   return s_archives;

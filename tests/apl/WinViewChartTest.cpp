@@ -39,7 +39,8 @@ typedef tavix::base::Color4<unsigned char> Rgba;
 std::vector<tavix::core::Scene*> PickWindow(TestView& view, int width, int height) {
   std::vector<tavix::core::Scene*> hits;
   tavix::test::InInput(view, [&](tavix::apl::WinView& v) {
-    v.GetCore()->PickArea(tavix::base::Box2<int>(Point2<int>(0, 0), Point2<int>(width, height)), 0, nullptr, hits);
+    v.GetCore()->PickArea(tavix::base::Box2<int>(Point2<int>(0, 0), Point2<int>(width, height)), 0, nullptr,
+                          hits);
   });
   return hits;
 }
@@ -65,7 +66,8 @@ class DrawOrderTest : public tavix::test::WinViewFixture {
     std::string names;
     for (tavix::core::Scene* scene : hits)
       for (const auto& item : m_entries)
-        if (item.second.entity->GetScene().lock().get() == scene && (names.empty() || names.back() != item.first))
+        if (item.second.entity->GetScene().lock().get() == scene &&
+            (names.empty() || names.back() != item.first))
           names += item.first;
     return names;
   }
@@ -100,8 +102,8 @@ TEST_F(DrawOrderTest, SelectedPartsAndConnectorsComeAfterTheOthersInAnyAddingOrd
   for (const PartRow& row : part_rows) {
     boost::shared_ptr<tavix::apl::PartDesign> design = tavix::test::SampleDesign(100, 50);
     design->m_fill = tavix::glps::Fill(Rgba(row.fill[0], row.fill[1], row.fill[2], 255));
-    boost::shared_ptr<Part> part =
-        Part::New(tavix::test::SampleInfo(tavix::apl::ImageType::IT_PROCESS, std::string(1, row.name)), design, plane);
+    boost::shared_ptr<Part> part = Part::New(
+        tavix::test::SampleInfo(tavix::apl::ImageType::IT_PROCESS, std::string(1, row.name)), design, plane);
     part->SetOrigin(plane->ToPlane(row.pixel));
     part->SetZOrder(row.z_order);
     m_entries[row.name] = Entry{part, row.fill, true};
@@ -116,9 +118,10 @@ TEST_F(DrawOrderTest, SelectedPartsAndConnectorsComeAfterTheOthersInAnyAddingOrd
       {'L', Point2<int>(75, 0), Point2<int>(75, 100), Rgb{{0, 120, 120}}},
   };
   for (const ConnectorRow& row : connector_rows) {
-    boost::shared_ptr<Connector> connector = Connector::New(
-        Connector::TYPE_NORMAL, ConnectorTerminal(plane->ToPlane(row.from)), ConnectorTerminal(plane->ToPlane(row.to)),
-        LineDesign(Rgba(row.color[0], row.color[1], row.color[2], 255), 5), plane);
+    boost::shared_ptr<Connector> connector =
+        Connector::New(Connector::TYPE_NORMAL, ConnectorTerminal(plane->ToPlane(row.from)),
+                       ConnectorTerminal(plane->ToPlane(row.to)),
+                       LineDesign(Rgba(row.color[0], row.color[1], row.color[2], 255), 5), plane);
     m_entries[row.name] = Entry{connector, row.color, false};
   }
 
@@ -157,8 +160,9 @@ TEST_F(DrawOrderTest, SelectedPartsAndConnectorsComeAfterTheOthersInAnyAddingOrd
     // translucent selection colour).
     for (const auto& probe : probes) {
       const std::string drawn = c.drawn;
-      const auto top = std::find_if(drawn.rbegin(), drawn.rend(),
-                                    [&](char n) { return std::string(probe.covered).find(n) != std::string::npos; });
+      const auto top = std::find_if(drawn.rbegin(), drawn.rend(), [&](char n) {
+        return std::string(probe.covered).find(n) != std::string::npos;
+      });
       ASSERT_NE(drawn.rend(), top);
       const Entry& entry = m_entries.at(*top);
       if (!entry.part && entry.entity->IsSelected())
@@ -204,6 +208,7 @@ TEST_F(DrawOrderTest, ASelectedPartNumberedNearIntMaxStaysAboveTheOthers) {
 namespace {
 
 // Pieces of a design file whose classes the file has met before.
+// clang-format off
 std::string Rgba4(int r, int g, int b, int a) {
   return "<Color4u><red>" + std::to_string(r) + "</red><green>" + std::to_string(g) + "</green><blue>" +
          std::to_string(b) + "</blue><alpha>" + std::to_string(a) + "</alpha></Color4u>";
@@ -380,6 +385,7 @@ std::string HandWrittenDesign() {
          Item(7, Reference(32, 27)) +
          "</m_entities>\n</px>\n</m_repository>\n</DocumentImpl>\n</boost_serialization>\n";
 }
+// clang-format on
 
 class HandWrittenDesignTest : public tavix::test::WinViewFixture {};
 
@@ -440,18 +446,21 @@ TEST_F(HandWrittenDesignTest, OpensWithEverythingAttachedListedAndDrawn) {
   };
   for (const auto& probe : probes) {
     const Point2<int> pixel = plane->ToScreen(probe.sheet_point);
-    ASSERT_TRUE(pixel.x >= 0 && pixel.x < kWidth && pixel.y >= 0 && pixel.y < kHeight) << pixel.x << "," << pixel.y;
-    EXPECT_EQ(probe.color, FrontPixel(view->GetHWnd(), pixel.x, pixel.y)) << probe.sheet_point.x << ","
-                                                                          << probe.sheet_point.y;
+    ASSERT_TRUE(pixel.x >= 0 && pixel.x < kWidth && pixel.y >= 0 && pixel.y < kHeight)
+        << pixel.x << "," << pixel.y;
+    EXPECT_EQ(probe.color, FrontPixel(view->GetHWnd(), pixel.x, pixel.y))
+        << probe.sheet_point.x << "," << probe.sheet_point.y;
   }
 
   // In the scene list: everything drawn is picked, in draw order; the cycle's connectors once it is broken.
   const auto picked = [&]() {
     const std::vector<tavix::core::Scene*> hits = PickWindow(*view, kWidth, kHeight);
     std::string names;
+    // clang-format off
     const std::pair<const char*, tavix::core::VisibleEntity*> entities[] = {
         {"S", start.get()}, {"E", end.get()}, {"0", kinds.connectors[0].get()}, {"1", kinds.connectors[1].get()},
         {"2", kinds.connectors[2].get()}, {"3", kinds.connectors[3].get()}};
+    // clang-format on
     for (tavix::core::Scene* scene : hits)
       for (const auto& e : entities)
         if (e.second->GetScene().lock().get() == scene && names.find(e.first) == std::string::npos)

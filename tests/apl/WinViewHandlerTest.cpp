@@ -106,9 +106,9 @@ TEST_F(HandlerTest, EachCodeReachesItsOperationAndOthersPassDown) {
       top.m_handles = false;
       log.clear();
       EXPECT_EQ(0, m_view->WindowProc(c.message, At(0, 0))) << c.message;
-      EXPECT_EQ((std::vector<std::string>{std::string("top:") + c.operation,
-                                          std::string("lower:") + c.operation}),
-                log)
+      EXPECT_EQ(
+          (std::vector<std::string>{std::string("top:") + c.operation, std::string("lower:") + c.operation}),
+          log)
           << c.message;
       top.m_handles = true;
     } else {

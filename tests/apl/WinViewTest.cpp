@@ -238,8 +238,8 @@ TEST_F(WinViewTest, ZoomStepsStopAtTheirLimitsAndKeepTheChartPointUnderThePixel)
     double expected;
   };
   const Case cases[] = {
-      {10.0, true, 10.0},           {10.5, true, 10.5 / 1.25},     {1000.0, false, 1000.0},
-      {999.0, false, 999.0 / 0.8},  {100.0, true, 80.0},           {100.0, false, 125.0},
+      {10.0, true, 10.0},          {10.5, true, 10.5 / 1.25}, {1000.0, false, 1000.0},
+      {999.0, false, 999.0 / 0.8}, {100.0, true, 80.0},       {100.0, false, 125.0},
   };
   for (const Case& c : cases) {
     core.SetScale(c.scale);
@@ -380,8 +380,8 @@ TEST_F(WinViewTest, AFailedScopeIsNotCounted) {
   tavix::test::GlWindow outer(10, 10);
   ASSERT_TRUE(outer.ok());
   {
-    const tavix::base::Exception e = tavix::test::CatchException(
-        [&] { WinView::MakeCurrentScope scope(outer.dc(), nullptr, count); });
+    const tavix::base::Exception e =
+        tavix::test::CatchException([&] { WinView::MakeCurrentScope scope(outer.dc(), nullptr, count); });
     EXPECT_EQ(100, e.code);
   }
   EXPECT_EQ(0, count);
@@ -633,9 +633,10 @@ TEST_F(ChartViewTest, ALayerShapeIsDrawnAtItsSheetPointAtEveryZoomAndNeverPicked
   view->GetForegroundLayer()->GetPanel().Add(mark);
   // The sheet's origin is the window's centre (100, 50); the mark covers the sheet's (10, 10)-(20, 20).
   const struct {
-    double scale;   // 50: one pixel a unit, 25: two
+    double scale;            // 50: one pixel a unit, 25: two
     Point2<int> on, beside;  // the pixels of the sheet points (15, 15) and (5, 15)
-  } zooms[] = {{50.0, Point2<int>(115, 65), Point2<int>(105, 65)}, {25.0, Point2<int>(130, 80), Point2<int>(110, 80)}};
+  } zooms[] = {{50.0, Point2<int>(115, 65), Point2<int>(105, 65)},
+               {25.0, Point2<int>(130, 80), Point2<int>(110, 80)}};
   for (const auto& zoom : zooms) {
     view->GetCore()->SetScale(zoom.scale);
     view->Render();
@@ -738,19 +739,21 @@ TEST_F(ChartViewTest, AChartWithAChainAndACycleOfConnectorEndsOpensAttached) {
   boost::shared_ptr<TestView> view = OpenView("chart");
   const SketchPlane* plane = view->GetSketchPlane();
   boost::shared_ptr<tavix::core::Repository> repository = view->GetDocument()->GetRepository();
-  boost::shared_ptr<tavix::apl::ConnectorDesign> design = tavix::apl::Setting::Instance()->GetConnectorDesign0();
+  boost::shared_ptr<tavix::apl::ConnectorDesign> design =
+      tavix::apl::Setting::Instance()->GetConnectorDesign0();
   Kinds before(*view);
   ASSERT_EQ(1u, before.parts.size());
   // Into the part from a free point: a line from the part to a free point could not be saved.
-  boost::shared_ptr<Connector> base = Connector::New(
-      Connector::TYPE_NORMAL, ConnectorTerminal(Point2<int>(0, 400)),
-      ConnectorTerminal(ConnectorTerminal::JOINT_CENTER_TOP, before.parts[0]), design, plane);
-  boost::shared_ptr<Connector> chained = Connector::New(Connector::TYPE_TRUE, ConnectorTerminal(Point2<int>(300, 200)),
-                                                        OnConnector(base), design, plane);
-  boost::shared_ptr<Connector> first = Connector::New(Connector::TYPE_NORMAL, ConnectorTerminal(Point2<int>(-300, 100)),
-                                                      ConnectorTerminal(Point2<int>(-300, 300)), design, plane);
-  boost::shared_ptr<Connector> second = Connector::New(Connector::TYPE_NORMAL, ConnectorTerminal(Point2<int>(-200, 100)),
-                                                       OnConnector(first), design, plane);
+  boost::shared_ptr<Connector> base =
+      Connector::New(Connector::TYPE_NORMAL, ConnectorTerminal(Point2<int>(0, 400)),
+                     ConnectorTerminal(ConnectorTerminal::JOINT_CENTER_TOP, before.parts[0]), design, plane);
+  boost::shared_ptr<Connector> chained = Connector::New(
+      Connector::TYPE_TRUE, ConnectorTerminal(Point2<int>(300, 200)), OnConnector(base), design, plane);
+  boost::shared_ptr<Connector> first =
+      Connector::New(Connector::TYPE_NORMAL, ConnectorTerminal(Point2<int>(-300, 100)),
+                     ConnectorTerminal(Point2<int>(-300, 300)), design, plane);
+  boost::shared_ptr<Connector> second = Connector::New(
+      Connector::TYPE_NORMAL, ConnectorTerminal(Point2<int>(-200, 100)), OnConnector(first), design, plane);
   first->SetDstTerminal(OnConnector(second));  // the two ends lie on each other
   for (const boost::shared_ptr<Connector>& c : {chained, base, second, first})
     repository->Add(c);

@@ -21,11 +21,21 @@ namespace {
 using ControlTest = HostTest;
 
 std::vector<boost::shared_ptr<hst::Control>> EveryKind() {
-  return {hst::Control::New(),  hst::Button::New(),   hst::Label::New(),
-          hst::Panel::New(),    hst::CheckBox::New(), hst::TextBox::New(),
-          hst::ComboBox::New(), hst::ListBox::New(),  hst::ScrollBar::New(hst::ScrollOrientation::VerticalScroll),
-          hst::ListView::New(), hst::ToolStrip::New(), hst::ContextMenuStrip::New(),
-          hst::Form::New(),     hst::TaskForm::New(), hst::MainForm::New()};
+  return {hst::Control::New(),
+          hst::Button::New(),
+          hst::Label::New(),
+          hst::Panel::New(),
+          hst::CheckBox::New(),
+          hst::TextBox::New(),
+          hst::ComboBox::New(),
+          hst::ListBox::New(),
+          hst::ScrollBar::New(hst::ScrollOrientation::VerticalScroll),
+          hst::ListView::New(),
+          hst::ToolStrip::New(),
+          hst::ContextMenuStrip::New(),
+          hst::Form::New(),
+          hst::TaskForm::New(),
+          hst::MainForm::New()};
 }
 
 TEST_F(ControlTest, FromHandleFindsEveryControlUntilItIsDisposed) {

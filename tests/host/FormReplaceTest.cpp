@@ -25,7 +25,8 @@ TEST_F(FormReplaceTest, RowsAndTickedProgramsComeBackAsTheUserEnteredThem) {
   EXPECT_FALSE(form->Check(1));  // nothing ticked
   ASSERT_TRUE(hst::Input::Click(*form->button_add_row));
   ASSERT_TRUE(hst::Input::Click(*form->button_add_row));
-  const std::vector<std::vector<std::string>> rows = {{"UM", "um12", "um12", "\"x\""}, {"TP", "k1", "k2", "v"}};
+  const std::vector<std::vector<std::string>> rows = {{"UM", "um12", "um12", "\"x\""},
+                                                      {"TP", "k1", "k2", "v"}};
   for (int r = 0; r < 2; ++r)
     for (int c = 0; c < 4; ++c)
       ASSERT_TRUE(hst::Input::EditCell(*form->dataGridView1, r, c, rows[r][c]));

@@ -174,7 +174,8 @@ TEST_F(FormTest, ModalDialogsGoToTheResponder) {
   dialog->SetName("dialog");
   std::vector<std::string> events;
   dialog->Load.Add([&](hst::Component&, hst::EventArgs&) { events.push_back("Load"); });
-  dialog->FormClosing.Add([&](hst::Component&, hst::FormClosingEventArgs&) { events.push_back("FormClosing"); });
+  dialog->FormClosing.Add(
+      [&](hst::Component&, hst::FormClosingEventArgs&) { events.push_back("FormClosing"); });
   dialog->FormClosed.Add([&](hst::Component&, hst::FormClosedEventArgs&) { events.push_back("FormClosed"); });
   // Without a responder: Cancel, and the form is hidden again (not disposed: it can be shown again).
   EXPECT_EQ(hst::DialogResult::Cancel, dialog->ShowDialog());
@@ -183,12 +184,14 @@ TEST_F(FormTest, ModalDialogsGoToTheResponder) {
   EXPECT_EQ((std::vector<std::string>{"Load", "FormClosing", "FormClosed"}), events);
   UseResponder();
   bool visible_inside = false;
-  responder->QueueDialog([&](hst::Form& f) { visible_inside = f.Visible() && f.Modal(); }, hst::DialogResult::OK);
+  responder->QueueDialog([&](hst::Form& f) { visible_inside = f.Visible() && f.Modal(); },
+                         hst::DialogResult::OK);
   EXPECT_EQ(hst::DialogResult::OK, dialog->ShowDialog(main));
   EXPECT_TRUE(visible_inside);
   EXPECT_EQ(hst::DialogResult::OK, dialog->GetDialogResult());
   // A result the form got meanwhile wins.
-  responder->QueueDialog([](hst::Form& f) { f.SetDialogResult(hst::DialogResult::Yes); }, hst::DialogResult::OK);
+  responder->QueueDialog([](hst::Form& f) { f.SetDialogResult(hst::DialogResult::Yes); },
+                         hst::DialogResult::OK);
   EXPECT_EQ(hst::DialogResult::Yes, dialog->ShowDialog());
   ASSERT_EQ(2u, responder->Calls().size());
   EXPECT_EQ("dialog", responder->Calls()[0].form_name);

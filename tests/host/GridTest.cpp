@@ -19,9 +19,9 @@ struct Grid {
     grid->AddColumn("value", "Value");
     grid->AddColumn("flag", "Flag");
     const std::vector<boost::shared_ptr<hst::DataGridViewCell>> cells = {
-        hst::DataGridViewTextBoxCell::New(), hst::DataGridViewComboBoxCell::New(),
-        hst::DataGridViewCheckBoxCell::New(), hst::DataGridViewImageCell::New(),
-        hst::DataGridViewIVCell::New(),      hst::DataGridViewNVCell::New(),
+        hst::DataGridViewTextBoxCell::New(),      hst::DataGridViewComboBoxCell::New(),
+        hst::DataGridViewCheckBoxCell::New(),     hst::DataGridViewImageCell::New(),
+        hst::DataGridViewIVCell::New(),           hst::DataGridViewNVCell::New(),
         hst::DataGridViewNumericUpDownCell::New()};
     for (const auto& cell : cells) {
       const int r = grid->AddRow();
@@ -34,13 +34,15 @@ struct Grid {
     grid->SelectionChanged.Add([this](hst::Component&, hst::EventArgs&) { log.push_back("Selection"); });
     grid->CellEndEdit.Add([this](hst::Component&, hst::DataGridViewCellEventArgs& e) { Add("EndEdit", e); });
     grid->CellClick.Add([this](hst::Component&, hst::DataGridViewCellEventArgs& e) { Add("Click", e); });
-    grid->CellValueChanged.Add([this](hst::Component&, hst::DataGridViewCellEventArgs& e) { Add("Value", e); });
+    grid->CellValueChanged.Add(
+        [this](hst::Component&, hst::DataGridViewCellEventArgs& e) { Add("Value", e); });
   }
   boost::shared_ptr<hst::DataGridViewComboBoxCell> Combo() const {
     return boost::dynamic_pointer_cast<hst::DataGridViewComboBoxCell>(grid->Cell(1, 1));
   }
   void Add(const char* what, const hst::DataGridViewCellEventArgs& e) {
-    log.push_back(std::string(what) + "(" + std::to_string(e.RowIndex) + "," + std::to_string(e.ColumnIndex) + ")");
+    log.push_back(std::string(what) + "(" + std::to_string(e.RowIndex) + "," + std::to_string(e.ColumnIndex) +
+                  ")");
   }
 };
 
@@ -129,7 +131,8 @@ TEST_F(GridTest, CurrentCellRaisesSelectionChangedOnlyOnAChange) {
   ASSERT_TRUE(hst::Input::SelectRow(*g.grid, 6));
   EXPECT_EQ(6, g.grid->CurrentCell()->RowIndex());
   EXPECT_EQ(2, g.grid->CurrentCell()->ColumnIndex());
-  EXPECT_EQ(std::vector<std::string>({"Selection", "Selection", "Selection", "Click(5,2)", "Selection"}), g.log);
+  EXPECT_EQ(std::vector<std::string>({"Selection", "Selection", "Selection", "Click(5,2)", "Selection"}),
+            g.log);
   EXPECT_FALSE(hst::Input::SelectRow(*g.grid, 7));
   EXPECT_FALSE(hst::Input::ClickCell(*g.grid, 0, 3));
 }
@@ -168,7 +171,8 @@ TEST_F(GridTest, TheUpDownCellStepsByOne) {
     int delta;
     std::string expected;
   };
-  for (const Case& c : std::vector<Case>{{"5", 1, "6"}, {"5", -1, "4"}, {"", 1, "1"}, {"abc", -1, "-1"}, {"2.5", 1, "3.5"}}) {
+  for (const Case& c :
+       std::vector<Case>{{"5", 1, "6"}, {"5", -1, "4"}, {"", 1, "1"}, {"abc", -1, "-1"}, {"2.5", 1, "3.5"}}) {
     g.grid->Cell(6, 1)->SetValue(c.text);
     g.log.clear();
     ASSERT_TRUE(hst::Input::StepCell(*g.grid, 6, 1, c.delta));
@@ -216,7 +220,9 @@ TEST_F(GridTest, ACheckCellShowsItsNewValueBeforeTheEditIsCommitted) {
   ASSERT_TRUE(hst::Input::ToggleCell(*g.grid, 2, 1));
   ASSERT_TRUE(hst::Input::ToggleCell(*g.grid, 2, 1));
   EXPECT_EQ(std::vector<bool>({true, false}), during);
-  EXPECT_EQ(std::vector<std::string>({"Selection", "Value(2,1)", "EndEdit(2,1)", "Value(2,1)", "EndEdit(2,1)"}), g.log);
+  EXPECT_EQ(
+      std::vector<std::string>({"Selection", "Value(2,1)", "EndEdit(2,1)", "Value(2,1)", "EndEdit(2,1)"}),
+      g.log);
   EXPECT_FALSE(hst::Input::ToggleCell(*g.grid, 0, 1));
   g.grid->Cell(2, 1)->SetReadOnly(true);
   EXPECT_FALSE(hst::Input::ToggleCell(*g.grid, 2, 1));
@@ -248,7 +254,8 @@ TEST_F(GridTest, RowsTakeTheGridsDefaultStyleAndCellsKeepTheirOwn) {
 TEST_F(GridTest, AnExceptionFromAGridHandlerGoesToTheErrorDialog) {
   UseResponder();
   Grid g;
-  g.grid->CellEndEdit.Add([](hst::Component&, hst::DataGridViewCellEventArgs&) { throw hst::Exception("bad"); });
+  g.grid->CellEndEdit.Add(
+      [](hst::Component&, hst::DataGridViewCellEventArgs&) { throw hst::Exception("bad"); });
   EXPECT_TRUE(hst::Input::EditCell(*g.grid, 0, 1, "x"));
   ASSERT_EQ(1u, responder->Calls().size());
   EXPECT_EQ("error", responder->Calls()[0].kind);
@@ -260,8 +267,11 @@ TEST_F(GridTest, TextMeasureGivesWideCharactersTwiceTheWidth) {
     std::string text;
     int width;
   };
-  for (const Case& c : std::vector<Case>{{"", 0}, {"abc", 21}, {"\xE6\x9C\xAA\xE9\x81\xB8\xE6\x8A\x9E", 42},
-                                         {"a\xEF\xBD\xB1", 14}, {"\xEF\xBC\xA1", 14}}) {
+  for (const Case& c : std::vector<Case>{{"", 0},
+                                         {"abc", 21},
+                                         {"\xE6\x9C\xAA\xE9\x81\xB8\xE6\x8A\x9E", 42},
+                                         {"a\xEF\xBD\xB1", 14},
+                                         {"\xEF\xBC\xA1", 14}}) {
     EXPECT_EQ(c.width, hst::TextRenderer::MeasureText(c.text).Width) << c.text;
     EXPECT_EQ(13, hst::TextRenderer::MeasureText(c.text).Height);
   }

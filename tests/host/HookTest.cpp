@@ -35,23 +35,14 @@ TEST_F(HookTest, EveryFormEventReachesTheHookWithItsSender) {
   };
   const std::vector<Case> cases = {
       // clang-format off
-      {"pointer", [p](HookTest& t) { hst::Input::MouseMove(*t.task->panel1, p); },
-       {"TaskMouseEnter(panel1)", "TaskMouseMove(panel1)"}},
-      {"buttons", [p](HookTest& t) { hst::Input::Click(*t.task->panel1, hst::MouseButtons::Right, p); },
-       {"TaskMouseDown(panel1)", "TaskMouseUp(panel1)"}},
-      {"double click", [p](HookTest& t) { hst::Input::DoubleClick(*t.task->panel1, hst::MouseButtons::Left, p); },
-      // clang-format on
-       {"TaskMouseDown(panel1)", "TaskMouseUp(panel1)", "TaskMouseDown(panel1)", "TaskMouseDoubleClick(panel1)",
-        "TaskMouseUp(panel1)"}},
-      // clang-format off
+      {"pointer", [p](HookTest& t) { hst::Input::MouseMove(*t.task->panel1, p); }, {"TaskMouseEnter(panel1)", "TaskMouseMove(panel1)"}},
+      {"buttons", [p](HookTest& t) { hst::Input::Click(*t.task->panel1, hst::MouseButtons::Right, p); }, {"TaskMouseDown(panel1)", "TaskMouseUp(panel1)"}},
+      {"double click", [p](HookTest& t) { hst::Input::DoubleClick(*t.task->panel1, hst::MouseButtons::Left, p); }, {"TaskMouseDown(panel1)", "TaskMouseUp(panel1)", "TaskMouseDown(panel1)", "TaskMouseDoubleClick(panel1)", "TaskMouseUp(panel1)"}},
       {"wheel", [p](HookTest& t) { hst::Input::MouseWheel(*t.task->panel1, p, 120); }, {"TaskMouseWheel(task)"}},
       {"key", [](HookTest& t) { hst::Input::KeyDown(*t.task->panel1, hst::Keys_Delete); }, {"TaskKeyDown(task)"}},
       {"scroll", [](HookTest& t) { hst::Input::Scroll(*t.task->vScrollBar1, 5); }, {"TaskScroll(vScrollBar1)"}},
       {"scroll h", [](HookTest& t) { hst::Input::Scroll(*t.task->hScrollBar1, 5); }, {"TaskScroll(hScrollBar1)"}},
-      // clang-format on
-      {"resize",
-       [](HookTest& t) { hst::Input::Resize(*t.task, hst::Size(300, 200)); },
-       {"TaskResize(panel1)", "TaskPaint(panel1)"}},
+      {"resize", [](HookTest& t) { hst::Input::Resize(*t.task, hst::Size(300, 200)); }, {"TaskResize(panel1)", "TaskPaint(panel1)"}},
       {"refresh", [](HookTest& t) { t.task->Refresh(); }, {"TaskPaint(panel1)"}},
       {"drag and drop",
        [p](HookTest& t) {
@@ -75,15 +66,10 @@ TEST_F(HookTest, EveryFormEventReachesTheHookWithItsSender) {
          other->Show();
          t.task->Activate();
        },
-       // clang-format off
        {"TaskPaint(panel1)", "TaskActivated(other)", "TaskActivated(task)"}},
-      {"tool button", [](HookTest& t) { hst::Input::Click(*t.main->toolStripButton_save); },
-       {"MainToolChanged(toolStripButton_save)"}},
-      {"menu item", [](HookTest& t) { hst::Input::Click(*t.main->FindItem("toolStripMenuItem_cascade")); },
-       {"MainToolChanged(toolStripMenuItem_cascade)"}},
-      {"hidden test menu", [](HookTest& t) { hst::Input::Click(*t.main->FindItem("toolStripMenuItem_add_all_parts")); },
-       {}},
-       // clang-format on
+      {"tool button", [](HookTest& t) { hst::Input::Click(*t.main->toolStripButton_save); }, {"MainToolChanged(toolStripButton_save)"}},
+      {"menu item", [](HookTest& t) { hst::Input::Click(*t.main->FindItem("toolStripMenuItem_cascade")); }, {"MainToolChanged(toolStripMenuItem_cascade)"}},
+      {"hidden test menu", [](HookTest& t) { hst::Input::Click(*t.main->FindItem("toolStripMenuItem_add_all_parts")); }, {}},
       {"disabled item",
        [](HookTest& t) {
          t.main->toolStripButton_undo->SetEnabled(false);
@@ -98,12 +84,9 @@ TEST_F(HookTest, EveryFormEventReachesTheHookWithItsSender) {
          hst::Input::PressEnter(*t.main->toolStripComboBox_zoom);
          EXPECT_EQ("150%0", t.main->toolStripComboBox_zoom->Text());
        },
-       // clang-format off
        {"MainToolChanged(toolStripComboBox_zoom)", "MainToolChanged(toolStripComboBox_zoom)"}},
       {"tick", [](HookTest& t) { hst::Input::Tick(*t.main->timer1); }, {"MainTick(MainForm)"}},
-      {"main resize", [](HookTest& t) { hst::Input::Resize(*t.main, hst::Size(800, 600)); },
-       {"MainResize(MainForm)", "TaskPaint(panel1)"}},
-       // clang-format on
+      {"main resize", [](HookTest& t) { hst::Input::Resize(*t.main, hst::Size(800, 600)); }, {"MainResize(MainForm)", "TaskPaint(panel1)"}},
       {"window message",
        [](HookTest& t) {
          hst::Message m;
@@ -112,6 +95,7 @@ TEST_F(HookTest, EveryFormEventReachesTheHookWithItsSender) {
        },
        {"MainWndProc(MainForm)"}},
       {"closing", [](HookTest& t) { hst::Input::Close(*t.main); }, {"TaskClosing(task)", "MainClosing(MainForm)"}},
+      // clang-format on
   };
   for (const Case& c : cases) {
     SetUp();
@@ -138,22 +122,23 @@ TEST_F(HookTest, ItemsTakeTheirTextsFromTheResources) {
   EXPECT_EQ("toolStripMenuItem_run_auto_test", main->toolStripMenuItem_test->DropDownItems()[1]->Name());
   EXPECT_TRUE(main->RunningAsExe());
   // Every command word of the dispatch table has its menu item (the zoom box is no word).
+  // clang-format off
   const std::vector<std::string> menu_words = {
-      "new",        "open",           "save",           "save_as",      "save_all",      "exit",
-      "cut",        "copy",           "paste",          "delete",       "undo",          "redo",
-      "reset_zoom", "zoom_in",        "zoom_out",       "fit_content",  "snap_lines",    "grid",
-      "delete_all_breakpoints",       "option",         "cascade",      "tile_vertically", "close_all",
-      "about",      "add_all_parts",  "run_auto_test",  "selection_mode", "connector_mode", "hand_mode",
-      "search",     "replace"};
+      "new", "open", "save", "save_as", "save_all", "exit", "cut", "copy", "paste", "delete", "undo", "redo",
+      "reset_zoom", "zoom_in", "zoom_out", "fit_content", "snap_lines", "grid", "delete_all_breakpoints",
+      "option", "cascade", "tile_vertically", "close_all", "about", "add_all_parts", "run_auto_test",
+      "selection_mode", "connector_mode", "hand_mode", "search", "replace"};
+  // clang-format on
   for (const std::string& w : menu_words)
     EXPECT_NE(nullptr, main->FindItem("toolStripMenuItem_" + w)) << w;
   // The tool strip carries 21 of them, in the table's order: all but "save_as", "exit",
   // "delete_all_breakpoints", "option", the three window commands, "about" and the two test commands.
+  // clang-format off
   const std::vector<std::string> button_words = {
-      "new",        "open",     "save",     "save_all",    "cut",        "copy",           "paste",
-      "delete",     "undo",     "redo",     "reset_zoom",  "zoom_in",    "zoom_out",       "fit_content",
-      "snap_lines", "grid",     "selection_mode", "connector_mode",      "hand_mode",      "search",
-      "replace"};
+      "new", "open", "save", "save_all", "cut", "copy", "paste", "delete", "undo", "redo", "reset_zoom",
+      "zoom_in", "zoom_out", "fit_content", "snap_lines", "grid", "selection_mode", "connector_mode",
+      "hand_mode", "search", "replace"};
+  // clang-format on
   ASSERT_EQ(21u, button_words.size());
   EXPECT_EQ(button_words, hst::MainForm::ButtonWords());
   std::vector<std::string> strip;
@@ -163,9 +148,11 @@ TEST_F(HookTest, ItemsTakeTheirTextsFromTheResources) {
       strip.push_back(name.substr(16));
   }
   EXPECT_EQ(button_words, strip);
+  // clang-format off
   const std::vector<boost::shared_ptr<hst::ListView>> lists = {
-      main->listView_io,  main->listView_other,     main->listView_axis, main->listView_ad,    main->listView_da,
+      main->listView_io, main->listView_other, main->listView_axis, main->listView_ad, main->listView_da,
       main->listView_counter, main->listView_operation, main->listView_sci, main->listView_string};
+  // clang-format on
   for (const auto& l : lists)
     EXPECT_EQ(hst::Size(64, 32), l->LargeImageList()->ImageSize()) << l->Name();
 }

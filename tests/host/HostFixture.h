@@ -26,7 +26,9 @@ class RecordingHook : public hst::HostEventHook {
   void TaskScroll(hst::Control& s, hst::ScrollEventArgs&) override { Add("TaskScroll", s); }
   void TaskPaint(hst::Control& s, hst::PaintEventArgs&) override { Add("TaskPaint", s); }
   void TaskResize(hst::Control& s, hst::EventArgs&) override { Add("TaskResize", s); }
-  void TaskMouseDoubleClick(hst::Control& s, hst::MouseEventArgs&) override { Add("TaskMouseDoubleClick", s); }
+  void TaskMouseDoubleClick(hst::Control& s, hst::MouseEventArgs&) override {
+    Add("TaskMouseDoubleClick", s);
+  }
   void TaskDragDrop(hst::Control& s, hst::DragEventArgs&) override { Add("TaskDragDrop", s); }
   void TaskDragEnter(hst::Control& s, hst::DragEventArgs& e) override {
     Add("TaskDragEnter", s);
@@ -40,7 +42,9 @@ class RecordingHook : public hst::HostEventHook {
   void TaskMouseUp(hst::Control& s, hst::MouseEventArgs&) override { Add("TaskMouseUp", s); }
   void TaskMouseWheel(hst::Control& s, hst::MouseEventArgs&) override { Add("TaskMouseWheel", s); }
   void TaskKeyDown(hst::Control& s, hst::KeyEventArgs&) override { Add("TaskKeyDown", s); }
-  void MainToolChanged(hst::Component& s, hst::EventArgs&) override { events.push_back("MainToolChanged(" + s.Name() + ")"); }
+  void MainToolChanged(hst::Component& s, hst::EventArgs&) override {
+    events.push_back("MainToolChanged(" + s.Name() + ")");
+  }
   void MainTick(hst::Control& s, hst::EventArgs&) override { Add("MainTick", s); }
   void MainClosing(hst::Control& s, hst::FormClosingEventArgs&) override { Add("MainClosing", s); }
   void MainResize(hst::Control& s, hst::EventArgs&) override { Add("MainResize", s); }

@@ -52,9 +52,11 @@ class Log {
     c.KeyPress.Add([this, n](hst::Component&, hst::KeyPressEventArgs& e) {
       lines.push_back(n + ".KeyPress(" + std::to_string(static_cast<unsigned>(e.KeyChar)) + ")");
     });
-    c.TextChanged.Add([this, n, &c](hst::Component&, hst::EventArgs&) { lines.push_back(n + ".TextChanged=" + c.Text()); });
+    c.TextChanged.Add(
+        [this, n, &c](hst::Component&, hst::EventArgs&) { lines.push_back(n + ".TextChanged=" + c.Text()); });
     c.DragEnter.Add([this, n](hst::Component&, hst::DragEventArgs& e) {
-      lines.push_back(n + ".DragEnter(" + e.Data.GetText() + "," + std::to_string(e.X) + "," + std::to_string(e.Y) + ")");
+      lines.push_back(n + ".DragEnter(" + e.Data.GetText() + "," + std::to_string(e.X) + "," +
+                      std::to_string(e.Y) + ")");
       e.Effect = hst::DragDropEffects_Copy;
     });
     c.DragOver.Add([this, n](hst::Component&, hst::DragEventArgs& e) {
@@ -122,7 +124,8 @@ TEST_F(InputTest, EventOrders) {
        },
        {"a.MouseEnter", "a.MouseMove(0,1,2,0)", "a.MouseMove(0,3,4,0)", "a.MouseLeave", "b.MouseEnter",
         "b.MouseMove(0,5,6,0)"}},
-      {"click", [L](InputTest& t) { hst::Input::Click(*t.a, L, hst::Point(7, 8)); },
+      {"click",
+       [L](InputTest& t) { hst::Input::Click(*t.a, L, hst::Point(7, 8)); },
        {"a.MouseDown(1,7,8,0)", "a.Click", "a.MouseClick(1,7,8,0)", "a.MouseUp(1,7,8,0)"}},
       {"button up on another control: no click",
        [L](InputTest& t) {
@@ -130,9 +133,10 @@ TEST_F(InputTest, EventOrders) {
          hst::Input::MouseUp(*t.b, L, hst::Point(2, 2));
        },
        {"a.MouseDown(1,1,1,0)", "b.MouseUp(1,2,2,0)"}},
-      {"double click", [L](InputTest& t) { hst::Input::DoubleClick(*t.a, L, hst::Point(4, 5)); },
-       {"a.MouseDown(1,4,5,0)", "a.Click", "a.MouseClick(1,4,5,0)", "a.MouseUp(1,4,5,0)", "a.MouseDown(2,4,5,0)",
-        "a.DoubleClick", "a.MouseDoubleClick(2,4,5,0)", "a.MouseUp(1,4,5,0)"}},
+      {"double click",
+       [L](InputTest& t) { hst::Input::DoubleClick(*t.a, L, hst::Point(4, 5)); },
+       {"a.MouseDown(1,4,5,0)", "a.Click", "a.MouseClick(1,4,5,0)", "a.MouseUp(1,4,5,0)",
+        "a.MouseDown(2,4,5,0)", "a.DoubleClick", "a.MouseDoubleClick(2,4,5,0)", "a.MouseUp(1,4,5,0)"}},
       {"wheel reaches the control, then its form",
        [](InputTest& t) { hst::Input::MouseWheel(*t.a, hst::Point(1, 1), -120); },
        {"a.MouseWheel(-120)", "form.MouseWheel(-120)"}},
@@ -147,15 +151,18 @@ TEST_F(InputTest, EventOrders) {
          hst::Input::TypeChar(*t.text, 3);
          hst::Input::TypeChar(*t.text, 22);
        },
-       {"form.KeyPress(97)", "text.KeyPress(97)", "text.TextChanged=a", "form.KeyPress(98)", "text.KeyPress(98)",
-        "text.TextChanged=ab", "form.KeyPress(8)", "text.KeyPress(8)", "text.TextChanged=a", "form.KeyPress(3)",
-        "text.KeyPress(3)", "form.KeyPress(22)", "text.KeyPress(22)", "text.TextChanged=aa"}},
+       {"form.KeyPress(97)", "text.KeyPress(97)", "text.TextChanged=a", "form.KeyPress(98)",
+        "text.KeyPress(98)", "text.TextChanged=ab", "form.KeyPress(8)", "text.KeyPress(8)",
+        "text.TextChanged=a", "form.KeyPress(3)", "text.KeyPress(3)", "form.KeyPress(22)",
+        "text.KeyPress(22)", "text.TextChanged=aa"}},
       {"a handled key press changes nothing",
        [](InputTest& t) {
-         t.text->KeyPress.Add([](hst::Component&, hst::KeyPressEventArgs& e) { e.Handled = e.KeyChar == ':'; });
+         t.text->KeyPress.Add(
+             [](hst::Component&, hst::KeyPressEventArgs& e) { e.Handled = e.KeyChar == ':'; });
          hst::Input::Type(*t.text, "a:");
        },
-       {"form.KeyPress(97)", "text.KeyPress(97)", "text.TextChanged=a", "form.KeyPress(58)", "text.KeyPress(58)"}},
+       {"form.KeyPress(97)", "text.KeyPress(97)", "text.TextChanged=a", "form.KeyPress(58)",
+        "text.KeyPress(58)"}},
       {"text set to itself raises nothing", [](InputTest& t) { t.text->SetText(t.text->Text()); }, {}},
       {"disabled control refuses input",
        [L](InputTest& t) {
@@ -231,11 +238,13 @@ TEST_F(InputTest, ChoosingItemsAndScrolling) {
   for (const char* s : {"p", "q", "r"})
     box->AddItem(s);
   std::vector<std::string> events;
-  combo->SelectedIndexChanged.Add([&](hst::Component&, hst::EventArgs&) { events.push_back("combo " + combo->Text()); });
+  combo->SelectedIndexChanged.Add(
+      [&](hst::Component&, hst::EventArgs&) { events.push_back("combo " + combo->Text()); });
   box->SelectedIndexChanged.Add([&](hst::Component&, hst::EventArgs&) {
     events.push_back("box " + std::to_string(box->SelectedIndices().size()));
   });
-  bar->ValueChanged.Add([&](hst::Component&, hst::EventArgs&) { events.push_back("value " + std::to_string(bar->Value())); });
+  bar->ValueChanged.Add(
+      [&](hst::Component&, hst::EventArgs&) { events.push_back("value " + std::to_string(bar->Value())); });
   bar->Scroll.Add([&](hst::Component&, hst::ScrollEventArgs& e) {
     events.push_back("scroll " + std::to_string(e.OldValue) + "->" + std::to_string(e.NewValue) + " at " +
                      std::to_string(bar->Value()));
@@ -249,9 +258,8 @@ TEST_F(InputTest, ChoosingItemsAndScrolling) {
   // A user scroll reaches Maximum - LargeChange + 1 at most; one that changes nothing raises nothing.
   EXPECT_TRUE(hst::Input::Scroll(*bar, 500));
   EXPECT_TRUE(hst::Input::Scroll(*bar, 91));
-  const std::vector<std::string> expected = {"combo y",         "box 1",           "box 2",
-                                             "value 30",        "scroll 0->30 at 30", "value 91",
-                                             "scroll 30->91 at 91"};
+  const std::vector<std::string> expected = {
+      "combo y", "box 1", "box 2", "value 30", "scroll 0->30 at 30", "value 91", "scroll 30->91 at 91"};
   EXPECT_EQ(expected, events);
   EXPECT_EQ((std::vector<std::string>{"p", "r"}), box->SelectedItems());
 }

@@ -21,11 +21,13 @@ TEST_F(OptionFormTest, ThePropertyFormGivesOkOnlyThroughAnEnabledButton) {
   EXPECT_EQ(hst::DialogResult::Cancel, form->ShowDialog(owner));
   // Enabled, its click is the result; the form was the owner's.
   form->button1->SetEnabled(true);
-  responder->QueueDialog([&](hst::Form& f) {
-    EXPECT_EQ(form.get(), &f);
-    EXPECT_TRUE(f.Modal());
-    EXPECT_TRUE(hst::Input::Click(*form->button1));
-  }, hst::DialogResult::None);
+  responder->QueueDialog(
+      [&](hst::Form& f) {
+        EXPECT_EQ(form.get(), &f);
+        EXPECT_TRUE(f.Modal());
+        EXPECT_TRUE(hst::Input::Click(*form->button1));
+      },
+      hst::DialogResult::None);
   EXPECT_EQ(hst::DialogResult::OK, form->ShowDialog(owner));
   EXPECT_EQ(owner, form->Owner());
   EXPECT_FALSE(form->IsDisposed());
@@ -38,10 +40,12 @@ TEST_F(OptionFormTest, TheVersionFormShowsItsLabelModally) {
   boost::shared_ptr<hst::VersionForm> form = hst::VersionForm::New();
   form->label1->SetText(form->label1->Text() + " 1.2.3");
   std::string shown;
-  responder->QueueDialog([&](hst::Form&) {
-    shown = form->label1->Text();
-    hst::Input::Click(*form->button1);
-  }, hst::DialogResult::None);
+  responder->QueueDialog(
+      [&](hst::Form&) {
+        shown = form->label1->Text();
+        hst::Input::Click(*form->button1);
+      },
+      hst::DialogResult::None);
   EXPECT_EQ(hst::DialogResult::OK, form->ShowDialog(hst::Form::New()));
   EXPECT_EQ("Version 1.2.3", shown);
 }
@@ -75,7 +79,8 @@ TEST_F(OptionFormTest, TheColourControlReadsBackWhatItWasGivenAndWhatTheUserMove
   EXPECT_EQ(std::vector<std::vector<int>>({{}, {1, 3}, {2}}), c->m_part_group);
   EXPECT_FALSE(c->UserMovePart(9, 1));
   EXPECT_FALSE(c->UserMovePart(1, 3));
-  EXPECT_TRUE(c->UserRecolor(2, hst::OptionEnvPartsColorControl::ColorKind::Back, hst::Color::FromArgb(255, 9, 8, 7)));
+  EXPECT_TRUE(c->UserRecolor(2, hst::OptionEnvPartsColorControl::ColorKind::Back,
+                             hst::Color::FromArgb(255, 9, 8, 7)));
   EXPECT_EQ(hst::Color::FromArgb(255, 9, 8, 7), c->m_back_color[2]);
   EXPECT_EQ(hst::Color::White(), c->m_text_color[2]);
   EXPECT_FALSE(c->UserRecolor(3, hst::OptionEnvPartsColorControl::ColorKind::Part, hst::Color::White()));
@@ -97,15 +102,17 @@ TEST_F(OptionFormTest, TheOtherOptionControlsKeepTheirTextsThroughAModalRoundTri
   form->view_control->textBoxEx_grid_pitch->SetText("10");
   form->parts_property_control->textBoxEx_width->SetText("64");
   form->navigation_control->checkBox1->SetChecked(true);
-  responder->QueueDialog([&](hst::Form&) {
-    // The general texts are for reading only.
-    hst::Input::Type(*form->general_control->textBox_debugger_name, "x");
-    hst::Input::Type(*form->view_control->textBoxEx_grid_pitch, "5");
-    hst::Input::Type(*form->parts_property_control->textBoxEx_height, "32");
-    hst::Input::Type(*form->parts_property_control->textBoxEx_font_size, "9");
-    hst::Input::Click(*form->navigation_control->checkBox2);
-    hst::Input::Click(*form->button1);
-  }, hst::DialogResult::None);
+  responder->QueueDialog(
+      [&](hst::Form&) {
+        // The general texts are for reading only.
+        hst::Input::Type(*form->general_control->textBox_debugger_name, "x");
+        hst::Input::Type(*form->view_control->textBoxEx_grid_pitch, "5");
+        hst::Input::Type(*form->parts_property_control->textBoxEx_height, "32");
+        hst::Input::Type(*form->parts_property_control->textBoxEx_font_size, "9");
+        hst::Input::Click(*form->navigation_control->checkBox2);
+        hst::Input::Click(*form->button1);
+      },
+      hst::DialogResult::None);
   EXPECT_EQ(hst::DialogResult::OK, form->ShowDialog(hst::Form::New()));
   EXPECT_EQ("dbg", form->general_control->textBox_debugger_name->Text());
   EXPECT_EQ("105", form->view_control->textBoxEx_grid_pitch->Text());

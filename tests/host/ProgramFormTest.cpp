@@ -24,13 +24,15 @@ TEST_F(ProgramFormTest, ASaveClickHandlerThatResetsTheResultKeepsTheFormOpen) {
       form->SetDialogResult(hst::DialogResult::None);
   });
   bool open_after_first = false;
-  responder->QueueDialog([&](hst::Form&) {
-    hst::Input::Type(*form->textBox1, "b");
-    hst::Input::Click(*form->button1);
-    open_after_first = form->Visible() && form->GetDialogResult() == hst::DialogResult::None;
-    ask_again = false;
-    hst::Input::Click(*form->button1);
-  }, hst::DialogResult::None);
+  responder->QueueDialog(
+      [&](hst::Form&) {
+        hst::Input::Type(*form->textBox1, "b");
+        hst::Input::Click(*form->button1);
+        open_after_first = form->Visible() && form->GetDialogResult() == hst::DialogResult::None;
+        ask_again = false;
+        hst::Input::Click(*form->button1);
+      },
+      hst::DialogResult::None);
   EXPECT_EQ(hst::DialogResult::OK, form->ShowDialog(hst::Form::New()));
   EXPECT_TRUE(open_after_first);
   EXPECT_EQ("b", form->textBox1->Text());
@@ -41,9 +43,9 @@ TEST_F(ProgramFormTest, ASaveClickHandlerThatResetsTheResultKeepsTheFormOpen) {
   EXPECT_EQ(1, loads);
   // The list's own menu opens on a right click.
   form->listBox1->AddItem("a");
-  responder->QueueDialog([&](hst::Form&) {
-    EXPECT_TRUE(hst::Input::OpenContextMenu(*form->listBox1, hst::Point(3, 4)));
-  }, hst::DialogResult::None);
+  responder->QueueDialog(
+      [&](hst::Form&) { EXPECT_TRUE(hst::Input::OpenContextMenu(*form->listBox1, hst::Point(3, 4))); },
+      hst::DialogResult::None);
   form->ShowDialog(hst::Form::New());
   ASSERT_EQ(4u, responder->Calls().size());
   EXPECT_EQ("menu", responder->Calls()[3].kind);
@@ -65,7 +67,8 @@ TEST_F(ProgramFormTest, TheOpenFormsListsSelectSeveralAndReportTheirChanges) {
   EXPECT_EQ(std::vector<std::string>({"a", "b", "s", "e"}), form->GetProgramNames());
   std::vector<std::string> log;
   for (const auto& list : {form->listBox1, form->listBox2, form->listBox3}) {
-    list->SelectedValueChanged.Add([&log](hst::Component& s, hst::EventArgs&) { log.push_back("value:" + s.Name()); });
+    list->SelectedValueChanged.Add(
+        [&log](hst::Component& s, hst::EventArgs&) { log.push_back("value:" + s.Name()); });
     list->Enter.Add([&log](hst::Component& s, hst::EventArgs&) { log.push_back("enter:" + s.Name()); });
     list->Leave.Add([&log](hst::Component& s, hst::EventArgs&) { log.push_back("leave:" + s.Name()); });
     EXPECT_NE(nullptr, list->GetContextMenuStrip());
@@ -93,12 +96,14 @@ TEST_F(ProgramFormTest, TheOpenFormsListsSelectSeveralAndReportTheirChanges) {
   list->listBox2->AddItem("y");
   list->listBox2->AddItem("z");
   list->listBox3->AddItem("w");
-  responder->QueueDialog([&](hst::Form&) {
-    hst::Input::ChooseMany(*list->listBox2, {1});
-    hst::Input::ChooseMany(*list->listBox3, {0});
-    hst::Input::ChooseMany(*list->listBox1, {0});
-    hst::Input::Click(*list->button1);
-  }, hst::DialogResult::None);
+  responder->QueueDialog(
+      [&](hst::Form&) {
+        hst::Input::ChooseMany(*list->listBox2, {1});
+        hst::Input::ChooseMany(*list->listBox3, {0});
+        hst::Input::ChooseMany(*list->listBox1, {0});
+        hst::Input::Click(*list->button1);
+      },
+      hst::DialogResult::None);
   EXPECT_EQ(hst::DialogResult::OK, list->ShowDialog(form));
   EXPECT_EQ(std::vector<std::string>({"x", "z", "w"}), list->GetSelectedStrings());
   form->Dispose();
@@ -187,7 +192,8 @@ TEST_F(ProgramFormTest, AnImportRefusesWhatIsNoPlainProjectOrTooLarge) {
   ASSERT_EQ(0, ::mkdir((real + "/FlowChart").c_str(), 0755));
   ASSERT_EQ(0, ::symlink((real + "/FlowChart").c_str(), (linked + "/FlowChart").c_str()));
   ASSERT_EQ(0, ::symlink(real.c_str(), (tmp.path() + "/alias").c_str()));
-  for (const std::string& p : {empty, tmp.path() + "/file", linked, tmp.path() + "/alias", std::string(), tmp.path() + "/none"})
+  for (const std::string& p :
+       {empty, tmp.path() + "/file", linked, tmp.path() + "/alias", std::string(), tmp.path() + "/none"})
     EXPECT_EQ("", hst::OpenTaskForm::OpenProject(p)) << p;
   // More files than the bound: refused, and no copy is left behind.
   const std::string many = tmp.path() + "/many";

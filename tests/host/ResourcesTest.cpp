@@ -1,9 +1,9 @@
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <cctype>
 #include <set>
 
 #include "HostFixture.h"
@@ -18,48 +18,51 @@ namespace {
 const std::string s_table = std::string(HST_RESOURCES_DIR) + "/strings_en.txt";
 
 // The display keys of the part types.
+// clang-format off
 const std::vector<std::string> s_display_keys = {
-      "IDS_BIT_OUTPUT", "IDS_PORT_OUTPUT", "IDS_BRINK_OUTPUT", "IDS_INPUTPORT_GET", "IDS_OUTPUTPORT_GET",
-      "IDS_INPUT_BIT", "IDS_OUTPUT_BIT", "IDS_BRINK_STATUS", "IDS_AXIS_JOG_DRIVE", "IDS_AXIS_INCH_DRIVE",
-      "IDS_AXIS_ABS_DRIVE", "IDS_AXIS_ORG_DRIVE", "IDS_AXIS_ABORT", "IDS_AXIS_SPEED_OVERRIDE",
-      "IDS_AXIS_POSITION_OVERRIDE", "IDS_AXIS_CURRENTVALUE_WRITE", "IDS_AXIS_ALM_CLEAR_OUTPUT",
-      "IDS_AXIS_SERVO_ON_OUTPUT", "IDS_AXIS_BRAKE_RELEASE_OUTPUT", "IDS_AXIS_DEVIATION_CLEAR_OUTPUT",
-      "IDS_AXIS_AXISPOSITION_GET", "IDS_AXIS_AXISBEHAVIOR_STATE", "IDS_AXIS_AXISPOSITION", "IDS_AXIS_ALM",
-      "IDS_AXIS_EL_PLUS", "IDS_AXIS_EL_MINUS", "IDS_AXIS_ORG", "IDS_AXIS_INP", "IDS_AXIS_ALM_CLEAR",
-      "IDS_AXIS_SERVO_ON", "IDS_AXIS_BRAKE_RELEASE", "IDS_AXIS_DEVIATION_CLEAR", "IDS_ORG_ING",
-      "IDS_AD_PRESET", "IDS_AD_VALUE_GET", "IDS_AD_VALUE", "IDS_DA_SPECIFIED_OUTPUT", "IDS_DA_SLOPE_OUTPUT",
-      "IDS_DA_SLOPE_STOP", "IDS_DA_VALUE_GET", "IDS_DA_VALUE", "IDS_COUNTER_VALUE_WRITE",
-      "IDS_COUNTER_VALUE_GET", "IDS_COUNTER_VALUE", "IDS_OPERATION_PLUS", "IDS_OPERATION_MINUS",
-      "IDS_OPERATION_TIMES", "IDS_OPERATION_DIVISION", "IDS_OPERATION_MOD", "IDS_OPERATION_ABS",
-      "IDS_OPERATION_SQRT", "IDS_OPERATION_SIN", "IDS_OPERATION_COS", "IDS_OPERATION_TAN",
-      "IDS_OPERATION_ASIN", "IDS_OPERATION_ACOS", "IDS_OPERATION_ATAN", "IDS_OPERATION_AND",
-      "IDS_OPERATION_OR", "IDS_OPERATION_NOT", "IDS_OPERATION_XOR", "IDS_OPERATION_R_SHIFT",
-      "IDS_OPERATION_L_SHIFT", "IDS_OPERATION_ASSIGN", "IDS_OPERATION_UM", "IDS_OPERATION_CALCEXP",
-      "IDS_OTHER_TIMER_OPERATION", "IDS_OTHER_UM_COPY", "IDS_OTHER_TPDATA_WRITE", "IDS_OTHER_TPDATA_GET",
-      "IDS_OTHER_FLOW_OPERATION", "IDS_SUBROUTINE", "IDS_OTHER_EMERGENCY_STOP_STATE_GET",
-      "IDS_OTHER_CLEAR_EMERGENCY", "IDS_OTHER_TIMER", "IDS_OTHER_FLOW_STATE", "IDS_OTHER_TPDATA_STATE",
-      "IDS_OTHER_EMERGENCY_STOP_STATE", "IDS_OTHER_CLEAR_EMERGENCY_ENABLE", "IDS_START", "IDS_END",
-      "IDS_OTHER_TIMER_DWELL", "IDS_OTHER_GET_TIMER_VALUE", "IDS_OTHER_TPDATA_CWRITE",
-      "IDS_OTHER_TPDATA_CGET", "IDS_SCI_SEND", "IDS_SCI_GETDATA", "IDS_SCI_DATACLR", "IDS_SCI_GETDATALEN",
-      "IDS_SCI_GETERROR", "IDS_DATA_NUM", "IDS_SCI_ERROR", "IDS_SCI_SEND_COMP", "IDS_STR_APPEND",
-      "IDS_STR_CUT", "IDS_STR_ATOI", "IDS_STR_ITOA", "IDS_STR_GETLEN", "IDS_STR_FIND", "IDS_STR_COPY",
-      "IDS_STR_SET", "IDS_STR_CHECK", "IDS_SCI_ERRCLR", "IDS_OTHER_READ_CPU_MEMORY",
-      "IDS_OTHER_WRITE_CPU_MEMORY", "IDS_AXIS_INTERPOLATE_DRIVE", "IDS_OPERATION_MIN", "IDS_OPERATION_MAX",
-      "IDS_OPERATION_AVG", "IDS_OTHER_UM_SET",
-};
+    "IDS_BIT_OUTPUT", "IDS_PORT_OUTPUT", "IDS_BRINK_OUTPUT", "IDS_INPUTPORT_GET", "IDS_OUTPUTPORT_GET",
+    "IDS_INPUT_BIT", "IDS_OUTPUT_BIT", "IDS_BRINK_STATUS", "IDS_AXIS_JOG_DRIVE", "IDS_AXIS_INCH_DRIVE",
+    "IDS_AXIS_ABS_DRIVE", "IDS_AXIS_ORG_DRIVE", "IDS_AXIS_ABORT", "IDS_AXIS_SPEED_OVERRIDE",
+    "IDS_AXIS_POSITION_OVERRIDE", "IDS_AXIS_CURRENTVALUE_WRITE", "IDS_AXIS_ALM_CLEAR_OUTPUT",
+    "IDS_AXIS_SERVO_ON_OUTPUT", "IDS_AXIS_BRAKE_RELEASE_OUTPUT", "IDS_AXIS_DEVIATION_CLEAR_OUTPUT",
+    "IDS_AXIS_AXISPOSITION_GET", "IDS_AXIS_AXISBEHAVIOR_STATE", "IDS_AXIS_AXISPOSITION", "IDS_AXIS_ALM",
+    "IDS_AXIS_EL_PLUS", "IDS_AXIS_EL_MINUS", "IDS_AXIS_ORG", "IDS_AXIS_INP", "IDS_AXIS_ALM_CLEAR",
+    "IDS_AXIS_SERVO_ON", "IDS_AXIS_BRAKE_RELEASE", "IDS_AXIS_DEVIATION_CLEAR", "IDS_ORG_ING", "IDS_AD_PRESET",
+    "IDS_AD_VALUE_GET", "IDS_AD_VALUE", "IDS_DA_SPECIFIED_OUTPUT", "IDS_DA_SLOPE_OUTPUT", "IDS_DA_SLOPE_STOP",
+    "IDS_DA_VALUE_GET", "IDS_DA_VALUE", "IDS_COUNTER_VALUE_WRITE", "IDS_COUNTER_VALUE_GET",
+    "IDS_COUNTER_VALUE", "IDS_OPERATION_PLUS", "IDS_OPERATION_MINUS", "IDS_OPERATION_TIMES",
+    "IDS_OPERATION_DIVISION", "IDS_OPERATION_MOD", "IDS_OPERATION_ABS", "IDS_OPERATION_SQRT",
+    "IDS_OPERATION_SIN", "IDS_OPERATION_COS", "IDS_OPERATION_TAN", "IDS_OPERATION_ASIN", "IDS_OPERATION_ACOS",
+    "IDS_OPERATION_ATAN", "IDS_OPERATION_AND", "IDS_OPERATION_OR", "IDS_OPERATION_NOT", "IDS_OPERATION_XOR",
+    "IDS_OPERATION_R_SHIFT", "IDS_OPERATION_L_SHIFT", "IDS_OPERATION_ASSIGN", "IDS_OPERATION_UM",
+    "IDS_OPERATION_CALCEXP", "IDS_OTHER_TIMER_OPERATION", "IDS_OTHER_UM_COPY", "IDS_OTHER_TPDATA_WRITE",
+    "IDS_OTHER_TPDATA_GET", "IDS_OTHER_FLOW_OPERATION", "IDS_SUBROUTINE",
+    "IDS_OTHER_EMERGENCY_STOP_STATE_GET", "IDS_OTHER_CLEAR_EMERGENCY", "IDS_OTHER_TIMER",
+    "IDS_OTHER_FLOW_STATE", "IDS_OTHER_TPDATA_STATE", "IDS_OTHER_EMERGENCY_STOP_STATE",
+    "IDS_OTHER_CLEAR_EMERGENCY_ENABLE", "IDS_START", "IDS_END", "IDS_OTHER_TIMER_DWELL",
+    "IDS_OTHER_GET_TIMER_VALUE", "IDS_OTHER_TPDATA_CWRITE", "IDS_OTHER_TPDATA_CGET", "IDS_SCI_SEND",
+    "IDS_SCI_GETDATA", "IDS_SCI_DATACLR", "IDS_SCI_GETDATALEN", "IDS_SCI_GETERROR", "IDS_DATA_NUM",
+    "IDS_SCI_ERROR", "IDS_SCI_SEND_COMP", "IDS_STR_APPEND", "IDS_STR_CUT", "IDS_STR_ATOI", "IDS_STR_ITOA",
+    "IDS_STR_GETLEN", "IDS_STR_FIND", "IDS_STR_COPY", "IDS_STR_SET", "IDS_STR_CHECK", "IDS_SCI_ERRCLR",
+    "IDS_OTHER_READ_CPU_MEMORY", "IDS_OTHER_WRITE_CPU_MEMORY", "IDS_AXIS_INTERPOLATE_DRIVE",
+    "IDS_OPERATION_MIN", "IDS_OPERATION_MAX", "IDS_OPERATION_AVG", "IDS_OTHER_UM_SET"};
+// clang-format on
 
 // The command words of the menus and tool bars.
+// clang-format off
 const std::vector<std::string> s_command_words = {
-    "new",         "open",       "save",        "save_as",     "save_all",     "exit",
-    "cut",         "copy",       "paste",       "delete",      "undo",         "redo",
-    "reset_zoom",  "zoom_in",    "zoom_out",    "fit_content", "snap_lines",   "grid",
-    "delete_all_breakpoints", "option", "cascade", "tile_vertically", "close_all", "about",
-    "add_all_parts", "run_auto_test", "selection_mode", "connector_mode", "hand_mode", "search", "replace"};
+    "new", "open", "save", "save_as", "save_all", "exit", "cut", "copy", "paste", "delete", "undo", "redo",
+    "reset_zoom", "zoom_in", "zoom_out", "fit_content", "snap_lines", "grid", "delete_all_breakpoints",
+    "option", "cascade", "tile_vertically", "close_all", "about", "add_all_parts", "run_auto_test",
+    "selection_mode", "connector_mode", "hand_mode", "search", "replace"};
+// clang-format on
 
 // The texts of the view's context menu and of the program lists' menus.
-const std::vector<std::string> s_context_keys = {"IDS_CUT",       "IDS_COPY",     "IDS_DELETE",
-                                                 "IDS_PASTE",     "IDS_RENAME",   "IDS_SET_NEXT_STATEMENT",
-                                                 "IDS_OPEN_SUBROUTINE", "IDS_PARAMETER", "IDS_PROPERTY"};
+// clang-format off
+const std::vector<std::string> s_context_keys = {
+    "IDS_CUT", "IDS_COPY", "IDS_DELETE", "IDS_PASTE", "IDS_RENAME", "IDS_SET_NEXT_STATEMENT",
+    "IDS_OPEN_SUBROUTINE", "IDS_PARAMETER", "IDS_PROPERTY"};
+// clang-format on
 
 class ResourcesTest : public HostTest {};
 
@@ -124,7 +127,8 @@ TEST_F(ResourcesTest, EveryKeyInTheFrontEndSourcesHasAText) {
     std::ifstream in(entry.path());
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // Every quoted "IDS_..." key.
-    for (std::size_t pos = text.find("\"IDS_"); pos != std::string::npos; pos = text.find("\"IDS_", pos + 1)) {
+    for (std::size_t pos = text.find("\"IDS_"); pos != std::string::npos;
+         pos = text.find("\"IDS_", pos + 1)) {
       std::size_t end = pos + 1;
       while (end < text.size() && (std::isupper(static_cast<unsigned char>(text[end])) ||
                                    std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '_'))

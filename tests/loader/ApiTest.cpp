@@ -119,7 +119,9 @@ TEST(NumberTextTest, NumericAndIntegerInTheInvariantFormat) {
     EXPECT_EQ(c.integer, Api::IsInteger(c.text)) << "IsInteger(\"" << c.text << "\")";
   }
   // A text holding a zero byte is not a number.
+  // clang-format off
   EXPECT_FALSE(Api::IsNumeric(std::string("1\0" "2", 3)));
+  // clang-format on
 }
 
 TEST(ContentChangedTest, ItemsAgainstTexts) {
@@ -173,7 +175,8 @@ TEST(IsWritableTest, ExistingRegularFilesOnly) {
   Write(dir / "held.fcd", "design");
   {
     tavix::os::File held;
-    ASSERT_EQ(0, tavix::os::OpenFile(dir / "held.fcd", tavix::os::OpenMode::Read, tavix::os::Share::DenyWrite, held));
+    ASSERT_EQ(0, tavix::os::OpenFile(dir / "held.fcd", tavix::os::OpenMode::Read, tavix::os::Share::DenyWrite,
+                                     held));
     EXPECT_FALSE(Api::IsWritable(dir / "held.fcd")) << "held deny-write here";
   }
   EXPECT_TRUE(Api::IsWritable(dir / "held.fcd")) << "released";

@@ -271,7 +271,10 @@ TEST(EventHubTest, AQueryAnswersWithItsLastSubscribersResult) {
   for (Query& q : queries) {
     SCOPED_TRACE(q.name);
     int first_calls = 0;
-    const int a = q.ev.Add([&first_calls] { ++first_calls; return true; });
+    const int a = q.ev.Add([&first_calls] {
+      ++first_calls;
+      return true;
+    });
     const int b = q.ev.Add([] { return false; });
     EXPECT_FALSE((m.*q.raise)());
     EXPECT_EQ(1, first_calls);

@@ -84,7 +84,8 @@ std::set<std::string> OncePerProcessObjects(const std::string& file) {
   while (std::fgets(line, sizeof line, nm) != nullptr) {
     std::istringstream in(line);
     std::string address, type, name;
-    if (!(in >> address >> type) || type.size() != 1 || std::string("bBdDu").find(type[0]) == std::string::npos)
+    if (!(in >> address >> type) || type.size() != 1 ||
+        std::string("bBdDu").find(type[0]) == std::string::npos)
       continue;
     std::getline(in >> std::ws, name);
     const bool ours = StartsWith(name, "tavix::") || StartsWith(name, "hst::") || StartsWith(name, "ldr::") ||

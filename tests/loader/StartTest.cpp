@@ -53,7 +53,7 @@ std::vector<StartCase> Cases() {
        {"call 1", s_started, handle_line, "shift down"}},
       {"RestartAfterTerminateReusesTheModule", front, "1", {"init", "term", "init", "term"},
        {"init 1", "term", "init 1", "term"},
-      // clang-format on
+       // clang-format on
        {"call 1", s_started, handle_line, "shift down", "Terminate", "call 2", s_started, handle_line,
         "shift down", "Terminate"}},
       // clang-format off

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -29,8 +29,8 @@ std::string Number(unsigned long long value, int bytes) {
 std::string Frame(const std::string& payload, const std::string& sender = "dbg",
                   unsigned long long length = ~0ull, const std::string& magic = "TVCD",
                   unsigned version = 1) {
-  return magic + Number(version, 2) + Number(0x4A, 4) + Number(7, 8) + Number(sender.size(), 1) +
-         sender + Number(length == ~0ull ? payload.size() : length, 4) + payload;
+  return magic + Number(version, 2) + Number(0x4A, 4) + Number(7, 8) + Number(sender.size(), 1) + sender +
+         Number(length == ~0ull ? payload.size() : length, 4) + payload;
 }
 
 const std::string kHi("H\0i\0\0\0", 6);
@@ -96,8 +96,7 @@ TEST(CopyDataFrameParseTest, EveryPrefixIsIncompleteAndTheWholeIsOneMessage) {
     EXPECT_EQ(os::FrameStatus::Incomplete, os::ParseCopyDataFrame(frame.data(), n, message)) << n;
   std::size_t used = 0;
   const std::string longer = frame + "more";
-  ASSERT_EQ(os::FrameStatus::Complete,
-            os::ParseCopyDataFrame(longer.data(), longer.size(), message, &used));
+  ASSERT_EQ(os::FrameStatus::Complete, os::ParseCopyDataFrame(longer.data(), longer.size(), message, &used));
   EXPECT_EQ(frame.size(), used);
   EXPECT_EQ(0x4Au, message.message);
   EXPECT_EQ(7u, message.data);
@@ -232,6 +231,8 @@ TEST(CopyDataTextTest, PayloadsAreUtf16WithTheirZero) {
   EXPECT_EQ("デバッガ", os::CopyDataPayloadToUtf8(std::string("\xC7\x30\xD0\x30\xC3\x30\xAC\x30\0\0", 10)));
   // A pair is one character; unpaired halves become U+FFFD; the text ends at the first zero.
   EXPECT_EQ("\xF0\x9F\x98\x80", os::CopyDataPayloadToUtf8(std::string("\x3D\xD8\x00\xDE\0\0", 6)));
+  // clang-format off
   EXPECT_EQ("\xEF\xBF\xBD" "A\xEF\xBF\xBD",
             os::CopyDataPayloadToUtf8(std::string("\x3D\xD8" "A\0" "\x00\xDE\0\0" "B\0", 10)));
+  // clang-format on
 }

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <errno.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,8 +122,8 @@ TEST_F(CopyDataTest, NestingIsBoundedAndEndsInTime) {
             }));
   const auto start = std::chrono::steady_clock::now();
   os::SendCopyData("self", Text("first"));
-  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now() - start);
+  const auto elapsed =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
   EXPECT_EQ(8, deepest);
   ASSERT_EQ(8u, codes.size());
   EXPECT_EQ(ETIMEDOUT, codes.front());  // the innermost send, which could not be served

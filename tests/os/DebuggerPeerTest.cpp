@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <errno.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -31,7 +31,9 @@ class DebuggerPeerTest : public testing::Test {
   void TearDown() override { os::UnregisterCopyDataEndpoint("editor"); }
 
   std::vector<std::string> Args(std::vector<std::string> more) {
+    // clang-format off
     std::vector<std::string> args = {"--name", "デバッガ", "--editor", "editor", "--runtime-dir", m_dir.path()};
+    // clang-format on
     args.insert(args.end(), more.begin(), more.end());
     return args;
   }
@@ -57,7 +59,8 @@ class DebuggerPeerTest : public testing::Test {
 TEST_F(DebuggerPeerTest, SendsWhatItIsToldAndPrintsWhatItReceives) {
   ChildProcess peer(Args({"--send", "DebugStart", "--send", "StopStep [親] [子] [12]"}), TAVIX_DEBUGGER_PEER);
   ServeUntil(2);
-  EXPECT_EQ((std::vector<std::string>{"デバッガ: DebugStart", "デバッガ: StopStep [親] [子] [12]"}), m_received);
+  EXPECT_EQ((std::vector<std::string>{"デバッガ: DebugStart", "デバッガ: StopStep [親] [子] [12]"}),
+            m_received);
   EXPECT_EQ(0, Send("DebugStartRes [OK]"));
   EXPECT_EQ(0, Send("B [タスク] [3]"));
   EXPECT_EQ("DebugStartRes [OK]", peer.ReadLine());

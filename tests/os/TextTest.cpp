@@ -88,7 +88,7 @@ TEST(TextConversion, EachConversionStartsAfresh) {
     GTEST_SKIP() << "iconv has no ISO-2022-JP here";
   iconv_close(probe);
   const std::string nihon = "\xe6\x97\xa5\xe6\x9c\xac";  // two kanji, UTF-8
-  const std::string jis = "\x1b$BF|K\\\x1b(B";             // the same in ISO-2022-JP
+  const std::string jis = "\x1b$BF|K\\\x1b(B";           // the same in ISO-2022-JP
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     EXPECT_EQ(jis, tavix::os::ConvertText(nihon, "UTF-8", "ISO-2022-JP"));

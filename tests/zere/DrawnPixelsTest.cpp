@@ -134,12 +134,13 @@ class DrawnPixelsTest : public CanvasTest {
 
   // Renders draw in the canvas's pixel space in place of the canvas.
   Pixels RenderPlain(const std::function<void()>& draw) {
-    const boost::shared_ptr<tavix::core::Scene> plain(new CallScene([&](tavix::core::Scene::Context& context) {
-      int margin_x = 0, margin_y = 0;
-      tavix::glps::GetViewPortMargin(margin_x, margin_y);
-      tavix::glps::GLScope scope(context.m_view->GetViewportSize(), margin_x, margin_y);
-      draw();
-    }));
+    const boost::shared_ptr<tavix::core::Scene> plain(
+        new CallScene([&](tavix::core::Scene::Context& context) {
+          int margin_x = 0, margin_y = 0;
+          tavix::glps::GetViewPortMargin(margin_x, margin_y);
+          tavix::glps::GLScope scope(context.m_view->GetViewportSize(), margin_x, margin_y);
+          draw();
+        }));
     m_view->GetScenes()->clear();
     m_view->GetScenes()->push_back(plain);
     Render();
@@ -152,7 +153,7 @@ class DrawnPixelsTest : public CanvasTest {
 // The same rounded rectangles, drawn again after every kind of change of a shape or of its panel.
 TEST_F(DrawnPixelsTest, RoundedRectanglesMatchThePlainDrawingAfterEveryChange) {
   std::vector<Part> parts = {
-      {0, 0, 36, 24, 4, 1, true},  {40, 0, 50, 30, 10, 3, true}, {0, 30, 30, 30, 15, 2, true},
+      {0, 0, 36, 24, 4, 1, true},   {40, 0, 50, 30, 10, 3, true}, {0, 30, 30, 30, 15, 2, true},
       {40, 36, 44, 20, 6, 0, true}, {96, 4, 40, 40, 8, 2, false},
   };
   Point2<int> origin(7, 9);  // of the panel holding the parts

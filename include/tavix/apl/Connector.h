@@ -35,8 +35,10 @@ class Connector : public PlanarObject {
 
   // A placed connector with a new drawer, then SetDstTerminal(dst). Pre-condition: design is not
   // empty (it is shared, not copied). The plane is not owned.
-  static boost::shared_ptr<Connector> New(Type type, const ConnectorTerminal& src, const ConnectorTerminal& dst,
-                                          boost::shared_ptr<ConnectorDesign> design, const SketchPlane* plane);
+  static boost::shared_ptr<Connector> New(Type type, const ConnectorTerminal& src,
+                                          const ConnectorTerminal& dst,
+                                          boost::shared_ptr<ConnectorDesign> design,
+                                          const SketchPlane* plane);
 
   Connector();
   ~Connector() override;

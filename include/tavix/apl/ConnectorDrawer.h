@@ -40,8 +40,8 @@ class ConnectorDrawer : public tavix::base::Interface {
   // Recomputes the route; true when it is large enough to draw (its extent reaches the stroke width).
   // Where an end lies at a part's centre joint without nodes, the ends are recomputed until they stop
   // changing (at most 4 passes), so the route settles in one call.
-  bool Update(Connector::Type type, boost::shared_ptr<ConnectorTerminal> src, boost::shared_ptr<ConnectorTerminal> dst,
-              const std::vector<tavix::base::Point2<int> >& nodes);
+  bool Update(Connector::Type type, boost::shared_ptr<ConnectorTerminal> src,
+              boost::shared_ptr<ConnectorTerminal> dst, const std::vector<tavix::base::Point2<int> >& nodes);
   tavix::base::Point2<int> CalcSrcPoint(const ConnectorTerminal& terminal) const;
   tavix::base::Point2<int> CalcDstPoint(const ConnectorTerminal& terminal) const;
   // (s, s) with s the node-mark ratio of the settings times the stroke width, truncated.
@@ -54,7 +54,8 @@ class ConnectorDrawer : public tavix::base::Interface {
   const ConnectorDesign& GetDesign() const { return m_design; }
 
   // The side joint of part pushed outward by offset. Pre-condition: a side joint.
-  static tavix::base::Point2<int> CalcJointPoint(const Part* part, ConnectorTerminal::Joint joint, int offset);
+  static tavix::base::Point2<int> CalcJointPoint(const Part* part, ConnectorTerminal::Joint joint,
+                                                 int offset);
   // The point one unit outside part's outline on the line from its centre towards q; q itself when it
   // lies inside.
   static tavix::base::Point2<int> CalcCenterJointPoint(const Part* part, const tavix::base::Point2<int>& q);
@@ -68,7 +69,8 @@ class ConnectorDrawer : public tavix::base::Interface {
   void DrawSelected(tavix::core::Scene::Context& context, SelectableEntity::SelectionState state,
                     const SketchPlane* plane);
   void DrawCaption(tavix::core::Scene::Context& context, const SketchPlane* plane);
-  void DrawLine(tavix::core::Scene::Context& context, const tavix::glps::Stroke& stroke, const SketchPlane* plane);
+  void DrawLine(tavix::core::Scene::Context& context, const tavix::glps::Stroke& stroke,
+                const SketchPlane* plane);
 
   Connector::Type m_type;
   ConnectorDesign m_design;

@@ -32,7 +32,8 @@ class Navigator : public tavix::base::Interface {
   virtual void AddRectangle(const tavix::base::Box2<int>& box) = 0;
   // Clears, searches and draws the guide lines; the displacement that aligns the box whose centre needs
   // the shortest lines, zero when nothing aligns. found (may be null) tells whether a line resulted.
-  virtual tavix::base::Vector2<int> SnapToLines(double range, const std::vector<tavix::base::Box2<int> >& boxes,
+  virtual tavix::base::Vector2<int> SnapToLines(double range,
+                                                const std::vector<tavix::base::Box2<int> >& boxes,
                                                 bool* found) = 0;
   // The same for one dragged point.
   virtual tavix::base::Vector2<int> SnapToLines(double range, const tavix::base::Point2<int>& point,

@@ -82,8 +82,8 @@ struct PartInfo {
                                    "tavix/apl/PartInfo.h", 115);
     const T* this_ptr = dynamic_cast<const T*>(this);
     if (!this_ptr)
-      throw tavix::base::Exception(100, "TAVIX GENERAL ERROR           : [ this_ptr ]", "tavix/apl/PartInfo.h",
-                                   118);
+      throw tavix::base::Exception(100, "TAVIX GENERAL ERROR           : [ this_ptr ]",
+                                   "tavix/apl/PartInfo.h", 118);
     // Copied in place, in one allocation with its count.
     return boost::make_shared<T>(*this_ptr);
   }

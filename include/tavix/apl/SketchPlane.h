@@ -60,7 +60,8 @@ class SketchPlane : public tavix::core::VisibleEntity {
   // pitch of the settings, per axis only when that moves it by less than distance; zero for a pitch
   // below 0.01.
   virtual tavix::base::Vector2<int> SnapToGrid(double distance, const tavix::base::Box2<int>& box) const = 0;
-  virtual tavix::base::Vector2<int> SnapToGrid(double distance, const tavix::base::Point2<int>& point) const = 0;
+  virtual tavix::base::Vector2<int> SnapToGrid(double distance,
+                                               const tavix::base::Point2<int>& point) const = 0;
 };
 
 }  // namespace apl

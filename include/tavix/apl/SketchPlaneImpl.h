@@ -86,7 +86,8 @@ class SketchPlaneImpl : public SketchPlane {
 
   template <class Archive>
   void save(Archive& ar, const unsigned int) const {
-    ar& boost::serialization::make_nvp("Entity", boost::serialization::base_object<tavix::core::Entity>(*this));
+    ar& boost::serialization::make_nvp("Entity",
+                                       boost::serialization::base_object<tavix::core::Entity>(*this));
     ar& boost::serialization::make_nvp("m_frame_setting.m_type", m_frame_setting.m_type);
     ar& boost::serialization::make_nvp("m_frame_setting.m_direction", m_frame_setting.m_direction);
     ar& boost::serialization::make_nvp("m_frame_setting.m_scale", m_frame_setting.m_scale);
@@ -95,7 +96,8 @@ class SketchPlaneImpl : public SketchPlane {
   }
   template <class Archive>
   void load(Archive& ar, const unsigned int version) {
-    ar& boost::serialization::make_nvp("Entity", boost::serialization::base_object<tavix::core::Entity>(*this));
+    ar& boost::serialization::make_nvp("Entity",
+                                       boost::serialization::base_object<tavix::core::Entity>(*this));
     if (version >= 2) {
       ar& boost::serialization::make_nvp("m_frame_setting.m_type", m_frame_setting.m_type);
       ar& boost::serialization::make_nvp("m_frame_setting.m_direction", m_frame_setting.m_direction);

@@ -11,7 +11,8 @@ boost::shared_ptr<Bitmap> Bitmap::New(int width, int height) {
 }
 
 Bitmap::Bitmap(int width, int height)
-    : m_width(width), m_height(height),
+    : m_width(width),
+      m_height(height),
       m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u) {}
 
 Color Bitmap::GetPixel(int x, int y) const {

@@ -171,7 +171,8 @@ bool DataGridView::UserEdit(int row, int column, const std::string& text) {
 bool DataGridView::UserChoose(int row, int column, int item) {
   if (!Editable(row, column))
     return false;
-  boost::shared_ptr<DataGridViewComboBoxCell> cell = boost::dynamic_pointer_cast<DataGridViewComboBoxCell>(Cell(row, column));
+  boost::shared_ptr<DataGridViewComboBoxCell> cell =
+      boost::dynamic_pointer_cast<DataGridViewComboBoxCell>(Cell(row, column));
   if (!cell || item < 0 || item >= static_cast<int>(cell->Items().size()))
     return false;
   SetCurrentCell(row, column);
@@ -199,7 +200,8 @@ bool DataGridView::UserChoose(int row, int column, int item) {
 bool DataGridView::UserToggle(int row, int column) {
   if (!Editable(row, column))
     return false;
-  boost::shared_ptr<DataGridViewCheckBoxCell> cell = boost::dynamic_pointer_cast<DataGridViewCheckBoxCell>(Cell(row, column));
+  boost::shared_ptr<DataGridViewCheckBoxCell> cell =
+      boost::dynamic_pointer_cast<DataGridViewCheckBoxCell>(Cell(row, column));
   if (!cell)
     return false;
   SetCurrentCell(row, column);

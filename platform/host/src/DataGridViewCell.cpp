@@ -26,7 +26,8 @@ bool DataGridViewCell::ReadOnly() const {
 
 hst::Size DataGridViewCell::GetSize() const {
   boost::shared_ptr<DataGridViewRow> row = m_row.lock();
-  boost::shared_ptr<hst::DataGridView> grid = row ? row->DataGridView() : boost::shared_ptr<hst::DataGridView>();
+  boost::shared_ptr<hst::DataGridView> grid =
+      row ? row->DataGridView() : boost::shared_ptr<hst::DataGridView>();
   if (!grid || row->Index() < 0)
     return hst::Size();
   return hst::Size(grid->Column(m_column).Width, row->Height());

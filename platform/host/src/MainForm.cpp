@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "hst/ParameterForms.h"
 #include "hst/HostEventHook.h"
 #include "hst/Input.h"
+#include "hst/ParameterForms.h"
 #include "hst/Resources.h"
 #include "tavix/os/CopyData.h"
 
@@ -59,10 +59,9 @@ const std::vector<std::string>& MainForm::MenuWords() {
 
 const std::vector<std::string>& MainForm::ButtonWords() {
   static const std::vector<std::string> s_words = {
-      "new",        "open",     "save",        "save_all",   "cut",           "copy",
-      "paste",      "delete",   "undo",        "redo",       "reset_zoom",    "zoom_in",
-      "zoom_out",   "fit_content", "snap_lines", "grid",     "selection_mode", "connector_mode",
-      "hand_mode",  "search",   "replace"};
+      "new",        "open", "save",           "save_all",       "cut",       "copy",     "paste",
+      "delete",     "undo", "redo",           "reset_zoom",     "zoom_in",   "zoom_out", "fit_content",
+      "snap_lines", "grid", "selection_mode", "connector_mode", "hand_mode", "search",   "replace"};
   return s_words;
 }
 
@@ -293,21 +292,22 @@ void MainForm::SetText(const std::string& text) {
   if (text.empty())
     return;
   const boost::weak_ptr<MainForm> self = boost::static_pointer_cast<MainForm>(shared_from_this());
-  m_copy_data_status = tavix::os::RegisterCopyDataEndpoint(text, [self](const tavix::os::CopyDataMessage& in) {
-    boost::shared_ptr<MainForm> form = self.lock();
-    if (!form || form->IsDisposed())
-      return std::intptr_t(0);
-    Message m;
-    m.HWnd = form->Handle();
-    m.Msg = in.message;
-    m.HasCopyData = true;
-    m.CopyData.dwData = static_cast<std::uintptr_t>(in.data);
-    m.CopyData.Data.assign(in.payload.begin(), in.payload.end());
-    m.Sender = in.sender;
-    // A message is input: an exception that leaves its handler becomes the runtime's error dialog.
-    Input::Deliver([&] { form->WndProc(m); });
-    return m.Result;
-  });
+  m_copy_data_status =
+      tavix::os::RegisterCopyDataEndpoint(text, [self](const tavix::os::CopyDataMessage& in) {
+        boost::shared_ptr<MainForm> form = self.lock();
+        if (!form || form->IsDisposed())
+          return std::intptr_t(0);
+        Message m;
+        m.HWnd = form->Handle();
+        m.Msg = in.message;
+        m.HasCopyData = true;
+        m.CopyData.dwData = static_cast<std::uintptr_t>(in.data);
+        m.CopyData.Data.assign(in.payload.begin(), in.payload.end());
+        m.Sender = in.sender;
+        // A message is input: an exception that leaves its handler becomes the runtime's error dialog.
+        Input::Deliver([&] { form->WndProc(m); });
+        return m.Result;
+      });
   if (m_copy_data_status == 0)
     m_endpoint = text;
 }

@@ -50,8 +50,9 @@ bool OptionEnvPartsColorControl::UserMovePart(int part_type, int group) {
 bool OptionEnvPartsColorControl::UserRecolor(int group, ColorKind kind, const hst::Color& color) {
   if (group < 0 || group >= GroupCount() || !Enabled() || !Visible())
     return false;
-  std::vector<hst::Color>& colors =
-      kind == ColorKind::Part ? m_part_color : kind == ColorKind::Back ? m_back_color : m_text_color;
+  std::vector<hst::Color>& colors = kind == ColorKind::Part   ? m_part_color
+                                    : kind == ColorKind::Back ? m_back_color
+                                                              : m_text_color;
   colors[group] = color;
   return true;
 }

@@ -46,7 +46,8 @@ bool CopyProgramFolder(const std::string& source, const std::string& target) {
       return false;
     // The entry may have been replaced (by a link, say) since it was looked at: take only that file.
     struct stat opened;
-    if (::fstat(file.Descriptor(), &opened) != 0 || opened.st_dev != link.st_dev || opened.st_ino != link.st_ino)
+    if (::fstat(file.Descriptor(), &opened) != 0 || opened.st_dev != link.st_dev ||
+        opened.st_ino != link.st_ino)
       continue;
     if (opened.st_size > OpenTaskForm::s_max_file_size)
       return false;
@@ -58,7 +59,8 @@ bool CopyProgramFolder(const std::string& source, const std::string& target) {
       return false;
     // The target folder is new and private, and a failure removes it whole: no atomic save needed.
     tavix::os::File out;
-    if (tavix::os::OpenFile(target + "/" + name, tavix::os::OpenMode::Write, tavix::os::Share::DenyNone, out) != 0 ||
+    if (tavix::os::OpenFile(target + "/" + name, tavix::os::OpenMode::Write, tavix::os::Share::DenyNone,
+                            out) != 0 ||
         out.Write(content) != 0 || out.Close() != 0)
       return false;
   }

@@ -1,8 +1,8 @@
 #include "hst/Resources.h"
 
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "hst/Exception.h"
 #include "tavix/os/File.h"

@@ -57,7 +57,8 @@ bool Fail(std::size_t line, const std::string& why, std::map<std::string, std::s
 
 }  // namespace
 
-bool ParseStringTable(const std::string& text, std::map<std::string, std::string>& table, std::string& error) {
+bool ParseStringTable(const std::string& text, std::map<std::string, std::string>& table,
+                      std::string& error) {
   table.clear();
   error.clear();
   if (text.size() > s_max_table_bytes)

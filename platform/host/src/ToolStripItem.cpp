@@ -55,7 +55,8 @@ boost::shared_ptr<ToolStripItem> ToolStripItem::New(const std::string& text) {
   return Make(new ToolStripItem(text));
 }
 
-ToolStripItem::ToolStripItem(const std::string& text, bool separator) : m_text(text), m_separator(separator) {}
+ToolStripItem::ToolStripItem(const std::string& text, bool separator)
+    : m_text(text), m_separator(separator) {}
 
 void ToolStripItem::SetText(const std::string& text) {
   if (text == m_text)

@@ -57,8 +57,7 @@ int EncodeCopyDataFrame(const CopyDataMessage& message, std::string& bytes) {
   return 0;
 }
 
-FrameStatus ParseCopyDataFrame(const void* data, std::size_t size, CopyDataMessage& out,
-                               std::size_t* used) {
+FrameStatus ParseCopyDataFrame(const void* data, std::size_t size, CopyDataMessage& out, std::size_t* used) {
   if (size == 0)
     return FrameStatus::Incomplete;
   const unsigned char* p = static_cast<const unsigned char*>(data);

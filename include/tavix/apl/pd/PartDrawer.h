@@ -48,7 +48,8 @@ class PartDrawer : public tavix::base::Interface {
   // Sets the label's text and centres it in the panel again.
   void SetText(const std::string& text);
   // The sheet point lies in the breakmark box of a part at origin, widened by margin, borders included.
-  bool HitTest(int margin, const tavix::base::Point2<int>& origin, const tavix::base::Point2<int>& point) const;
+  bool HitTest(int margin, const tavix::base::Point2<int>& origin,
+               const tavix::base::Point2<int>& point) const;
   const tavix::glps::Rectangle& GetBreakmark() const { return *m_breakmark; }
   const tavix::glps::Rectangle& GetHighlightFrame() const { return *m_highlight_frame; }
   const PartDesign& GetDesign() const { return m_design; }

@@ -13,8 +13,16 @@
 namespace hst {
 
 enum class DataGridViewContentAlignment {
-  NotSet = 0, TopLeft = 1, TopCenter = 2, TopRight = 4, MiddleLeft = 16, MiddleCenter = 32, MiddleRight = 64,
-  BottomLeft = 256, BottomCenter = 512, BottomRight = 1024
+  NotSet = 0,
+  TopLeft = 1,
+  TopCenter = 2,
+  TopRight = 4,
+  MiddleLeft = 16,
+  MiddleCenter = 32,
+  MiddleRight = 64,
+  BottomLeft = 256,
+  BottomCenter = 512,
+  BottomRight = 1024
 };
 
 // The look of a cell or of a row's cells.

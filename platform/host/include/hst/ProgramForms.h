@@ -46,7 +46,8 @@ class OpenTaskForm : public Form {
   // Imports a project (a directory holding the program folder "FlowChart"): its program folder's regular
   // files are copied into a new private directory, whose path is returned (empty on failure, nothing
   // left behind). Symbolic links and other entries are not followed or copied; at most s_max_files
-  // files of at most s_max_file_size bytes each (s_max_total_size in all) are taken, and a project beyond that is refused.
+  // files of at most s_max_file_size bytes each (s_max_total_size in all) are taken, and a project beyond
+  // that is refused.
   static std::string OpenProject(const std::string& file);
   // Removes a directory that OpenProject made, with what it holds; any other directory is refused
   // (false, nothing removed).

@@ -65,8 +65,10 @@ class Color {
 
  private:
   Color(int a, int r, int g, int b)
-      : m_a(static_cast<unsigned char>(a)), m_r(static_cast<unsigned char>(r)),
-        m_g(static_cast<unsigned char>(g)), m_b(static_cast<unsigned char>(b)) {}
+      : m_a(static_cast<unsigned char>(a)),
+        m_r(static_cast<unsigned char>(r)),
+        m_g(static_cast<unsigned char>(g)),
+        m_b(static_cast<unsigned char>(b)) {}
   unsigned char m_a = 0;
   unsigned char m_r = 0;
   unsigned char m_g = 0;
@@ -107,14 +109,30 @@ enum class MouseButtons { None = 0, Left = 0x100000, Right = 0x200000, Middle = 
 
 enum class DialogResult { None = 0, OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
-enum class CloseReason { None = 0, WindowsShutDown, MdiFormClosing, UserClosing, TaskManagerClosing, FormOwnerClosing, ApplicationExitCall };
+enum class CloseReason {
+  None = 0,
+  WindowsShutDown,
+  MdiFormClosing,
+  UserClosing,
+  TaskManagerClosing,
+  FormOwnerClosing,
+  ApplicationExitCall
+};
 
 enum class FormWindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
 enum class MdiLayout { Cascade = 0, TileHorizontal = 1, TileVertical = 2 };
 
 enum class ScrollEventType {
-  SmallDecrement = 0, SmallIncrement, LargeDecrement, LargeIncrement, ThumbPosition, ThumbTrack, First, Last, EndScroll
+  SmallDecrement = 0,
+  SmallIncrement,
+  LargeDecrement,
+  LargeIncrement,
+  ThumbPosition,
+  ThumbTrack,
+  First,
+  Last,
+  EndScroll
 };
 
 enum class ScrollOrientation { HorizontalScroll = 0, VerticalScroll = 1 };

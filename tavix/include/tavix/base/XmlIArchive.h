@@ -141,7 +141,7 @@ class XmlIArchive : public boost::archive::xml_iarchive_impl<XmlIArchive> {
   std::vector<PendingPointer> m_pointers;
   PendingPointer m_made{nullptr, nullptr, 0, nullptr,
                         false};  // the new object of the last pointer load that succeeded
-  bool m_end_known = false;  // m_end is the input's size, measured once when a collection is read
+  bool m_end_known = false;      // m_end is the input's size, measured once when a collection is read
   std::istream::pos_type m_end = std::istream::pos_type(-1);
   Expect m_expect;
   std::set<boost_132::detail::sp_counted_base*> m_old_counts;

@@ -1,4 +1,5 @@
 #include "tavix/core/RepositorySerialization.h"
+
 #include "tavix/apl/ConnectorImpl.h"
 
 #include <boost/make_shared.hpp>
@@ -12,10 +13,13 @@ Connector::Connector() = default;
 
 Connector::~Connector() = default;
 
-boost::shared_ptr<Connector> Connector::New(Type type, const ConnectorTerminal& src, const ConnectorTerminal& dst,
-                                            boost::shared_ptr<ConnectorDesign> design, const SketchPlane* plane) {
+boost::shared_ptr<Connector> Connector::New(Type type, const ConnectorTerminal& src,
+                                            const ConnectorTerminal& dst,
+                                            boost::shared_ptr<ConnectorDesign> design,
+                                            const SketchPlane* plane) {
   TAVIX_PRE_CONDITION(design);
-  const boost::shared_ptr<ConnectorImpl> connector = boost::make_shared<ConnectorImpl>(type, src, design, plane);
+  const boost::shared_ptr<ConnectorImpl> connector =
+      boost::make_shared<ConnectorImpl>(type, src, design, plane);
   connector->SetDstTerminal(dst);
   return connector;
 }

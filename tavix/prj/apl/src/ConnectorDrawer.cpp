@@ -56,7 +56,8 @@ tavix::base::Size2<int> ConnectorDrawer::GetNodeMarkSize() const {
 }
 
 bool ConnectorDrawer::Update(Connector::Type type, boost::shared_ptr<ConnectorTerminal> src,
-                             boost::shared_ptr<ConnectorTerminal> dst, const std::vector<Point2<int> >& nodes) {
+                             boost::shared_ptr<ConnectorTerminal> dst,
+                             const std::vector<Point2<int> >& nodes) {
   TAVIX_PRE_CONDITION(src && dst);
   m_type = type;
   m_updated.resize(nodes.size() + 2, Point2<int>(0, 0));
@@ -182,8 +183,8 @@ void ConnectorDrawer::Draw(tavix::core::Scene::Context& context, SelectableEntit
   DrawSelected(context, state, plane);
 }
 
-void ConnectorDrawer::DrawSelected(tavix::core::Scene::Context& context, SelectableEntity::SelectionState state,
-                                   const SketchPlane* plane) {
+void ConnectorDrawer::DrawSelected(tavix::core::Scene::Context& context,
+                                   SelectableEntity::SelectionState state, const SketchPlane* plane) {
   tavix::glps::Stroke stroke = m_design.m_stroke;
   stroke.color = Setting::Instance()->GetSelectionColor();
   DrawLine(context, stroke, plane);
@@ -233,8 +234,9 @@ void ConnectorDrawer::DrawCaption(tavix::core::Scene::Context& context, const Sk
   panel.SetWidth(m);
   panel.SetHeight(m);
   const int half = detail::TruncateToInt(m * 0.5);
-  m_caption_canvas->SetOrigin(plane->ToScreen(Point2<int>(detail::TruncateToInt(static_cast<double>(p0.x) - half),
-                                                          detail::TruncateToInt(static_cast<double>(p0.y) - half))));
+  m_caption_canvas->SetOrigin(
+      plane->ToScreen(Point2<int>(detail::TruncateToInt(static_cast<double>(p0.x) - half),
+                                  detail::TruncateToInt(static_cast<double>(p0.y) - half))));
   m_caption_canvas->SetScale(plane->PixelsPerUnit());
   m_caption_canvas->Draw(context);
 }

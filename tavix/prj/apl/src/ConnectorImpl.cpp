@@ -1,4 +1,5 @@
 #include "tavix/core/RepositorySerialization.h"
+
 #include "tavix/apl/ConnectorImpl.h"
 
 #include <boost/archive/xml_oarchive.hpp>
@@ -30,15 +31,15 @@ const std::vector<Point2<int> > s_no_vertices;
 // A general error with the condition's text as the index checks name it, for both bounds.
 void CheckAs(bool ok, const char* condition, unsigned int line) {
   if (!ok)
-    throw tavix::base::Exception(100, std::string("TAVIX GENERAL ERROR           : [ ") + condition + " ]", __FILE__,
-                                 line);
+    throw tavix::base::Exception(100, std::string("TAVIX GENERAL ERROR           : [ ") + condition + " ]",
+                                 __FILE__, line);
 }
 
 // The pre-condition form of the same.
 void RequireAs(bool ok, const char* condition, unsigned int line) {
   if (!ok)
-    throw tavix::base::Exception(-50, std::string("TAVIX PRE-CONDITION VIOLATION : [ ") + condition + " ]", __FILE__,
-                                 line);
+    throw tavix::base::Exception(-50, std::string("TAVIX PRE-CONDITION VIOLATION : [ ") + condition + " ]",
+                                 __FILE__, line);
 }
 
 double Distance(const Point2<int>& a, const Point2<int>& b) {
@@ -83,7 +84,8 @@ boost::shared_ptr<tavix::core::VisibleEntity> ConnectorImpl::SceneImpl::GetEntit
   return m_connector.lock();
 }
 
-ConnectorImpl::ObserverImpl::ObserverImpl(boost::weak_ptr<ConnectorImpl> connector) : m_connector(connector) {}
+ConnectorImpl::ObserverImpl::ObserverImpl(boost::weak_ptr<ConnectorImpl> connector)
+    : m_connector(connector) {}
 
 ConnectorImpl::ObserverImpl::~ObserverImpl() = default;
 
@@ -133,8 +135,8 @@ ConnectorImpl::ConnectorImpl()
       m_dst_terminal(boost::make_shared<ConnectorTerminal>()),
       m_sketch_plane(nullptr) {}
 
-ConnectorImpl::ConnectorImpl(Type type, const ConnectorTerminal& src, boost::shared_ptr<ConnectorDesign> design,
-                             const SketchPlane* plane)
+ConnectorImpl::ConnectorImpl(Type type, const ConnectorTerminal& src,
+                             boost::shared_ptr<ConnectorDesign> design, const SketchPlane* plane)
     : ConnectorImpl() {
   TAVIX_PRE_CONDITION(design);
   m_type = type;

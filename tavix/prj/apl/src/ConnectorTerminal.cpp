@@ -86,7 +86,8 @@ Point2<int> ConnectorTerminal::CalcPosition(Joint joint, const Part* part, int o
     default:
       TAVIX_GENERAL_CHECK(0);
   }
-  return Point2<int>(detail::TruncateToInt(static_cast<double>(x)), detail::TruncateToInt(static_cast<double>(y)));
+  return Point2<int>(detail::TruncateToInt(static_cast<double>(x)),
+                     detail::TruncateToInt(static_cast<double>(y)));
 }
 
 Point2<int> ConnectorTerminal::CalcPosition(const ConnectorData& data) {

@@ -233,7 +233,7 @@ class DocumentImpl : public detail::LoadableDocument {
       TAVIX_RC_CHECK(output_rc);
       return true;
     }
-    TAVIX_CATCH(return false)
+    TAVIX_CATCH(return false);
   }
 
   void Unlock() override {
@@ -279,7 +279,7 @@ class DocumentImpl : public detail::LoadableDocument {
       return false;
     }
     // clang-format off
-    TAVIX_CATCH(if (ec) *ec = EC_UNKNOWN; return false)
+    TAVIX_CATCH(if (ec) *ec = EC_UNKNOWN; return false);
     // clang-format on
   }
 
@@ -328,18 +328,20 @@ class DocumentImpl : public detail::LoadableDocument {
         tavix::os::RemoveFile(old_output);
       return true;
     }
-    TAVIX_CATCH(m_uuid = kept_id; return false)
+    TAVIX_CATCH(m_uuid = kept_id; return false);
   }
 
  private:
   friend class boost::serialization::access;
 
   // Refuses (logged) a program whose files are symbolic links: nothing is opened or created through one.
-  static bool RefuseLinks(const std::string& design_path, const std::string& output_path){
-      TAVIX_TRY{TAVIX_PRE_CONDITION(!IsSymbolicLink(design_path));
-  TAVIX_PRE_CONDITION(!IsSymbolicLink(output_path));
-  return true;
-} TAVIX_CATCH(return false)
+  static bool RefuseLinks(const std::string& design_path, const std::string& output_path) {
+    TAVIX_TRY {
+      TAVIX_PRE_CONDITION(!IsSymbolicLink(design_path));
+      TAVIX_PRE_CONDITION(!IsSymbolicLink(output_path));
+      return true;
+    }
+    TAVIX_CATCH(return false);
   }
 
   // The design file as stored (text mode).
@@ -359,7 +361,8 @@ class DocumentImpl : public detail::LoadableDocument {
 
   // The loaded sheet, parts, connectors and foreground layer join the view, each kind in id order.
   // Everything that can fail is done on the loaded entities first; the view changes only after that.
-  static void AttachToView(const std::vector<boost::shared_ptr<tavix::core::Entity> >& entities, WinView& view) {
+  static void AttachToView(const std::vector<boost::shared_ptr<tavix::core::Entity> >& entities,
+                           WinView& view) {
     std::vector<boost::shared_ptr<SketchPlane> > planes;
     std::vector<boost::shared_ptr<tavix::core::VisibleEntity> > scenes;
     for (const boost::shared_ptr<tavix::core::Entity>& entity : entities)

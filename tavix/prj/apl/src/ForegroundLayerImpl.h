@@ -31,7 +31,8 @@ class ForegroundLayerImpl : public ForegroundLayer {
   friend class boost::serialization::access;
   template <class Archive>
   void serialize(Archive& ar, const unsigned int) {
-    ar& boost::serialization::make_nvp("Entity", boost::serialization::base_object<tavix::core::Entity>(*this));
+    ar& boost::serialization::make_nvp("Entity",
+                                       boost::serialization::base_object<tavix::core::Entity>(*this));
   }
 
   boost::shared_ptr<SceneImpl> m_scene;

@@ -61,7 +61,8 @@ void NavigatorImpl::DrawMark(const Point2<int>& point) {
   if (!GetPanel())
     return;
   Setting* setting = Setting::Instance();
-  const int side = static_cast<int>(setting->GetConnectorDesign0()->m_stroke.width * setting->GetNodeMarkRatio());
+  const int side =
+      static_cast<int>(setting->GetConnectorDesign0()->m_stroke.width * setting->GetNodeMarkRatio());
   boost::shared_ptr<tavix::glps::Rectangle> mark = tavix::glps::Rectangle::New();
   mark->SetPosition(Point2<int>(detail::ClampToInt(static_cast<long long>(point.x) - side / 2),
                                 detail::ClampToInt(static_cast<long long>(point.y) - side / 2)));
@@ -106,7 +107,8 @@ void NavigatorImpl::ShowLines(const std::vector<SnapLine>& lines, bool* found) {
   if (lines.empty() || !GetPanel())
     return;
   Setting* setting = Setting::Instance();
-  const tavix::glps::Stroke stroke(setting->GetSnapLineColor(), setting->GetConnectorDesign0()->m_stroke.width);
+  const tavix::glps::Stroke stroke(setting->GetSnapLineColor(),
+                                   setting->GetConnectorDesign0()->m_stroke.width);
   for (const SnapLine& guide : lines) {
     boost::shared_ptr<tavix::glps::Line> line =
         tavix::glps::Line::New(tavix::glps::Line::DT_POLYGON, tavix::glps::Line::ST_SOLID);

@@ -1,4 +1,5 @@
 #include "tavix/core/RepositorySerialization.h"
+
 #include "tavix/apl/PartImpl.h"
 
 #include <boost/make_shared.hpp>

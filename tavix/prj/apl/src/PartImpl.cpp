@@ -1,4 +1,5 @@
 #include "tavix/core/RepositorySerialization.h"
+
 #include "tavix/apl/PartImpl.h"
 
 #include <boost/archive/xml_oarchive.hpp>
@@ -69,9 +70,11 @@ PartImpl::AttributeImpl::AttributeImpl() = default;
 
 PartImpl::AttributeImpl::~AttributeImpl() = default;
 
-PartImpl::PartImpl() : m_z_order(0), m_origin(0, 0), m_checked(false), m_highlighted(false), m_sketch_plane(nullptr) {}
+PartImpl::PartImpl()
+    : m_z_order(0), m_origin(0, 0), m_checked(false), m_highlighted(false), m_sketch_plane(nullptr) {}
 
-PartImpl::PartImpl(boost::shared_ptr<PartInfo> info, boost::shared_ptr<PartDesign> design, const SketchPlane* plane)
+PartImpl::PartImpl(boost::shared_ptr<PartInfo> info, boost::shared_ptr<PartDesign> design,
+                   const SketchPlane* plane)
     : PartImpl() {
   TAVIX_PRE_CONDITION(info);
   TAVIX_PRE_CONDITION(design);
@@ -149,7 +152,8 @@ void PartImpl::SetSketchPlane(const SketchPlane* plane) {
 
 Box2<int> PartImpl::GetBox() const {
   const tavix::base::Size2<int> size =
-      m_drawer ? m_drawer->GetSize() : (m_part_design ? m_part_design->m_panel_size : tavix::base::Size2<int>(0, 0));
+      m_drawer ? m_drawer->GetSize()
+               : (m_part_design ? m_part_design->m_panel_size : tavix::base::Size2<int>(0, 0));
   Box2<int> box(m_origin, Offset(m_origin, size.width(), size.height()));
   const boost::shared_ptr<tavix::glps::TextBox> text_box = m_drawer ? m_drawer->GetTextBox() : nullptr;
   if (text_box) {

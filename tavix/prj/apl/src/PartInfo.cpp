@@ -56,9 +56,13 @@ void PartInfo::ReplaceValue(const EditInputArg& arg, IniValue& value) {
     value.m_value = arg.m_new_value;
 }
 
-void PartInfo::ReplaceValue(const EditInputArg& arg, IUMValue& value) { ReplaceValue(arg, value.m_um); }
+void PartInfo::ReplaceValue(const EditInputArg& arg, IUMValue& value) {
+  ReplaceValue(arg, value.m_um);
+}
 
-void PartInfo::ReplaceValue(const EditInputArg& arg, IMMValue& value) { ReplaceValue(arg, value.m_mm); }
+void PartInfo::ReplaceValue(const EditInputArg& arg, IMMValue& value) {
+  ReplaceValue(arg, value.m_mm);
+}
 
 std::string PartInfo::PickoutUmNo(std::string key) {
   return tavix::base::Format("[%07d]", ReadMemoryNumber(key, "um"));
@@ -70,7 +74,8 @@ std::string PartInfo::PickoutUsmNo(std::string key) {
 
 void ThrowBadArchiveValue(const char* element, int value) {
   throw tavix::base::Exception(
-      100, tavix::base::Format("invalid part information: %s holds %d, which is out of range", element, value),
+      100,
+      tavix::base::Format("invalid part information: %s holds %d, which is out of range", element, value),
       __FILE__, __LINE__);
 }
 

@@ -39,7 +39,9 @@ void ForEachGenerated(Match match, Take take, bool first_only) {
 
 }  // namespace
 
-void SetGeneratePartInfoFunction(GeneratePartInfoFunction function) { s_generate = function; }
+void SetGeneratePartInfoFunction(GeneratePartInfoFunction function) {
+  s_generate = function;
+}
 
 boost::shared_ptr<PartInfo> GeneratePartInfo(PartType::Value type) {
   if (!s_generate)
@@ -70,14 +72,28 @@ void GeneratePartInfos(CategoryType::Value category, std::vector<boost::shared_p
       [&](const boost::shared_ptr<PartInfo>& info) { infos.push_back(info); }, false);
 }
 
-void SetDefaultFontname(const std::string& name) { DefaultFontname() = name; }
-std::string GetDefaultFontname() { return DefaultFontname(); }
-void SetConnectorTrueString(const std::string& caption) { ConnectorTrueString() = caption; }
-std::string GetConnectorTrueString() { return ConnectorTrueString(); }
-void SetConnectorFalseString(const std::string& caption) { ConnectorFalseString() = caption; }
-std::string GetConnectorFalseString() { return ConnectorFalseString(); }
+void SetDefaultFontname(const std::string& name) {
+  DefaultFontname() = name;
+}
+std::string GetDefaultFontname() {
+  return DefaultFontname();
+}
+void SetConnectorTrueString(const std::string& caption) {
+  ConnectorTrueString() = caption;
+}
+std::string GetConnectorTrueString() {
+  return ConnectorTrueString();
+}
+void SetConnectorFalseString(const std::string& caption) {
+  ConnectorFalseString() = caption;
+}
+std::string GetConnectorFalseString() {
+  return ConnectorFalseString();
+}
 
-void SetInputMergeFunction(InputMergeFunction function) { s_merge = function; }
+void SetInputMergeFunction(InputMergeFunction function) {
+  s_merge = function;
+}
 
 void MergeInput() {
   if (s_merge)

@@ -139,9 +139,13 @@ const std::array<int, kMaxPartType + 1>& PartNumbers() {
 
 }  // namespace
 
-const PartTypeRow* GetPartTypeTable() { return s_rows; }
+const PartTypeRow* GetPartTypeTable() {
+  return s_rows;
+}
 
-std::size_t GetPartTypeCount() { return std::size(s_rows); }
+std::size_t GetPartTypeCount() {
+  return std::size(s_rows);
+}
 
 const PartTypeRow* FindPartType(int type) {
   for (const PartTypeRow& row : s_rows)

@@ -1,4 +1,5 @@
 #include "tavix/core/RepositorySerialization.h"
+
 #include "tavix/apl/SketchPlaneImpl.h"
 
 #include <boost/archive/xml_oarchive.hpp>

@@ -36,8 +36,8 @@ std::pair<typename std::vector<T>::const_iterator, typename std::vector<T>::cons
     const std::vector<T>& sorted, Key key, double low, double high) {
   const auto first = std::partition_point(sorted.begin(), sorted.end(),
                                           [&](const T& t) { return static_cast<double>(key(t)) < low; });
-  const auto last =
-      std::partition_point(first, sorted.end(), [&](const T& t) { return static_cast<double>(key(t)) <= high; });
+  const auto last = std::partition_point(first, sorted.end(),
+                                         [&](const T& t) { return static_cast<double>(key(t)) <= high; });
   return std::make_pair(first, last);
 }
 
@@ -51,8 +51,10 @@ class Obstacles {
     for (const BoxI& box : boxes)
       m_items.push_back(Item{box, SnapCentre(box)});
     m_by_x = m_by_y = m_items;
-    std::stable_sort(m_by_x.begin(), m_by_x.end(), [](const Item& a, const Item& b) { return a.centre.x < b.centre.x; });
-    std::stable_sort(m_by_y.begin(), m_by_y.end(), [](const Item& a, const Item& b) { return a.centre.y < b.centre.y; });
+    std::stable_sort(m_by_x.begin(), m_by_x.end(),
+                     [](const Item& a, const Item& b) { return a.centre.x < b.centre.x; });
+    std::stable_sort(m_by_y.begin(), m_by_y.end(),
+                     [](const Item& a, const Item& b) { return a.centre.y < b.centre.y; });
   }
 
   // The guide line of p towards q crosses or touches the middle line of a rectangle whose centre is
@@ -60,12 +62,14 @@ class Obstacles {
   bool Blocks(const PointI& p, const PointI& q, const PointI* skip) const {
     const bool vertical = IsVertical(p, q);
     const PointD end = ToDouble(q);
-    const PointD start = vertical ? PointD(end.x, static_cast<double>(p.y)) : PointD(static_cast<double>(p.x), end.y);
+    const PointD start =
+        vertical ? PointD(end.x, static_cast<double>(p.y)) : PointD(static_cast<double>(p.x), end.y);
     const std::vector<Item>& sorted = vertical ? m_by_y : m_by_x;
     const double low = vertical ? std::min(start.y, end.y) : std::min(start.x, end.x);
     const double high = vertical ? std::max(start.y, end.y) : std::max(start.x, end.x);
-    const auto band = vertical ? Band(sorted, [](const Item& i) { return i.centre.y; }, low, high)
-                               : Band(sorted, [](const Item& i) { return i.centre.x; }, low, high);
+    const auto centre_y = [](const Item& i) { return i.centre.y; };
+    const auto centre_x = [](const Item& i) { return i.centre.x; };
+    const auto band = vertical ? Band(sorted, centre_y, low, high) : Band(sorted, centre_x, low, high);
     for (auto it = band.first; it != band.second; ++it) {
       if (it->centre == q || (skip && it->centre == *skip))
         continue;
@@ -118,8 +122,10 @@ struct SnapTargets::Index {
     for (const BoxI& box : targets.m_rectangles)
       by_x.push_back(Candidate{SnapCentre(box), order++});
     by_y = by_x;
-    std::sort(by_x.begin(), by_x.end(), [](const Candidate& a, const Candidate& b) { return a.point.x < b.point.x; });
-    std::sort(by_y.begin(), by_y.end(), [](const Candidate& a, const Candidate& b) { return a.point.y < b.point.y; });
+    std::sort(by_x.begin(), by_x.end(),
+              [](const Candidate& a, const Candidate& b) { return a.point.x < b.point.x; });
+    std::sort(by_y.begin(), by_y.end(),
+              [](const Candidate& a, const Candidate& b) { return a.point.y < b.point.y; });
   }
 
   // The nearest unblocked target that aligns p along one axis: vertical ones (dx < dy, dx within range)
@@ -127,19 +133,22 @@ struct SnapTargets::Index {
   bool Nearest(double range, const PointI& p, bool vertical, PointI* target) const {
     const std::vector<Candidate>& sorted = vertical ? by_x : by_y;
     const double centre = static_cast<double>(vertical ? p.x : p.y);
-    const auto band = vertical ? Band(sorted, [](const Candidate& c) { return c.point.x; }, centre - range, centre + range)
-                               : Band(sorted, [](const Candidate& c) { return c.point.y; }, centre - range, centre + range);
+    const auto point_x = [](const Candidate& c) { return c.point.x; };
+    const auto point_y = [](const Candidate& c) { return c.point.y; };
+    const auto band = vertical ? Band(sorted, point_x, centre - range, centre + range)
+                               : Band(sorted, point_y, centre - range, centre + range);
     std::vector<std::pair<double, std::size_t> > keyed;
     for (auto it = band.first; it != band.second; ++it) {
       const double dx = Distance(it->point.x, p.x), dy = Distance(it->point.y, p.y);
       if (vertical ? (dx < dy && dx <= range) : (dx >= dy && dy <= range))
         keyed.push_back(std::make_pair(vertical ? dy : dx, static_cast<std::size_t>(it - sorted.begin())));
     }
-    std::sort(keyed.begin(), keyed.end(), [&](const std::pair<double, std::size_t>& a, const std::pair<double, std::size_t>& b) {
-      if (a.first != b.first)
-        return a.first < b.first;
-      return sorted[a.second].order < sorted[b.second].order;
-    });
+    std::sort(keyed.begin(), keyed.end(),
+              [&](const std::pair<double, std::size_t>& a, const std::pair<double, std::size_t>& b) {
+                if (a.first != b.first)
+                  return a.first < b.first;
+                return sorted[a.second].order < sorted[b.second].order;
+              });
     for (const std::pair<double, std::size_t>& k : keyed) {
       const PointI& q = sorted[k.second].point;
       if (!obstacles.Blocks(p, q, nullptr)) {
@@ -196,7 +205,8 @@ VectorI SnapTargets::SearchPoint(double range, const PointI& point, std::vector<
   return snapped - point;
 }
 
-VectorI SnapTargets::SearchBoxes(double range, const std::vector<BoxI>& boxes, std::vector<SnapLine>* lines) const {
+VectorI SnapTargets::SearchBoxes(double range, const std::vector<BoxI>& boxes,
+                                 std::vector<SnapLine>* lines) const {
   lines->clear();
   VectorI result(0, 0);
   double best = std::numeric_limits<double>::max();

@@ -279,7 +279,8 @@ void XmlIArchive::register_basic_serializer(const basic_iserializer& bis) {
 }
 
 // An element of a collection takes at least "<a/>" in the input.
-void XmlIArchive::load_override(const boost::serialization::nvp<boost::serialization::collection_size_type>& t) {
+void XmlIArchive::load_override(
+    const boost::serialization::nvp<boost::serialization::collection_size_type>& t) {
   XmlImpl::load_override(t);
   const std::size_t count = t.value();
   const std::istream::pos_type unknown(-1);

@@ -361,8 +361,8 @@ class ViewImpl : public View {
       if (m_select_buffer.size() >= kMaxSelectBufferSize)
         return -1;
       const std::size_t records = m_names_loaded + 1;
-      const std::size_t needed = records < kMaxSelectBufferSize / kHitRecordSize ? records * kHitRecordSize
-                                                                                 : kMaxSelectBufferSize;
+      const std::size_t needed =
+          records < kMaxSelectBufferSize / kHitRecordSize ? records * kHitRecordSize : kMaxSelectBufferSize;
       m_select_buffer.assign(std::min(std::max(m_select_buffer.size() * 2, needed), kMaxSelectBufferSize), 0);
     }
   }

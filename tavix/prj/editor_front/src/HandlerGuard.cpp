@@ -7,7 +7,8 @@
 
 namespace gui {
 
-SessionGrowth::SessionGrowth() : m_before(tavix::apl::DocumentManager::Instance()->GetSessionCommandCount()) {}
+SessionGrowth::SessionGrowth()
+    : m_before(tavix::apl::DocumentManager::Instance()->GetSessionCommandCount()) {}
 
 void SessionGrowth::Commit() {
   tavix::apl::DocumentManager* manager = tavix::apl::DocumentManager::Instance();

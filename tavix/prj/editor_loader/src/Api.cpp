@@ -69,8 +69,7 @@ bool Api::Initialize(int mainform_handle, const std::string& proc_name,
   }
   if (!s_front_end->Handle())
     return false;
-  InitializeFunction initialize =
-      reinterpret_cast<InitializeFunction>(s_front_end->Symbol("Initialize"));
+  InitializeFunction initialize = reinterpret_cast<InitializeFunction>(s_front_end->Symbol("Initialize"));
   if (initialize == nullptr)
     return false;
   s_started = true;

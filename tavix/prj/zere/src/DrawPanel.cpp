@@ -204,7 +204,8 @@ const RoundedOutlines& GetRoundedOutlines(const Rectangle& shape, double r, cons
                                           RoundedOutlines& scratch) {
   const RoundedOutlineCache* cache = dynamic_cast<const RoundedOutlineCache*>(&shape);
   RoundedOutlines& o = cache ? cache->m_outlines : scratch;
-  if (o.m_valid && o.m_radius == r && o.m_box == outer && o.m_stroke_width == w && o.m_has_stroke == has_stroke)
+  if (o.m_valid && o.m_radius == r && o.m_box == outer && o.m_stroke_width == w &&
+      o.m_has_stroke == has_stroke)
     return o;
   o.m_valid = false;
   o.m_outer.clear();

@@ -18,8 +18,7 @@ namespace os {
 constexpr std::uint16_t kCopyDataVersion = 1;
 // The fixed part of a message around the sender and the payload, and the largest message.
 constexpr std::size_t kCopyDataFrameOverhead = 4 + 2 + 4 + 8 + 1 + 4;
-constexpr std::size_t kCopyDataMaxFrame =
-    kCopyDataFrameOverhead + kCopyDataMaxSender + kCopyDataMaxPayload;
+constexpr std::size_t kCopyDataMaxFrame = kCopyDataFrameOverhead + kCopyDataMaxSender + kCopyDataMaxPayload;
 constexpr std::size_t kCopyDataReplySize = 4 + 8;
 
 enum class FrameStatus { Complete, Incomplete, Malformed };

@@ -19,7 +19,8 @@ std::string GetFontFolder();
 
 // Family names to try, in order, for a Win32 font name that design files carry but no Linux system
 // installs ("MS Gothic", "MS UI Gothic" and the Japanese spelling of the former, given in the system
-// code page, ASCII letters in any case): Japanese Gothic families, then "DejaVu Sans". Empty for every other name.
+// code page, ASCII letters in any case): Japanese Gothic families, then "DejaVu Sans". Empty for every other
+// name.
 std::vector<std::string> GetFontAliases(const std::string& name);
 
 // Releases fontconfig's process-wide state (FcFini); the next listing initialises it again. Also done

@@ -91,12 +91,13 @@ bool PartDrawer::HitTest(int margin, const Point2<int>& origin, const Point2<int
   // In 64 bits: origin, position, size and margin may add up beyond int.
   const Point2<int> p = m_breakmark->GetPosition();
   const long long left = static_cast<long long>(origin.x) + p.x, top = static_cast<long long>(origin.y) + p.y;
-  return left - margin <= point.x && point.x <= left + m_breakmark->GetWidth() + margin && top - margin <= point.y &&
-         point.y <= top + m_breakmark->GetHeight() + margin;
+  return left - margin <= point.x && point.x <= left + m_breakmark->GetWidth() + margin &&
+         top - margin <= point.y && point.y <= top + m_breakmark->GetHeight() + margin;
 }
 
 boost::shared_ptr<tavix::glps::TextBox> PartDrawer::CreateTextBox(const std::string& label) const {
-  const boost::shared_ptr<tavix::glps::TextBox> text_box = tavix::glps::TextBox::New(m_design.m_text_box.m_font_name);
+  const boost::shared_ptr<tavix::glps::TextBox> text_box =
+      tavix::glps::TextBox::New(m_design.m_text_box.m_font_name);
   TAVIX_GENERAL_CHECK(text_box);
   text_box->SetText(label);
   text_box->SetFontSize(m_design.m_text_box.m_font_size);
@@ -119,8 +120,8 @@ void PartDrawer::AddPartShape(const boost::shared_ptr<tavix::glps::RegionShape>&
   m_canvas->GetPanel().Add(shape);
 }
 
-void PartDrawer::DrawWithOutline(tavix::core::Scene::Context& context, tavix::glps::RegionShape& shape, bool selected,
-                                 bool debugging) {
+void PartDrawer::DrawWithOutline(tavix::core::Scene::Context& context, tavix::glps::RegionShape& shape,
+                                 bool selected, bool debugging) {
   UpdateMarks(debugging);
   shape.SetStroke(selected ? GetSelectionStroke() : m_design.m_stroke);
   m_canvas->Draw(context);
@@ -152,7 +153,8 @@ void PartDrawer::UpdateMarks(bool debugging) {
     if (m_checked)
       m_breakmark->SetFill(setting->GetCheckedBreakmarkColor());
     else
-      m_breakmark->SetFill(Color(tavix::base::Color4<unsigned char>(255, 255, 255, m_design.m_fill.color.rgba.a())));
+      m_breakmark->SetFill(
+          Color(tavix::base::Color4<unsigned char>(255, 255, 255, m_design.m_fill.color.rgba.a())));
   } else {
     m_breakmark->SetStroke(Stroke(WithAlpha(stroke.color, 0), stroke.width));
     m_breakmark->SetFill(WithAlpha(m_breakmark->GetFill().color, 0));

@@ -8,7 +8,8 @@ namespace tavix {
 namespace apl {
 namespace pd {
 
-PredProcessDrawer::PredProcessDrawer(const std::string& label, const PartDesign& design) : PartDrawer(design) {
+PredProcessDrawer::PredProcessDrawer(const std::string& label, const PartDesign& design)
+    : PartDrawer(design) {
   m_shape = tavix::glps::Rectangle::New();
   AddPartShape(m_shape);
   m_left_bar = tavix::glps::Rectangle::New();

@@ -23,7 +23,8 @@ void TerminatorDrawer::GetOutline(std::vector<tavix::base::Point2<double> >& ver
   const tavix::base::Size2<int> size = GetDesign().m_panel_size;
   tavix::glps::GenerateRectangleRVertices(
       size.height() * 0.5,
-      tavix::base::Box2<int>(tavix::base::Point2<int>(0, 0), tavix::base::Point2<int>(size.width(), size.height())),
+      tavix::base::Box2<int>(tavix::base::Point2<int>(0, 0),
+                             tavix::base::Point2<int>(size.width(), size.height())),
       vertices);
 }
 

@@ -46,7 +46,8 @@ bool FontFile::Read(std::uint64_t offset, void* buffer, std::size_t length) cons
   unsigned char* out = static_cast<unsigned char*>(buffer);
   std::size_t done = 0;
   while (done < length) {
-    const ssize_t n = pread(m_file.Descriptor(), out + done, length - done, static_cast<off_t>(offset + done));
+    const ssize_t n =
+        pread(m_file.Descriptor(), out + done, length - done, static_cast<off_t>(offset + done));
     if (n < 0 && errno == EINTR)
       continue;
     if (n <= 0)
