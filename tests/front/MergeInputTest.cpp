@@ -53,6 +53,14 @@ class MergeInputTest : public InputProgramsFixture {
 // How the merge is started: by the front end's refresh, or by a name lookup that finds the list pending.
 enum class Start { Refresh, Lookup };
 
+const char* StartName(Start start) {
+  return start == Start::Refresh ? "Refresh" : "Lookup";
+}
+
+void PrintTo(Start start, std::ostream* os) {
+  *os << StartName(start);
+}
+
 class MergeInputStartTest : public MergeInputTest, public ::testing::WithParamInterface<Start> {};
 
 TEST_P(MergeInputStartTest, StoredAndOpenProgramsAndInputTxtCarryExactlyTheChanges) {
@@ -119,7 +127,10 @@ TEST_P(MergeInputStartTest, StoredAndOpenProgramsAndInputTxtCarryExactlyTheChang
 }
 
 INSTANTIATE_TEST_SUITE_P(ByRefreshAndByLookup, MergeInputStartTest,
-                         ::testing::Values(Start::Refresh, Start::Lookup));
+                         ::testing::Values(Start::Refresh, Start::Lookup),
+                         [](const ::testing::TestParamInfo<Start>& info) {
+                           return std::string(StartName(info.param));
+                         });
 
 TEST_F(MergeInputTest, AnEmptyListStillRewritesEveryProgramAndInputTxt) {
   ThreePrograms();
