@@ -23,7 +23,7 @@
 #include "tavix/apl/PartInfoHooks.h"
 #include "tavix/apl/io/BitOutputInfo.h"
 #include "tavix/apl/operation/PlusInfo.h"
-#include "tavix/base/Utility.h"
+#include "tavix/base/FileInfo.h"
 #include "tavix/core/Repository.h"
 #include "tavix/os/File.h"
 

@@ -10,7 +10,7 @@
 #include "hst/ToolStrip.h"
 #include "tavix/apl/Cloner.h"
 #include "tavix/apl/other/SubroutineInfo.h"
-#include "tavix/base/Utility.h"
+#include "tavix/base/FileInfo.h"
 #include "tavix/core/Repository.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "gui/pld/TaskNames.h"
 #include "hst/Resources.h"
 #include "ldr/Api.h"
-#include "tavix/base/Utility.h"
+#include "tavix/base/FileInfo.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "tavix/apl/PartInfoHooks.h"
 #include "tavix/apl/Setting.h"
 #include "tavix/apl/WinView.h"
-#include "tavix/base/Utility.h"
+#include "tavix/base/FileInfo.h"
 
 namespace {
 

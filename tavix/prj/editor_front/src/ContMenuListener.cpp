@@ -23,7 +23,7 @@
 #include "tavix/apl/WinView.h"
 #include "tavix/apl/other/SubroutineInfo.h"
 #include "tavix/base/Exception.h"
-#include "tavix/base/Utility.h"
+#include "tavix/base/FileInfo.h"
 #include "tavix/core/Repository.h"
 #include "tavix/os/Text.h"
 

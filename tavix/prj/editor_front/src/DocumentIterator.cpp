@@ -19,7 +19,7 @@
 #include "tavix/base/Exception.h"
 #include "tavix/base/ExceptionProc.h"
 #include "tavix/base/LogTracer.h"
-#include "tavix/base/Utility.h"
+#include "tavix/base/SplitPath.h"
 #include "tavix/os/File.h"
 #include "tavix/os/Text.h"
 

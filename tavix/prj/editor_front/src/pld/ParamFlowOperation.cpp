@@ -4,7 +4,7 @@
 
 #include "gui/FrontEndHelpers.h"
 #include "tavix/base/Exception.h"
-#include "tavix/base/Utility.h"
+#include "tavix/base/FileInfo.h"
 
 namespace gui {
 namespace pld {

@@ -12,7 +12,8 @@
 #include "tavix/apl/DocumentManager.h"
 #include "tavix/apl/WinView.h"
 #include "tavix/base/Exception.h"
-#include "tavix/base/Utility.h"
+#include "tavix/base/FileInfo.h"
+#include "tavix/base/SplitPath.h"
 #include "tavix/os/Text.h"
 
 namespace gui {
