@@ -398,6 +398,27 @@ TEST_F(HostProgramTest, TheReplaceFormChangesTheTickedPrograms) {
   }
 }
 
+// The axis form of an axis drive: an axis chosen from "input.txt"'s list, its rows set (a check cell by
+// yes, a number typed), OK applies and closes the form.
+TEST_F(HostProgramTest, TheAxisFormChoosesAnAxisAndSetsItsRows) {
+  const HostRun run = RunScript(
+      "new p1\n"
+      "resize p1 1000 700\n"
+      "drop \"Absolute Drive\" 300 300\n"
+      "param $last\n"
+      "axis \"X axis\"\n"
+      "set Enabled yes\n"
+      "set \"Position[]\" 125\n"
+      "ok\n"
+      "save\n"
+      "expect-output p1 \"axisName=X axis\"\n"
+      "expect-output p1 \"pos=125\"\n"
+      "axis \"X axis\"\n");
+  EXPECT_EQ(2, run.code) << run.err;
+  EXPECT_TRUE(Contains(run.err, "script.txt:12: no parameter form is shown (param PART)")) << run.err;
+  EXPECT_FALSE(Contains(run.err, "check failed")) << run.err;
+}
+
 // One user command of a script and what it must change between the dumps before and after it.
 struct EffectCase {
   const char* name;

@@ -210,46 +210,62 @@ Host::Result Host::CmdReplace(const Args& a) {
   }
   if (!form)
     return Fail("the replace form did not open");
-  hst::DataGridView& diff = *form->dataGridView1;
+  // The form stays open after a replace; the user closes it, also after a failed one, so the next
+  // replace starts empty.
+  const bool replaced = ReplaceThrough(*form, rows, programs, error);
+  if (!form->IsDisposed())
+    hst::Input::Close(*form);
+  return replaced ? Result::Ok : Fail(error);
+}
+
+bool Host::ReplaceThrough(hst::FormReplace& form, const std::vector<std::vector<std::string>>& rows,
+                          const std::vector<std::string>& programs, std::string& error) {
+  hst::DataGridView& diff = *form.dataGridView1;
   for (const std::vector<std::string>& fields : rows) {
-    if (!hst::Input::Click(*form->button_add_row))
-      return Fail("the replace form's add-row button is disabled");
+    if (!hst::Input::Click(*form.button_add_row)) {
+      error = "the replace form's add-row button is disabled";
+      return false;
+    }
     const int row = diff.RowCount() - 1;
     for (int c = 0; c < 4; ++c) {
-      if (row < 0 || !hst::Input::EditCell(diff, row, c, fields[static_cast<std::size_t>(c)]))
-        return Fail("the replace form's rows take no input");
+      if (row < 0 || !hst::Input::EditCell(diff, row, c, fields[static_cast<std::size_t>(c)])) {
+        error = "the replace form's rows take no input";
+        return false;
+      }
     }
   }
-  hst::DataGridView& targets = *form->dataGridView2;
+  hst::DataGridView& targets = *form.dataGridView2;
   std::vector<std::string> listed;
   for (int r = 0; r < targets.RowCount(); ++r)
     listed.push_back(targets.Cell(r, 1)->FormattedValue());
   for (const std::string& name : programs) {
-    if (std::find(listed.begin(), listed.end(), name) == listed.end())
-      return Fail("no program \"" + name + "\" in the replace form (programs: " + Join(listed) + ")");
+    if (std::find(listed.begin(), listed.end(), name) == listed.end()) {
+      error = "no program \"" + name + "\" in the replace form (programs: " + Join(listed) + ")";
+      return false;
+    }
   }
   for (int r = 0; r < targets.RowCount(); ++r) {
     boost::shared_ptr<hst::DataGridViewCheckBoxCell> tick =
         boost::dynamic_pointer_cast<hst::DataGridViewCheckBoxCell>(targets.Cell(r, 0));
     const bool wanted =
         std::find(programs.begin(), programs.end(), listed[static_cast<std::size_t>(r)]) != programs.end();
-    if (tick && tick->Checked() != wanted && !hst::Input::ToggleCell(targets, r, 0))
-      return Fail("the replace form's program list takes no input");
+    if (tick && tick->Checked() != wanted && !hst::Input::ToggleCell(targets, r, 0)) {
+      error = "the replace form's program list takes no input";
+      return false;
+    }
   }
   // The command confirms the replace and takes note of its end, as the user who started it would.
   const std::size_t queued = m_answers.size();
   m_answers.insert(m_answers.begin(), 2, Answer::Ok);
   const long long boxes = m_box_count;
-  const bool clicked = hst::Input::Click(*form->button_replace);
+  const bool clicked = hst::Input::Click(*form.button_replace);
   while (m_answers.size() > queued)
     m_answers.pop_front();
   if (!clicked)
-    return Fail("the replace button is disabled");
-  if (m_box_count == boxes)
-    return Fail("the replace form refused its rows");
-  // The form stays open after a replace; the user closes it, so the next one starts empty.
-  hst::Input::Close(*form);
-  return Result::Ok;
+    error = "the replace button is disabled";
+  else if (m_box_count == boxes)
+    error = "the replace form refused its rows";
+  return clicked && m_box_count != boxes;
 }
 
 // The parameter forms.
@@ -284,8 +300,10 @@ Host::Result Host::CmdParam(const Args& a) {
   const hst::Point at = ToPanel(view, part->GetCenter().x, part->GetCenter().y);
   if (!PanelClick(*task, "dblclick", at))
     return Fail("the panel refuses the input");
-  return ShownParameterForm() ? Result::Ok
-                              : Fail("the double click on " + a[0].text + " opened no parameter form");
+  // The double click's first click selects the part; a form shown before stays shown and is refilled.
+  if (!part->IsSelected() || !ShownParameterForm())
+    return Fail("the double click on " + a[0].text + " opened no parameter form (is the part in view?)");
+  return Result::Ok;
 }
 
 Host::Result Host::CmdSet(const Args& a) {

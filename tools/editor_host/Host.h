@@ -27,6 +27,10 @@ class WinView;
 }  // namespace apl
 }  // namespace tavix
 
+namespace hst {
+class FormReplace;
+}  // namespace hst
+
 namespace editor_host {
 
 struct Options {
@@ -194,6 +198,9 @@ class Host {
   Result CmdContext(const Args& a);
   Result CmdProperty(const Args& a);
   Result CmdReplace(const Args& a);
+  // Types the rows into the open replace form, ticks the programs and runs the replace, confirmed.
+  bool ReplaceThrough(hst::FormReplace& form, const std::vector<std::vector<std::string>>& rows,
+                      const std::vector<std::string>& programs, std::string& error);
   Result CmdParam(const Args& a);
   Result CmdSet(const Args& a);
   Result CmdComment(const Args& a);
