@@ -202,6 +202,15 @@ TEST(DemoCheckTest, BadExpectationsAreRefusedWithTheirLine) {
   }
 }
 
+// A line of other white space (vertical tab, form feed) holds no words: it is blank like an empty one.
+TEST(DemoCheckTest, LinesOfOtherWhiteSpaceAreBlank) {
+  const std::vector<ExpectedProgram> programs = Expected("\v\nprogram p\n \f \npart a 1\n\v\n");
+  ASSERT_EQ(1u, programs.size());
+  EXPECT_EQ("p", programs[0].name);
+  ASSERT_EQ(1u, programs[0].parts.size());
+  EXPECT_EQ("a", programs[0].parts[0].label);
+}
+
 TEST(DemoCheckTest, TheDemosExpectationIsReadable) {
   const std::vector<ExpectedProgram> programs = Expected(ReadFile(DEMO_EXPECTED));
   ASSERT_EQ(2u, programs.size());

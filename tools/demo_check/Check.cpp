@@ -260,9 +260,9 @@ bool ParseExpected(const std::string& text, std::vector<ExpectedProgram>& progra
   for (std::string raw; std::getline(in, raw);) {
     ++number;
     const std::string line = Trim(raw);
-    if (line.empty() || line[0] == '#')
-      continue;
     const std::vector<std::string> words = Words(line);
+    if (words.empty() || line[0] == '#')
+      continue;  // blank (white space of any kind) or a comment
     if (words[0] == "program") {
       if (words.size() != 2) {
         error = At(number) + "program NAME";
