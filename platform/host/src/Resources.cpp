@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "hst/Exception.h"
 #include "tavix/os/File.h"
@@ -45,7 +46,7 @@ void Resources::LoadTableText(const std::string& text) {
   std::string error;
   if (!ParseStringTable(text, table, error))
     throw Exception("The text table is not valid: " + error);
-  s_table.swap(table);
+  s_table = std::move(table);
 }
 
 void Resources::LoadTable(const std::string& path) {
@@ -66,7 +67,7 @@ void Resources::LoadTable(const std::string& path) {
   std::string error;
   if (!ParseStringTable(content, table, error))
     throw Exception("The text table \"" + path + "\" is not valid: " + error);
-  s_table.swap(table);
+  s_table = std::move(table);
 }
 
 void Resources::ClearTable() {
