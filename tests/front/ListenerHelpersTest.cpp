@@ -9,6 +9,10 @@
 #include "front/ListenerFixture.h"
 #include "gui/FrontEndHelpers.h"
 #include "gui/StatusMessageScope.h"
+#include "ldr/EventManager.h"
+#include "tavix/apl/SketchPlane.h"
+#include "tavix/apl/WinView.h"
+#include "tavix/os/Window.h"
 
 namespace {
 
@@ -129,6 +133,47 @@ TEST_F(ListenerHelpersTest, TheStatusTextShowsAtOnceWhileTheScopeLivesAndGoesWit
     EXPECT_EQ(road.texts, status.texts);
   }
   EXPECT_EQ(2u, m_main->MdiChildren().size());
+}
+
+// The status text of every opening repaints the main form; the task windows already open did not change
+// and keep their pictures, and each opened one is drawn as it ends up.
+TEST_F(ListenerHelpersTest, OpeningProgramsDrawsNoOtherTaskWindow) {
+  StartEditor();
+  ASSERT_TRUE(NewProgram("b") && NewProgram("c"));
+  Command("close_all", true);
+  const boost::shared_ptr<hst::TaskForm> shown = NewProgram("a");
+  ASSERT_TRUE(shown);
+  tavix::apl::WinView* view = ViewOf(shown);
+  const tavix::base::Point2<int> middle =
+      view->GetSketchPlane()->ToPlane(tavix::base::Point2<int>(shown->panel1->Width() / 2, 40));
+  const boost::shared_ptr<tavix::apl::Part> part = AddPart(view, middle.x, middle.y);
+  view->Render();
+  tavix::os::Image before;
+  ASSERT_TRUE(tavix::os::GetFrontImage(view->GetHWnd(), before));
+  // A change that only a new drawing of the window shows.
+  part->SetOrigin(tavix::base::Point2<int>(middle.x, middle.y + 200));
+  ldr::EventManager::Instance().OpenAllPrg();
+  ASSERT_EQ(3u, m_main->MdiChildren().size());
+  tavix::os::Image after;
+  ASSERT_TRUE(tavix::os::GetFrontImage(view->GetHWnd(), after));
+  EXPECT_TRUE(before.pixels == after.pixels) << "the window shown before was drawn again";
+  for (const boost::shared_ptr<hst::Form>& child : m_main->MdiChildren()) {
+    const boost::shared_ptr<hst::TaskForm> form = boost::dynamic_pointer_cast<hst::TaskForm>(child);
+    if (form == shown)
+      continue;
+    SCOPED_TRACE(form->Text());
+    tavix::os::Image opened, redrawn;
+    ASSERT_TRUE(tavix::os::GetFrontImage(ViewOf(form)->GetHWnd(), opened));
+    EXPECT_EQ(form->panel1->Width(), opened.width);
+    EXPECT_EQ(form->panel1->Height(), opened.height);
+    ViewOf(form)->Render();
+    ASSERT_TRUE(tavix::os::GetFrontImage(ViewOf(form)->GetHWnd(), redrawn));
+    EXPECT_TRUE(opened.pixels == redrawn.pixels) << "not drawn as it ended up";
+  }
+  // The probe: drawing the window again does show the change.
+  view->Render();
+  ASSERT_TRUE(tavix::os::GetFrontImage(view->GetHWnd(), after));
+  EXPECT_FALSE(before.pixels == after.pixels);
 }
 
 }  // namespace

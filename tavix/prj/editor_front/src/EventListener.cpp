@@ -459,6 +459,8 @@ void EventListener::OnTaskScroll(hst::Control& sender, hst::ScrollEventArgs& e) 
 
 void EventListener::OnTaskPaint(hst::Control& sender, hst::PaintEventArgs& /*e*/) {
   GUI_GUARD_BEGIN
+  if (StatusMessageScope::Repainting())
+    return;
   if (tavix::apl::WinView* view = GetWinView(sender))
     view->Render();
   GUI_GUARD_END(8);
@@ -1034,6 +1036,8 @@ boost::shared_ptr<hst::TaskForm> EventListener::OpenTask(const std::string& name
     }
   }
   view->OnSize(form->panel1->Width(), form->panel1->Height());
+  // Drawn as it ends up; the status refresh at the end of the opening draws no task window.
+  view->Render();
   return form;
 }
 

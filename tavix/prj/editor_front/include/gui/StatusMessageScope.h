@@ -14,6 +14,10 @@ class StatusMessageScope {
   ~StatusMessageScope();
   StatusMessageScope(const StatusMessageScope&) = delete;
   StatusMessageScope& operator=(const StatusMessageScope&) = delete;
+
+  // True while the main form repaints for a new status text: a status text changes no chart, so the
+  // task windows keep their pictures and are not drawn again.
+  static bool Repainting();
 };
 
 }  // namespace gui
