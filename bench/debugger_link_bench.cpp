@@ -82,6 +82,9 @@ void BM_DebugStart(benchmark::State& state) {
     }
   }
   timer.Report();
+  // The editor stops at exit, before what its first debug start made (the link's connections) is gone.
+  static const int s_stop = std::atexit([] { delete s_stage; });
+  (void)s_stop;
 }
 BENCHMARK(BM_DebugStart)->Unit(benchmark::kMillisecond)->MinTime(8.0);
 
