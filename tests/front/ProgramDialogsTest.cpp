@@ -322,6 +322,15 @@ TEST_F(ProgramDialogsTest, PasteNamesTheCopyWithTheSuffixAndTheTargetListsTaskTy
   EXPECT_TRUE(Boxes().empty());
 }
 
+// A name with a NUL byte has no design path: its copy's name is found at once, never by a search
+// that would find every candidate taken (the path cut at the NUL is the project folder).
+TEST_F(ProgramDialogsTest, TheCopyNameOfANameWithANulByteEndsAtTheFirstCandidate) {
+  StartEditor();
+  const std::string text = std::string(8, '\0') + "c";
+  EXPECT_EQ(text + kCopy, gui::OpenTaskFormListener::CopyName(text, {text}));
+  EXPECT_FALSE(gui::SaveTaskFormListener::IsValid(text + kCopy, std::string()));
+}
+
 TEST_F(ProgramDialogsTest, APasteWhoseNameWouldBeTooLongIsRefusedWithItsGuardsBox) {
   StartEditor();
   const std::string name = NameForPathLength(259);

@@ -49,8 +49,10 @@ bool IsThere(const std::string& path) {
 }
 
 // The design path (system code page) of a program name (host text); empty for a name the system code
-// page cannot hold.
+// page cannot hold, or one with a NUL byte, which no file name holds (its path would end before it).
 std::string DesignPathOf(const std::string& name) {
+  if (name.find('\0') != std::string::npos)
+    return std::string();
   try {
     return GeneratePathName(ConvertString(name));
   } catch (...) {
