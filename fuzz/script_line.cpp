@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (editor_host::ParsePartRef(w, ref) && ref.kind == editor_host::PartRef::Id && ref.id < 0)
       std::abort();
     std::uint32_t key = 0;
-    if (editor_host::ParseKeySpec(w.text, key) && (key & 0xFFFF) == 0)
+    if (editor_host::ParseKey(w.text, key) && (key & 0xFFFF) == 0)
       std::abort();
     std::string name, text;
     if (editor_host::SplitNameValue(w.text, name, text) && name.empty())

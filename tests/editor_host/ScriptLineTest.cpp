@@ -128,12 +128,12 @@ TEST(ScriptLineTest, ReadsValues) {
                                                                    {"shift+tab", 0x10009}};
   for (const auto& k : keys) {
     std::uint32_t key = 0;
-    EXPECT_TRUE(editor_host::ParseKeySpec(k.first, key)) << k.first;
+    EXPECT_TRUE(editor_host::ParseKey(k.first, key)) << k.first;
     EXPECT_EQ(k.second, key) << k.first;
   }
   for (const char* bad : {"", "ctrl+", "meta+a", "ctrl+ctrl+a", "f13", "f0", "ab", "shift"}) {
     std::uint32_t key = 0;
-    EXPECT_FALSE(editor_host::ParseKeySpec(bad, key)) << bad;
+    EXPECT_FALSE(editor_host::ParseKey(bad, key)) << bad;
   }
 
   std::string name, value;

@@ -647,7 +647,7 @@ Host::Result Host::CmdKey(const Args& a) {
   if (NeedActiveTask(task, view) != Result::Ok)
     return Result::Error;
   std::uint32_t key = 0;
-  if (!ParseKeySpec(a[0].text, key))
+  if (!ParseKey(a[0].text, key))
     return Fail("bad key \"" + a[0].text + "\"");
   return hst::Input::KeyDown(*task, key) ? Result::Ok : Fail("the task window refuses the key");
 }

@@ -314,16 +314,16 @@ bool ParsePartRef(const Word& word, PartRef& ref) {
   return true;
 }
 
-bool ParseKeySpec(const std::string& text, std::uint32_t& key_data) {
-  const std::string spec = LowerText(text);
+bool ParseKey(const std::string& text, std::uint32_t& key_data) {
+  const std::string key = LowerText(text);
   std::uint32_t modifiers = 0;
   std::size_t start = 0;
   for (;;) {
-    const std::size_t plus = spec.find('+', start);
+    const std::size_t plus = key.find('+', start);
     // A "+" as the last character is the key name's part, not a separator.
-    if (plus == std::string::npos || plus + 1 >= spec.size())
+    if (plus == std::string::npos || plus + 1 >= key.size())
       break;
-    const std::string mod = spec.substr(start, plus - start);
+    const std::string mod = key.substr(start, plus - start);
     std::uint32_t bit = 0;
     if (mod == "shift")
       bit = 0x10000;
@@ -338,7 +338,7 @@ bool ParseKeySpec(const std::string& text, std::uint32_t& key_data) {
     modifiers |= bit;
     start = plus + 1;
   }
-  const std::string name = spec.substr(start);
+  const std::string name = key.substr(start);
   std::uint32_t code = 0;
   if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {
     code = static_cast<std::uint32_t>(name[0] - 'a' + 'A');

@@ -61,7 +61,7 @@ bool ParsePartRef(const Word& word, PartRef& ref);
 // digit, f1 to f12, left, up, right, down, delete, escape, enter, tab, space, backspace, home, end,
 // pageup, pagedown, insert), case-insensitive. The result is the key code with the modifier bits
 // (shift 0x10000, ctrl 0x20000, alt 0x40000).
-bool ParseKeySpec(const std::string& text, std::uint32_t& key_data);
+bool ParseKey(const std::string& text, std::uint32_t& key_data);
 
 // "NAME=VALUE" split at its first "="; false without "=" or with an empty name.
 bool SplitNameValue(const std::string& text, std::string& name, std::string& value);
