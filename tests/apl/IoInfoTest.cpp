@@ -159,8 +159,8 @@ const std::vector<RecordClass>& Records() {
     std::vector<RecordClass> records;
     for (const IoClass& c : Classes())
       records.push_back(MembersRecord(
-          c.name, c.make, c.members, [&c](PartInfo& info) { Header(c, info); }, &FilledEntry,
-          [](int i) { return FilledValue(i); }, ExpandGolden(c)));
+          c.name, c.make, c.members, [&c](PartInfo& info) { Header(c, info); },
+          {&FilledEntry, [](int i) { return FilledValue(i); }, nullptr}, ExpandGolden(c)));
     return records;
   }();
   return s_records;

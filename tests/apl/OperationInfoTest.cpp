@@ -173,8 +173,8 @@ const std::vector<RecordClass>& Records() {
     std::vector<RecordClass> records;
     for (const OpClass& c : Classes())
       records.push_back(MembersRecord(
-          c.name, c.make, c.form->members, [&c](PartInfo& info) { Header(c, info); }, &FilledEntry,
-          [](int i) { return FilledValue(i); }, Golden(c)));
+          c.name, c.make, c.form->members, [&c](PartInfo& info) { Header(c, info); },
+          {&FilledEntry, [](int i) { return FilledValue(i); }, nullptr}, Golden(c)));
     return records;
   }();
   return s_records;

@@ -72,7 +72,7 @@ RecordClass OtherRecord(const std::string& name, int version, PartType::Value pt
   RecordClass c = MembersRecord(
       name, [] { return boost::shared_ptr<PartInfo>(new T); }, members,
       [ptype, itype](PartInfo& info) { FillOtherPartInfo(info, ptype, itype); },
-      [](int i) { return Memory(1, i); }, [](int i) { return MemoryValue(2, i); }, "");
+      {[](int i) { return Memory(1, i); }, [](int i) { return MemoryValue(2, i); }, nullptr}, "");
   SetGenerated(c, name, version, ptype, itype, golden);
   return c;
 }

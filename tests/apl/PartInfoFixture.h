@@ -514,21 +514,45 @@ inline void PrintTo(const OlderArchive& a, std::ostream* os) {
   *os << a.cls->name << ": " << a.name;
 }
 
-// Records described by pointers to their members: entries, value records and int codes, each kind in
-// archive order. Filling gives entry i and value i what the family's functions make of i, and code i
-// the number i + 2.
+// Records described by pointers to their members, each member named once: entries, value records,
+// memory-text records, int codes, texts, flags and members of no such kind, each kind in archive
+// order. Filling gives entry, value and mark i what the family's functions make of i, code i the
+// number i + 2 (+ 10 for each further seed), text i its element name, the seed and characters that
+// need escaping, and every flag the opposite of its constructor value.
 struct Code {
   int* field;
-  const char* element;
+  std::string element;
   int value;           // the value record whose selector the code is (-1: none, the default rule)
   unsigned since = 1;  // the class version that added it
   int initial = 0;     // its constructor value
 };
 
+struct Word {
+  std::string* field;
+  std::string element;
+};
+
+struct Flag {
+  bool* field;
+  std::string element;
+  bool initial = false;  // its constructor value
+};
+
+// A member of no kind above (an enum, a number that is no code): how the seed sets it and its text.
+struct OtherMember {
+  std::string element;
+  std::function<void(int seed)> fill;
+  std::function<std::string()> text;
+};
+
 struct Members {
-  std::vector<tavix::apl::IniValue*> entries;
-  std::vector<tavix::apl::IUMValue*> values;
-  std::vector<Code> codes;
+  std::vector<tavix::apl::IniValue*> entries = {};
+  std::vector<tavix::apl::IUMValue*> values = {};
+  std::vector<Code> codes = {};
+  std::vector<Word> words = {};
+  std::vector<Flag> flags = {};
+  std::vector<tavix::apl::IMMValue*> marks = {};
+  std::vector<OtherMember> others = {};
 };
 
 using MembersOf = std::function<Members(tavix::apl::PartInfo&)>;
@@ -540,35 +564,60 @@ inline Fields MemberFields(const MembersOf& members, const tavix::apl::PartInfo&
     fields.emplace_back("entry " + std::to_string(i), Text(*m.entries[i]));
   for (std::size_t i = 0; i < m.values.size(); ++i)
     fields.emplace_back("value " + std::to_string(i), Text(*m.values[i]));
+  for (std::size_t i = 0; i < m.marks.size(); ++i)
+    fields.emplace_back("mark " + std::to_string(i), Text(*m.marks[i]));
   for (const Code& code : m.codes)
     fields.emplace_back(code.element, Text(*code.field));
+  for (const Word& word : m.words)
+    fields.emplace_back(word.element, Text(*word.field));
+  for (const Flag& flag : m.flags)
+    fields.emplace_back(flag.element, Text(*flag.field));
+  for (const OtherMember& other : m.others)
+    fields.emplace_back(other.element, other.text());
   return fields;
 }
 
-// A class of such a family; header sets PartInfo's fields, entry and value make entry i and value i.
+// What filling makes of member i of each record kind; mark may be empty when no class has one.
+struct MemberValues {
+  std::function<tavix::apl::IniValue(int)> entry;
+  std::function<tavix::apl::IUMValue(int)> value;
+  std::function<tavix::apl::IMMValue(int)> mark;
+};
+
+// A class of such a family; header sets PartInfo's fields (and sizes the lists whose elements the
+// members name). The slots are the entries and the entries of the value records; every entry, those
+// of the memory-text records too, is what a rename of an entry that all of them hold must reach.
 inline RecordClass MembersRecord(const std::string& name,
                                  std::function<boost::shared_ptr<tavix::apl::PartInfo>()> make,
                                  MembersOf members, std::function<void(tavix::apl::PartInfo&)> header,
-                                 std::function<tavix::apl::IniValue(int)> entry,
-                                 std::function<tavix::apl::IUMValue(int)> value, std::string golden) {
+                                 MemberValues made, std::string golden) {
   RecordClass c;
   c.name = name;
   c.make = make;
-  c.fill = [members, header, entry, value](tavix::apl::PartInfo& info, int seed) {
+  c.fill = [members, header, made](tavix::apl::PartInfo& info, int seed) {
     header(info);
     Members m = members(info);
     for (std::size_t i = 0; i < m.entries.size(); ++i)
-      *m.entries[i] = entry(static_cast<int>(i));
+      *m.entries[i] = made.entry(static_cast<int>(i));
     for (std::size_t i = 0; i < m.values.size(); ++i)
-      *m.values[i] = value(static_cast<int>(i));
+      *m.values[i] = made.value(static_cast<int>(i));
+    for (std::size_t i = 0; i < m.marks.size(); ++i)
+      *m.marks[i] = made.mark(static_cast<int>(i));
     for (std::size_t i = 0; i < m.codes.size(); ++i)
       *m.codes[i].field = static_cast<int>(i) + 2 + (seed - 1) * 10;
+    for (const Word& word : m.words)
+      *word.field = word.element + " <" + std::to_string(seed) + "> & co";
+    for (const Flag& flag : m.flags)
+      *flag.field = !flag.initial;
+    for (const OtherMember& other : m.others)
+      other.fill(seed);
     if (seed != 1)
       info.m_comment += " " + std::to_string(seed);
   };
   c.fields = [members](const tavix::apl::PartInfo& info) { return MemberFields(members, info); };
   c.golden = std::move(golden);
   const boost::shared_ptr<tavix::apl::PartInfo> sample = make();
+  header(*sample);
   const Members m = members(*sample);
   for (std::size_t i = 0; i < m.entries.size(); ++i)
     c.slots.push_back(
@@ -580,6 +629,15 @@ inline RecordClass MembersRecord(const std::string& name,
         {"value " + std::to_string(i), [members, i](tavix::apl::PartInfo& info) -> tavix::apl::IniValue& {
            return members(info).values[i]->m_um;
          }});
+  c.entries = [members](tavix::apl::PartInfo& info) {
+    Members all = members(info);
+    std::vector<tavix::apl::IniValue*> entries = all.entries;
+    for (tavix::apl::IUMValue* value : all.values)
+      entries.push_back(&value->m_um);
+    for (tavix::apl::IMMValue* mark : all.marks)
+      entries.push_back(&mark->m_mm);
+    return entries;
+  };
   return c;
 }
 
