@@ -16,21 +16,12 @@ using tavix::apl::ad::PresetInfo;
 
 std::vector<RecordClass> AdClasses() {
   return {
-      Channel<PresetInfo>("PresetInfo",
-                          [](PresetInfo& i) { FillValued(i, PartType::PT_AD_PRESET, CategoryType::CT_AD); },
-                          &ValuedFields<PresetInfo>, GoldenValued("tavix::apl::ad::PresetInfo", 60, 3),
-                          {ChSlot(), ValueSlot("m_value", &PresetInfo::m_value)}),
-      Channel<ADValueGetInfo>(
-          "ADValueGetInfo",
-          [](ADValueGetInfo& i) { FillValueGetInfo(i, PartType::PT_AD_VALUE_GET, CategoryType::CT_AD); },
-          [](const ADValueGetInfo& i) { return ValueGetInfoFields(i); },
-          GoldenOnly("tavix::apl::ad::ADValueGetInfo", GoldenValueGetInfo(61, 3)),
-          {ChSlot(), EntrySlot<ADValueGetInfo>("m_um", &ADValueGetInfo::m_um)}),
-      Channel<ADValueInfo>(
-          "ADValueInfo", [](ADValueInfo& i) { FillValueInfo(i, PartType::PT_AD_VALUE, CategoryType::CT_AD); },
-          [](const ADValueInfo& i) { return ValueInfoFields(i); },
-          GoldenOnly("tavix::apl::ad::ADValueInfo", GoldenValueInfo(62, 3)),
-          {ChSlot(), ValueSlot<ADValueInfo>("m_value", &ADValueInfo::m_value)}),
+      Valued<PresetInfo>("PresetInfo", PartType::PT_AD_PRESET, CategoryType::CT_AD,
+                         GoldenValued("tavix::apl::ad::PresetInfo", 60, 3)),
+      Getter<ADValueGetInfo>("ADValueGetInfo", PartType::PT_AD_VALUE_GET, CategoryType::CT_AD,
+                             GoldenOnly("tavix::apl::ad::ADValueGetInfo", GoldenValueGetInfo(61, 3))),
+      Decision<ADValueInfo>("ADValueInfo", PartType::PT_AD_VALUE, CategoryType::CT_AD,
+                            GoldenOnly("tavix::apl::ad::ADValueInfo", GoldenValueInfo(62, 3))),
   };
 }
 
@@ -91,7 +82,7 @@ TEST(AdInfo, RenameOfAnUnusedEntryKeepsTheLiteral) {
 const std::vector<OlderArchive>& AdArchives() {
   static const std::vector<RecordClass> s_classes = AdClasses();
   static const std::vector<OlderArchive> s_archives =
-      ChannelArchives<PresetInfo, ADValueInfo>(s_classes, "PresetInfo", "ADValueInfo", "ADValueGetInfo");
+      ChannelArchives<PresetInfo>(s_classes, "PresetInfo", "ADValueInfo", "ADValueGetInfo");
   return s_archives;
 }
 

@@ -31,35 +31,51 @@ PartInfo::EditInputArg FormulaRename(const std::string& old_value, const std::st
   return arg;
 }
 
-CalcExpInfo Filled() {
-  CalcExpInfo info;
+// The PartInfo fields of a filled record.
+void Header(PartInfo& info) {
   info.m_ptype = PartType::PT_OPERATION_CALC_EXP;
   info.m_ctype = CategoryType::CT_OPERATION;
   info.m_itype = ImageType::IT_PROCESS;
   info.m_tag = "Expression";
   info.m_comment = "scale";
-  info.m_um = Entry("UM", "um00012Name", "[0000012]Result");
+  info.m_export_data.m_step_id = 8;
+}
+
+IniValue Destination(int) {
+  return Entry("UM", "um00012Name", "[0000012]Result");
+}
+
+CalcExpInfo Filled() {
+  CalcExpInfo info;
+  Header(info);
+  info.m_um = Destination(0);
   info.m_sel = 2;
   info.m_numFormula = "(speed*2)<3 &\r\nx";
-  info.m_export_data.m_step_id = 8;
   return info;
+}
+
+// The stored form of a filled record whose expression is stored as formula.
+std::string ArchiveForm(const std::string& formula) {
+  return R"(<px class_name="tavix::apl::operation::CalcExpInfo" version="0">
+      <OperationInfo version="0">
+        <PartInfo version="0"><m_ptype>114</m_ptype><m_ctype>6</m_ctype><m_itype>1</m_itype>
+          <m_tag>Expression</m_tag><m_comment>scale</m_comment></PartInfo>
+        <m_um version="0"><m_section>UM</m_section><m_key>um00012Name</m_key><m_value>[0000012]Result</m_value></m_um>
+      </OperationInfo>
+      <m_sel>2</m_sel>
+      <m_numFormula>)" +
+         formula + "</m_numFormula></px>";
 }
 
 // The record as the part-info fixture takes it.
 RecordClass Expression() {
-  return Record<CalcExpInfo>(
-      "CalcExpInfo", nullptr,
-      [](CalcExpInfo& info, int seed) {
-        info = Filled();
-        if (seed != 1)
-          info.m_numFormula += std::to_string(seed);
+  return MembersRecord(
+      "CalcExpInfo", [] { return boost::shared_ptr<PartInfo>(new CalcExpInfo); },
+      [](PartInfo& p) {
+        auto& i = dynamic_cast<CalcExpInfo&>(p);
+        return Members{{&i.m_um}, {}, {{&i.m_sel, "m_sel", -1, 0, 1}}, {{&i.m_numFormula, "m_numFormula"}}};
       },
-      [](const CalcExpInfo& info) {
-        return Fields{{"m_um", Text(info.m_um)},
-                      {"m_sel", Text(info.m_sel)},
-                      {"m_numFormula", Text(info.m_numFormula)}};
-      },
-      "", {EntrySlot("m_um", &CalcExpInfo::m_um)});
+      &Header, {&Destination, nullptr, nullptr}, ArchiveForm("m_numFormula &lt;1&gt; &amp; co"));
 }
 
 TEST(CalcExpInfo, DefaultsAndArchiveForm) {
@@ -68,18 +84,14 @@ TEST(CalcExpInfo, DefaultsAndArchiveForm) {
   EXPECT_TRUE(fresh.m_numFormula.empty());
   EXPECT_FALSE(fresh.m_um != IniValue());
 
+  // A line break in the expression is kept.
+  const boost::shared_ptr<CalcExpInfo> loaded = RoundTrip(Filled());
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ("(speed*2)<3 &\r\nx", loaded->m_numFormula);
+
   boost::shared_ptr<CalcExpInfo> info(new CalcExpInfo(Filled()));
   info->m_numFormula = "(speed*2)<3 & 'x'";
-  EXPECT_TRUE(MatchesGolden(info,
-                            R"(<px class_name="tavix::apl::operation::CalcExpInfo" version="0">
-      <OperationInfo version="0">
-        <PartInfo version="0"><m_ptype>114</m_ptype><m_ctype>6</m_ctype><m_itype>1</m_itype>
-          <m_tag>Expression</m_tag><m_comment>scale</m_comment></PartInfo>
-        <m_um version="0"><m_section>UM</m_section><m_key>um00012Name</m_key><m_value>[0000012]Result</m_value></m_um>
-      </OperationInfo>
-      <m_sel>2</m_sel>
-      <m_numFormula>(speed*2)&lt;3 &amp; &apos;x&apos;</m_numFormula>
-    </px>)"));
+  EXPECT_TRUE(MatchesGolden(info, ArchiveForm("(speed*2)&lt;3 &amp; &apos;x&apos;")));
 }
 
 const std::vector<RecordClass>& Expressions() {

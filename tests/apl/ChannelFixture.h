@@ -1,11 +1,10 @@
 #pragma once
 
-// The table entries of the channel part infos: filling records with values that differ from every
-// default, their fields, golden forms and older archives, for the part-info fixture's checks.
+// The table entries of the channel part infos: the members of each layout, the records built from them
+// for the part-info fixture's checks, their golden forms and older archives.
 
-#include <functional>
 #include <string>
-#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,47 +28,68 @@ using tavix::apl::PartType;
 using tavix::apl::ValueGetInfo;
 using tavix::apl::ValueInfo;
 
-inline void FillCh(ChInfo& info, PartType::Value ptype, CategoryType::Value ctype, ImageType::Value itype) {
-  FillPartInfo(info, ptype, ctype, itype);
-  info.m_ch = Entry("CH", "ch03Name", "Channel 3");
+// Entry 0 of a filled record is its channel, entry 1 the memory a getter stores to; value i refers to
+// user memory i + 1.
+inline IniValue FilledEntry(int i) {
+  return i == 0 ? Entry("CH", "ch03Name", "Channel 3") : Entry("UM", "um00009Name", "[0000009]Result");
 }
 
-inline void FillValueInfo(ValueInfo& info, PartType::Value ptype, CategoryType::Value ctype) {
-  FillCh(info, ptype, ctype, ImageType::IT_DECISION);
-  info.m_judge = 5;
-  info.m_value = MemoryValue(1);
-  info.m_valueSel = 2;
+inline IUMValue FilledValue(int i) {
+  return MemoryValue(i + 1);
 }
 
-inline void FillValueGetInfo(ValueGetInfo& info, PartType::Value ptype, CategoryType::Value ctype) {
-  FillCh(info, ptype, ctype, ImageType::IT_PROCESS);
-  info.m_um = Entry("UM", "um00009Name", "[0000009]Result");
-  info.m_sel = 2;
+// The members of each layout, in archive order.
+inline Members ChMembers(PartInfo& p) {
+  return Members{{&dynamic_cast<ChInfo&>(p).m_ch}};
 }
 
-// The stored fields below PartInfo of the bases, and of a class with a channel, one value and its
-// selector.
-inline Fields ChFields(const ChInfo& info) {
-  return {{"m_ch", Text(info.m_ch)}};
+// A channel, one value and its selector, which came with version 1.
+template <class T>
+Members ValuedMembers(PartInfo& p) {
+  auto& i = dynamic_cast<T&>(p);
+  return Members{{&i.m_ch}, {&i.m_value}, {{&i.m_valueSel, "m_valueSel", 0}}};
 }
 
-inline Fields ValueInfoFields(const ValueInfo& info) {
-  return {{"m_ch", Text(info.m_ch)},
-          {"m_judge", Text(info.m_judge)},
-          {"m_value", Text(info.m_value)},
-          {"m_valueSel", Text(info.m_valueSel)}};
+inline Members ValueInfoMembers(PartInfo& p) {
+  auto& i = dynamic_cast<ValueInfo&>(p);
+  return Members{{&i.m_ch}, {&i.m_value}, {{&i.m_judge, "m_judge", -1, 0}, {&i.m_valueSel, "m_valueSel", 0}}};
 }
 
-inline Fields ValueGetInfoFields(const ValueGetInfo& info) {
-  return {{"m_ch", Text(info.m_ch)}, {"m_um", Text(info.m_um)}, {"m_sel", Text(info.m_sel)}};
+inline Members ValueGetInfoMembers(PartInfo& p) {
+  auto& i = dynamic_cast<ValueGetInfo&>(p);
+  return Members{{&i.m_ch, &i.m_um}, {}, {{&i.m_sel, "m_sel", -1}}};
+}
+
+// One concrete channel class: its PartInfo fields as FillPartInfo sets them and its stored form when
+// filled.
+template <class T>
+RecordClass Channel(const std::string& name, PartType::Value ptype, CategoryType::Value ctype,
+                    ImageType::Value itype, MembersOf members, std::string golden) {
+  return MembersRecord(
+      name, [] { return boost::shared_ptr<PartInfo>(new T); }, std::move(members),
+      [ptype, ctype, itype](PartInfo& info) { FillPartInfo(info, ptype, ctype, itype); },
+      {&FilledEntry, &FilledValue, nullptr}, std::move(golden));
 }
 
 template <class T>
-Fields ValuedFields(const T& info) {
-  return {{"m_ch", Text(info.m_ch)}, {"m_value", Text(info.m_value)}, {"m_valueSel", Text(info.m_valueSel)}};
+RecordClass Valued(const std::string& name, PartType::Value ptype, CategoryType::Value ctype,
+                   std::string golden) {
+  return Channel<T>(name, ptype, ctype, ImageType::IT_PROCESS, &ValuedMembers<T>, std::move(golden));
 }
 
-// Golden text of the PartInfo element and of the channel as FillCh sets them.
+template <class T>
+RecordClass Decision(const std::string& name, PartType::Value ptype, CategoryType::Value ctype,
+                     std::string golden) {
+  return Channel<T>(name, ptype, ctype, ImageType::IT_DECISION, &ValueInfoMembers, std::move(golden));
+}
+
+template <class T>
+RecordClass Getter(const std::string& name, PartType::Value ptype, CategoryType::Value ctype,
+                   std::string golden) {
+  return Channel<T>(name, ptype, ctype, ImageType::IT_PROCESS, &ValueGetInfoMembers, std::move(golden));
+}
+
+// Golden text of the PartInfo element as FillPartInfo sets it, and of the filled channel.
 inline std::string GoldenPartInfo(int ptype, int ctype, int itype) {
   return "<PartInfo version=\"0\"><m_ptype>" + std::to_string(ptype) + "</m_ptype><m_ctype>" +
          std::to_string(ctype) + "</m_ctype><m_itype>" + std::to_string(itype) + "</m_itype><m_tag>tag &lt;" +
@@ -81,12 +101,25 @@ inline std::string GoldenCh(int ptype, int ctype, int itype) {
          "<m_ch><m_section>CH</m_section><m_key>ch03Name</m_key><m_value>Channel 3</m_value></m_ch></ChInfo>";
 }
 
-// Classes with a channel, one value and its selector (the value is a memory reference when filled).
-template <class T>
-void FillValued(T& info, PartType::Value ptype, CategoryType::Value ctype) {
-  FillCh(info, ptype, ctype, ImageType::IT_PROCESS);
-  info.m_value = MemoryValue(2);
-  info.m_valueSel = 2;
+// Golden forms of the filled bases and of a filled class with a channel, one value and its selector.
+inline std::string GoldenValueInfo(int ptype, int ctype) {
+  return "<ValueInfo version=\"1\">" + GoldenCh(ptype, ctype, 3) + "<m_judge>2</m_judge>" +
+         Xml("m_value", MemoryValue(1)) + "<m_valueSel>3</m_valueSel></ValueInfo>";
+}
+
+inline std::string GoldenValueGetInfo(int ptype, int ctype) {
+  return "<ValueGetInfo version=\"1\">" + GoldenCh(ptype, ctype, 1) +
+         "<m_um><m_section>UM</m_section><m_key>um00009Name</m_key><m_value>[0000009]Result</m_value></m_um>"
+         "<m_sel>2</m_sel></ValueGetInfo>";
+}
+
+inline std::string GoldenValued(const std::string& class_name, int ptype, int ctype) {
+  return "<px class_name=\"" + class_name + "\" version=\"1\">" + GoldenCh(ptype, ctype, 1) +
+         Xml("m_value", MemoryValue(1)) + "<m_valueSel>2</m_valueSel></px>";
+}
+
+inline std::string GoldenOnly(const std::string& class_name, const std::string& base) {
+  return "<px class_name=\"" + class_name + "\" version=\"0\">" + base + "</px>";
 }
 
 // Makes the value of a filled record a literal.
@@ -110,13 +143,12 @@ std::vector<OlderArchive> SelectorRuleArchives(const RecordClass& c) {
 
 // Older and newer archives of ValueInfo under a derived class: the default rule keeps the selector 0
 // whatever the value holds.
-template <class T>
-std::vector<OlderArchive> ValueInfoArchives(const RecordClass& c) {
+inline std::vector<OlderArchive> ValueInfoArchives(const RecordClass& c) {
   return {
       // clang-format off
       {"ValueInfo version 0, memory reference", &c, nullptr, {{"ValueInfo", 0}}, {"m_valueSel"},
        {{"m_valueSel", "0"}}, nullptr},
-      {"ValueInfo version 0, literal", &c, &LiteralValue<T>, {{"ValueInfo", 0}}, {"m_valueSel"},
+      {"ValueInfo version 0, literal", &c, &LiteralValue<ValueInfo>, {{"ValueInfo", 0}}, {"m_valueSel"},
        {{"m_valueSel", "0"}}, nullptr},
       {"newer ValueInfo reads the stored selector", &c, nullptr, {{"ValueInfo", 3}}, {}, {}, nullptr},
       // clang-format on
@@ -131,51 +163,17 @@ inline std::vector<OlderArchive> ValueGetInfoArchives(const RecordClass& c) {
   };
 }
 
-// Golden forms of the filled bases.
-inline std::string GoldenValueInfo(int ptype, int ctype) {
-  return "<ValueInfo version=\"1\">" + GoldenCh(ptype, ctype, 3) + "<m_judge>5</m_judge>" +
-         Xml("m_value", MemoryValue(1)) + "<m_valueSel>2</m_valueSel></ValueInfo>";
-}
-
-inline std::string GoldenValueGetInfo(int ptype, int ctype) {
-  return "<ValueGetInfo version=\"1\">" + GoldenCh(ptype, ctype, 1) +
-         "<m_um><m_section>UM</m_section><m_key>um00009Name</m_key><m_value>[0000009]Result</m_value></m_um>"
-         "<m_sel>2</m_sel></ValueGetInfo>";
-}
-
-inline std::string GoldenValued(const std::string& class_name, int ptype, int ctype) {
-  return "<px class_name=\"" + class_name + "\" version=\"1\">" + GoldenCh(ptype, ctype, 1) +
-         Xml("m_value", MemoryValue(2)) + "<m_valueSel>2</m_valueSel></px>";
-}
-
-inline std::string GoldenOnly(const std::string& class_name, const std::string& base) {
-  return "<px class_name=\"" + class_name + "\" version=\"0\">" + base + "</px>";
-}
-
 // The older archives of a channel family: the selector rule of its valued class, ValueInfo's default
 // rule under its decision and ValueGetInfo's under its getter.
-template <class Valued, class Decision>
+template <class T>
 std::vector<OlderArchive> ChannelArchives(const std::vector<RecordClass>& classes, const std::string& valued,
                                           const std::string& decision, const std::string& getter) {
-  std::vector<OlderArchive> archives = SelectorRuleArchives<Valued>(FindRecord(classes, valued));
-  for (const OlderArchive& a : ValueInfoArchives<Decision>(FindRecord(classes, decision)))
+  std::vector<OlderArchive> archives = SelectorRuleArchives<T>(FindRecord(classes, valued));
+  for (const OlderArchive& a : ValueInfoArchives(FindRecord(classes, decision)))
     archives.push_back(a);
   for (const OlderArchive& a : ValueGetInfoArchives(FindRecord(classes, getter)))
     archives.push_back(a);
   return archives;
-}
-
-// One concrete channel class: how to fill it (the same values from every seed), its fields below
-// PartInfo, its stored form when filled and the entries its OnEditInput renames.
-template <class T>
-RecordClass Channel(const std::string& name, void (*fill)(T&), Fields (*fields)(const T&), std::string golden,
-                    std::vector<Slot> slots) {
-  return Record<T>(
-      name, nullptr, [fill](T& info, int) { fill(info); }, fields, std::move(golden), std::move(slots));
-}
-
-inline Slot ChSlot() {
-  return {"m_ch", [](PartInfo& info) -> IniValue& { return dynamic_cast<ChInfo&>(info).m_ch; }};
 }
 
 }  // namespace channel

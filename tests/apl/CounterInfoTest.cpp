@@ -16,27 +16,13 @@ using tavix::apl::counter::ValueWriteInfo;
 
 std::vector<RecordClass> CounterClasses() {
   return {
-      Channel<ValueWriteInfo>("ValueWriteInfo",
-                              [](ValueWriteInfo& i) {
-                                FillValued(i, PartType::PT_COUNTER_VALUE_WRITE, CategoryType::CT_COUNTER);
-                              },
-                              &ValuedFields<ValueWriteInfo>,
-                              GoldenValued("tavix::apl::counter::ValueWriteInfo", 80, 5),
-                              {ChSlot(), ValueSlot("m_value", &ValueWriteInfo::m_value)}),
-      Channel<CounterValueGetInfo>(
-          "CounterValueGetInfo",
-          [](CounterValueGetInfo& i) {
-            FillValueGetInfo(i, PartType::PT_COUNTER_VALUE_GET, CategoryType::CT_COUNTER);
-          },
-          [](const CounterValueGetInfo& i) { return ValueGetInfoFields(i); },
-          GoldenOnly("tavix::apl::counter::CounterValueGetInfo", GoldenValueGetInfo(81, 5)),
-          {ChSlot(), EntrySlot<CounterValueGetInfo>("m_um", &CounterValueGetInfo::m_um)}),
-      Channel<CounterValueInfo>(
-          "CounterValueInfo",
-          [](CounterValueInfo& i) { FillValueInfo(i, PartType::PT_COUNTER_VALUE, CategoryType::CT_COUNTER); },
-          [](const CounterValueInfo& i) { return ValueInfoFields(i); },
-          GoldenOnly("tavix::apl::counter::CounterValueInfo", GoldenValueInfo(82, 5)),
-          {ChSlot(), ValueSlot<CounterValueInfo>("m_value", &CounterValueInfo::m_value)}),
+      Valued<ValueWriteInfo>("ValueWriteInfo", PartType::PT_COUNTER_VALUE_WRITE, CategoryType::CT_COUNTER,
+                             GoldenValued("tavix::apl::counter::ValueWriteInfo", 80, 5)),
+      Getter<CounterValueGetInfo>(
+          "CounterValueGetInfo", PartType::PT_COUNTER_VALUE_GET, CategoryType::CT_COUNTER,
+          GoldenOnly("tavix::apl::counter::CounterValueGetInfo", GoldenValueGetInfo(81, 5))),
+      Decision<CounterValueInfo>("CounterValueInfo", PartType::PT_COUNTER_VALUE, CategoryType::CT_COUNTER,
+                                 GoldenOnly("tavix::apl::counter::CounterValueInfo", GoldenValueInfo(82, 5))),
   };
 }
 
@@ -59,8 +45,8 @@ TEST(CounterInfo, Defaults) {
 // The older archives of every class, each table kept as long as the rows that point into it.
 const std::vector<OlderArchive>& CounterArchives() {
   static const std::vector<RecordClass> s_classes = CounterClasses();
-  static const std::vector<OlderArchive> s_archives = ChannelArchives<ValueWriteInfo, CounterValueInfo>(
-      s_classes, "ValueWriteInfo", "CounterValueInfo", "CounterValueGetInfo");
+  static const std::vector<OlderArchive> s_archives =
+      ChannelArchives<ValueWriteInfo>(s_classes, "ValueWriteInfo", "CounterValueInfo", "CounterValueGetInfo");
   return s_archives;
 }
 

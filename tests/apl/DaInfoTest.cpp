@@ -16,58 +16,31 @@ using tavix::apl::da::SlopeOutputInfo;
 using tavix::apl::da::SlopeStopInfo;
 using tavix::apl::da::SpecifiedOutputInfo;
 
-void FillSlope(SlopeOutputInfo& info) {
-  FillCh(info, PartType::PT_DA_SLOPE_OUTPUT, CategoryType::CT_DA, ImageType::IT_PROCESS);
-  info.m_value = MemoryValue(5);
-  info.m_valueSel = 2;
-  info.m_time = MemoryValue(6);
-  info.m_timeSel = 1;
-}
-
-// The archive order: both values before both selectors.
-Fields SlopeFields(const SlopeOutputInfo& i) {
-  return {{"m_ch", Text(i.m_ch)},
-          {"m_value", Text(i.m_value)},
-          {"m_time", Text(i.m_time)},
-          {"m_valueSel", Text(i.m_valueSel)},
-          {"m_timeSel", Text(i.m_timeSel)}};
+// A ramp stores both values before both selectors.
+Members SlopeMembers(PartInfo& p) {
+  auto& i = dynamic_cast<SlopeOutputInfo&>(p);
+  return Members{
+      {&i.m_ch}, {&i.m_value, &i.m_time}, {{&i.m_valueSel, "m_valueSel", 0}, {&i.m_timeSel, "m_timeSel", 1}}};
 }
 
 std::vector<RecordClass> DaClasses() {
   return {
-      Channel<SpecifiedOutputInfo>("SpecifiedOutputInfo",
-                                   [](SpecifiedOutputInfo& i) {
-                                     FillValued(i, PartType::PT_DA_SPECIFIED_OUTPUT, CategoryType::CT_DA);
-                                   },
-                                   &ValuedFields<SpecifiedOutputInfo>,
-                                   GoldenValued("tavix::apl::da::SpecifiedOutputInfo", 70, 4),
-                                   {ChSlot(), ValueSlot("m_value", &SpecifiedOutputInfo::m_value)}),
-      // Both values come before both selectors.
-      Channel<SlopeOutputInfo>("SlopeOutputInfo", &FillSlope, &SlopeFields,
+      Valued<SpecifiedOutputInfo>("SpecifiedOutputInfo", PartType::PT_DA_SPECIFIED_OUTPUT,
+                                  CategoryType::CT_DA,
+                                  GoldenValued("tavix::apl::da::SpecifiedOutputInfo", 70, 4)),
+      Channel<SlopeOutputInfo>("SlopeOutputInfo", PartType::PT_DA_SLOPE_OUTPUT, CategoryType::CT_DA,
+                               ImageType::IT_PROCESS, &SlopeMembers,
                                "<px class_name=\"tavix::apl::da::SlopeOutputInfo\" version=\"1\">" +
-                                   GoldenCh(71, 4, 1) + Xml("m_value", MemoryValue(5)) +
-                                   Xml("m_time", MemoryValue(6)) +
-                                   "<m_valueSel>2</m_valueSel><m_timeSel>1</m_timeSel></px>",
-                               {ChSlot(), ValueSlot("m_value", &SlopeOutputInfo::m_value),
-                                ValueSlot("m_time", &SlopeOutputInfo::m_time)}),
-      Channel<SlopeStopInfo>(
-          "SlopeStopInfo",
-          [](SlopeStopInfo& i) {
-            FillCh(i, PartType::PT_DA_SLOPE_STOP, CategoryType::CT_DA, ImageType::IT_PROCESS);
-          },
-          [](const SlopeStopInfo& i) { return ChFields(i); },
-          GoldenOnly("tavix::apl::da::SlopeStopInfo", GoldenCh(72, 4, 1)), {ChSlot()}),
-      Channel<DAValueGetInfo>(
-          "DAValueGetInfo",
-          [](DAValueGetInfo& i) { FillValueGetInfo(i, PartType::PT_DA_VALUE_GET, CategoryType::CT_DA); },
-          [](const DAValueGetInfo& i) { return ValueGetInfoFields(i); },
-          GoldenOnly("tavix::apl::da::DAValueGetInfo", GoldenValueGetInfo(73, 4)),
-          {ChSlot(), EntrySlot<DAValueGetInfo>("m_um", &DAValueGetInfo::m_um)}),
-      Channel<DAValueInfo>(
-          "DAValueInfo", [](DAValueInfo& i) { FillValueInfo(i, PartType::PT_DA_VALUE, CategoryType::CT_DA); },
-          [](const DAValueInfo& i) { return ValueInfoFields(i); },
-          GoldenOnly("tavix::apl::da::DAValueInfo", GoldenValueInfo(74, 4)),
-          {ChSlot(), ValueSlot<DAValueInfo>("m_value", &DAValueInfo::m_value)}),
+                                   GoldenCh(71, 4, 1) + Xml("m_value", MemoryValue(1)) +
+                                   Xml("m_time", MemoryValue(2)) +
+                                   "<m_valueSel>2</m_valueSel><m_timeSel>3</m_timeSel></px>"),
+      Channel<SlopeStopInfo>("SlopeStopInfo", PartType::PT_DA_SLOPE_STOP, CategoryType::CT_DA,
+                             ImageType::IT_PROCESS, &ChMembers,
+                             GoldenOnly("tavix::apl::da::SlopeStopInfo", GoldenCh(72, 4, 1))),
+      Getter<DAValueGetInfo>("DAValueGetInfo", PartType::PT_DA_VALUE_GET, CategoryType::CT_DA,
+                             GoldenOnly("tavix::apl::da::DAValueGetInfo", GoldenValueGetInfo(73, 4))),
+      Decision<DAValueInfo>("DAValueInfo", PartType::PT_DA_VALUE, CategoryType::CT_DA,
+                            GoldenOnly("tavix::apl::da::DAValueInfo", GoldenValueInfo(74, 4))),
   };
 }
 
@@ -119,7 +92,7 @@ void Ramp(PartInfo& info) {
 const std::vector<OlderArchive>& DaArchives() {
   static const std::vector<RecordClass> s_classes = DaClasses();
   static const std::vector<OlderArchive> s_archives = [] {
-    std::vector<OlderArchive> archives = ChannelArchives<SpecifiedOutputInfo, DAValueInfo>(
+    std::vector<OlderArchive> archives = ChannelArchives<SpecifiedOutputInfo>(
         s_classes, "SpecifiedOutputInfo", "DAValueInfo", "DAValueGetInfo");
     const RecordClass* slope = &FindRecord(s_classes, "SlopeOutputInfo");
     const std::vector<std::string> selectors = {"m_valueSel", "m_timeSel"};
