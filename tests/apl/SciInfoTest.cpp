@@ -26,15 +26,11 @@ struct MMProbe : tavix::apl::ValueGetMMInfo {
 
 const char kBlankPartInfo[] = "m_ptype=-1 m_ctype=-1 m_itype=-1 m_tag= m_comment= ";
 
-// A filled send part whose selector survives the fix-up.
-void IndirectSend(sci::SendInfo& info) {
-  info.m_valueSel = 2;
-}
-
-// The classes, the entries each one's rename reaches, and the stored form of each filled from seed 1.
+// The classes, the entries each one's rename reaches, and the stored form of each filled from seed 1
+// (the send part's selector is then 2, indirect, which the fix-up keeps).
 std::vector<RecordClass> SciCases() {
   std::vector<RecordClass> classes = {
-      Case<sci::SendInfo>("SendInfo", PartType::PT_SCI_SEND, {"m_ch", "m_value.m_mm"}, &IndirectSend),
+      Case<sci::SendInfo>("SendInfo", PartType::PT_SCI_SEND, {"m_ch", "m_value.m_mm"}),
       Case<sci::GetDataInfo>("GetDataInfo", PartType::PT_SCI_GET_DATA, {"m_ch", "m_mm", "m_um.m_um"}),
       Case<sci::DataClearInfo>("DataClearInfo", PartType::PT_SCI_DATA_CLEAR, {"m_ch"}),
       Case<sci::GetDataLenInfo>("GetDataLenInfo", PartType::PT_SCI_GET_DATA_LEN, {"m_ch", "m_um"}),
@@ -45,36 +41,26 @@ std::vector<RecordClass> SciCases() {
       Case<sci::SendCompInfo>("SendCompInfo", PartType::PT_SCI_SEND_COMP, {"m_ch", "m_value.m_um"}),
       Case<sci::ErrorClearInfo>("ErrorClearInfo", PartType::PT_SCI_ERROR_CLEAR, {"m_ch"}),
   };
-  auto send = Filled<sci::SendInfo>(PartType::PT_SCI_SEND);
-  IndirectSend(send);
-  const auto get_data = Filled<sci::GetDataInfo>(PartType::PT_SCI_GET_DATA);
-  const auto data_clear = Filled<sci::DataClearInfo>(PartType::PT_SCI_DATA_CLEAR);
-  const auto get_data_len = Filled<sci::GetDataLenInfo>(PartType::PT_SCI_GET_DATA_LEN);
-  const auto get_error = Filled<sci::GetErrorInfo>(PartType::PT_SCI_GET_ERROR);
-  const auto check_data_len = Filled<sci::CheckDataLenInfo>(PartType::PT_SCI_CHECK_DATA_LEN);
-  const auto check_error = Filled<sci::CheckErrorInfo>(PartType::PT_SCI_CHECK_ERROR);
-  const auto send_comp = Filled<sci::SendCompInfo>(PartType::PT_SCI_SEND_COMP);
-  const auto error_clear = Filled<sci::ErrorClearInfo>(PartType::PT_SCI_ERROR_CLEAR);
   GoldenOfClass(classes, "SendInfo") =
       Px("tavix::apl::sci::SendInfo", 0,
-         ChInfoXml(send) + Xml("m_value", send.m_value) + Leaf("m_valueSel", send.m_valueSel));
-  GoldenOfClass(classes, "GetDataInfo") =
-      Px("tavix::apl::sci::GetDataInfo", 0,
-         Versioned("ValueGetMMInfo", 0,
-                   ChInfoXml(get_data) + Xml("m_mm", get_data.m_mm) + Leaf("m_sel", get_data.m_sel)) +
-             Xml("m_um", get_data.m_um) + Leaf("m_umsel", get_data.m_umsel) + Leaf("m_len", get_data.m_len));
+         ChInfoXml(PartType::PT_SCI_SEND) + MarkXml("m_value", 0) + Leaf("m_valueSel", 2));
+  GoldenOfClass(classes, "GetDataInfo") = Px("tavix::apl::sci::GetDataInfo", 0,
+                                             ValueGetMMInfoXml(PartType::PT_SCI_GET_DATA) +
+                                                 ValueXml("m_um", 0) + Leaf("m_umsel", 3) + Leaf("m_len", 4));
   GoldenOfClass(classes, "DataClearInfo") =
-      Px("tavix::apl::sci::DataClearInfo", 0, PartInfoXml(data_clear) + Xml("m_ch", data_clear.m_ch));
+      Px("tavix::apl::sci::DataClearInfo", 0, PartInfoXml(PartType::PT_SCI_DATA_CLEAR) + EntryXml("m_ch", 0));
   GoldenOfClass(classes, "GetDataLenInfo") =
-      Px("tavix::apl::sci::GetDataLenInfo", 0, ValueGetInfoXml(get_data_len));
-  GoldenOfClass(classes, "GetErrorInfo") = Px("tavix::apl::sci::GetErrorInfo", 0, ValueGetInfoXml(get_error));
+      Px("tavix::apl::sci::GetDataLenInfo", 0, ValueGetInfoXml(PartType::PT_SCI_GET_DATA_LEN));
+  GoldenOfClass(classes, "GetErrorInfo") =
+      Px("tavix::apl::sci::GetErrorInfo", 0, ValueGetInfoXml(PartType::PT_SCI_GET_ERROR));
   GoldenOfClass(classes, "CheckDataLenInfo") =
-      Px("tavix::apl::sci::CheckDataLenInfo", 0, ValueInfoXml(check_data_len));
+      Px("tavix::apl::sci::CheckDataLenInfo", 0, ValueInfoXml(PartType::PT_SCI_CHECK_DATA_LEN));
   GoldenOfClass(classes, "CheckErrorInfo") =
-      Px("tavix::apl::sci::CheckErrorInfo", 0, ValueInfoXml(check_error));
-  GoldenOfClass(classes, "SendCompInfo") = Px("tavix::apl::sci::SendCompInfo", 0, ValueInfoXml(send_comp));
-  GoldenOfClass(classes, "ErrorClearInfo") =
-      Px("tavix::apl::sci::ErrorClearInfo", 0, PartInfoXml(error_clear) + Xml("m_ch", error_clear.m_ch));
+      Px("tavix::apl::sci::CheckErrorInfo", 0, ValueInfoXml(PartType::PT_SCI_CHECK_ERROR));
+  GoldenOfClass(classes, "SendCompInfo") =
+      Px("tavix::apl::sci::SendCompInfo", 0, ValueInfoXml(PartType::PT_SCI_SEND_COMP));
+  GoldenOfClass(classes, "ErrorClearInfo") = Px(
+      "tavix::apl::sci::ErrorClearInfo", 0, PartInfoXml(PartType::PT_SCI_ERROR_CLEAR) + EntryXml("m_ch", 0));
   return classes;
 }
 
@@ -146,14 +132,9 @@ TEST(SciInfoArchive, SendWritesTheSelectorAsItStoodAndIsMarkedAfterSaving) {
   }
 }
 
-void DirectLength(sci::GetDataLenInfo& info) {
-  info.m_sel = 2;
-}
-
 const std::vector<OlderArchive>& SciArchives() {
   static const std::vector<RecordClass> classes = SciCases();
-  static const RecordClass get_len =
-      Case<sci::GetDataLenInfo>("GetDataLenInfo", PartType::PT_SCI_GET_DATA_LEN, {}, &DirectLength);
+  static const RecordClass& get_len = FindRecord(classes, "GetDataLenInfo");
   static const std::vector<OlderArchive> s_archives = {
       // clang-format off
       // Without its selector the user-memory destination stays unset whatever the stored value was.

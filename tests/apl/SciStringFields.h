@@ -1,13 +1,10 @@
 #pragma once
 
 // Member visitors of the serial-channel and string records, with what their tables build on them:
-// filling every stored member with a distinct value, the members as text, the entries a rename may
-// touch, and element fragments for golden archives.
+// the members as text, the members by kind for the table and its fill, the entries a rename may
+// touch by name, and element fragments for golden archives.
 
-#include <cstdio>
-#include <functional>
 #include <string>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -150,34 +147,6 @@ void Visit(str::SetInfo& i, V& v) {
   v("m_numSel", i.m_numSel);
 }
 
-// Gives every member a value of its own: ints count up from the seed, entries are string-memory
-// entries numbered alike, value records are references that also hold a literal.
-class Filler {
- public:
-  explicit Filler(int seed) : m_n(seed) {}
-  void operator()(const char*, int& v) { v = ++m_n; }
-  void operator()(const char*, apl::IniValue& v) {
-    char key[32], value[32];
-    ++m_n;
-    std::snprintf(key, sizeof key, "usm%05dName", m_n);
-    std::snprintf(value, sizeof value, "[%07d]S%d", m_n, m_n);
-    v = Entry("USM", key, value);
-  }
-  void operator()(const char* name, apl::IUMValue& v) {
-    v.m_is_um = true;
-    v.m_input = "n" + std::to_string(++m_n);
-    (*this)(name, v.m_um);
-  }
-  void operator()(const char* name, apl::IMMValue& v) {
-    v.m_is_mm = true;
-    v.m_input = "t" + std::to_string(++m_n);
-    (*this)(name, v.m_mm);
-  }
-
- private:
-  int m_n;
-};
-
 // The members as one line of text, e.g. "m_ch=(SCI,ch1Name,Port) m_value={1,t2,(USM,...)} m_valueSel=2".
 class Flattener {
  public:
@@ -202,23 +171,6 @@ class Flattener {
   }
 };
 
-// Every entry of a record (those inside value records too, named "m_value.m_mm"), and every literal.
-class EntryCollector {
- public:
-  std::vector<std::pair<std::string, apl::IniValue*>> m_entries;
-  std::vector<std::pair<std::string, std::string*>> m_literals;
-  void operator()(const char*, int&) {}
-  void operator()(const char* name, apl::IniValue& v) { m_entries.emplace_back(name, &v); }
-  void operator()(const char* name, apl::IUMValue& v) {
-    m_entries.emplace_back(std::string(name) + ".m_um", &v.m_um);
-    m_literals.emplace_back(name, &v.m_input);
-  }
-  void operator()(const char* name, apl::IMMValue& v) {
-    m_entries.emplace_back(std::string(name) + ".m_mm", &v.m_mm);
-    m_literals.emplace_back(name, &v.m_input);
-  }
-};
-
 // The PartInfo members and the visited ones; the export numbers are not part of it.
 template <class T>
 std::string Flatten(T info) {
@@ -231,22 +183,54 @@ std::string Flatten(T info) {
   return f.m_text;
 }
 
-// A record of its part type with every member set, its export numbers included.
+// The visited members by kind (ints are codes of no selector link), and every entry by name ("m_ch",
+// or "m_value.m_mm" inside a value record).
+class MemberLister {
+ public:
+  Members m_members;
+  std::vector<std::pair<std::string, apl::IniValue*>> m_entries;
+  void operator()(const char* name, int& v) { m_members.codes.push_back({&v, name, -1}); }
+  void operator()(const char* name, apl::IniValue& v) {
+    m_members.entries.push_back(&v);
+    m_entries.emplace_back(name, &v);
+  }
+  void operator()(const char* name, apl::IUMValue& v) {
+    m_members.values.push_back(&v);
+    m_entries.emplace_back(std::string(name) + ".m_um", &v.m_um);
+  }
+  void operator()(const char* name, apl::IMMValue& v) {
+    m_members.marks.push_back(&v);
+    m_entries.emplace_back(std::string(name) + ".m_mm", &v.m_mm);
+  }
+};
+
 template <class T>
-T Filled(apl::PartType::Value type, int seed = 100) {
-  T info;
+Members VisitedMembers(apl::PartInfo& info) {
+  MemberLister lister;
+  Visit(dynamic_cast<T&>(info), lister);
+  return lister.m_members;
+}
+
+// What filling gives entry, value record and memory text i: string-memory entries and references
+// that also hold a literal, each one distinct.
+inline apl::IniValue FilledEntry(int i) {
+  return Entry("USM", "usm0001" + std::to_string(i) + "Name", "[000001" + std::to_string(i) + "]Entry");
+}
+inline apl::IUMValue FilledValue(int i) {
+  return MemoryValue(i + 1);
+}
+inline apl::IMMValue FilledMark(int i) {
+  const std::string n = std::to_string(i + 1);
+  apl::IMMValue mark(Entry("USM", "usm0000" + n + "Name", "[000000" + n + "]Text"));
+  mark.m_input = "t" + n;
+  return mark;
+}
+
+// PartInfo's fields as a generated record of the part type has them, tag and comment set.
+inline void FillHeader(apl::PartInfo& info, apl::PartType::Value type) {
   const TypedPartType* row = FindTypedPartType(type);
-  info.m_ptype = type;
-  info.m_ctype = static_cast<apl::CategoryType::Value>(row->category);
-  info.m_itype = static_cast<apl::ImageType::Value>(row->image);
-  info.m_tag = std::string("tag ") + row->enumerator;
-  info.m_comment = "comment " + std::to_string(seed);
-  info.m_export_data.m_step_id = seed + 1;
-  info.m_export_data.m_next_t = seed + 2;
-  info.m_export_data.m_next_f = seed + 3;
-  Filler filler(seed);
-  Visit(info, filler);
-  return info;
+  FillPartInfo(info, type, static_cast<apl::CategoryType::Value>(row->category),
+               static_cast<apl::ImageType::Value>(row->image));
 }
 
 template <class T>
@@ -254,7 +238,35 @@ boost::shared_ptr<apl::PartInfo> Shared(const T& info) {
   return boost::shared_ptr<apl::PartInfo>(new T(info));
 }
 
-// Element fragments for golden archives.
+// The entry of that name.
+template <class T>
+Slot NamedEntry(const std::string& name) {
+  return {name, [name](apl::PartInfo& info) -> apl::IniValue& {
+            MemberLister lister;
+            Visit(dynamic_cast<T&>(info), lister);
+            for (auto& e : lister.m_entries)
+              if (e.first == name)
+                return *e.second;
+            ADD_FAILURE() << "no entry " << name;
+            static apl::IniValue s_none;
+            return s_none;
+          }};
+}
+
+// A class of the table: a record of its part type with its members filled by kind; the entries its
+// rename reaches, by name.
+template <class T>
+RecordClass Case(const char* name, apl::PartType::Value type, const std::vector<std::string>& renamed) {
+  RecordClass c = MembersRecord(
+      name, [] { return boost::shared_ptr<apl::PartInfo>(new T); }, &VisitedMembers<T>,
+      [type](apl::PartInfo& info) { FillHeader(info, type); }, {&FilledEntry, &FilledValue, &FilledMark}, "");
+  c.slots.clear();
+  for (const std::string& entry : renamed)
+    c.slots.push_back(NamedEntry<T>(entry));
+  return c;
+}
+
+// Element fragments for golden archives of records so filled: code i of a record is i + 2.
 // An element with the class version that its first occurrence carries.
 inline std::string Versioned(const std::string& name, int version, const std::string& content) {
   return "<" + name + " version=\"" + std::to_string(version) + "\">" + content + "</" + name + ">";
@@ -264,84 +276,35 @@ inline std::string Px(const std::string& class_name, int version, const std::str
   return "<px class_name=\"" + class_name + "\" version=\"" + std::to_string(version) + "\">" + content +
          "</px>";
 }
-inline std::string PartInfoXml(const apl::PartInfo& i) {
+inline std::string EntryXml(const std::string& name, int i) {
+  return Xml(name, FilledEntry(i));
+}
+inline std::string ValueXml(const std::string& name, int i) {
+  return Xml(name, FilledValue(i));
+}
+inline std::string MarkXml(const std::string& name, int i) {
+  return Xml(name, FilledMark(i));
+}
+inline std::string PartInfoXml(apl::PartType::Value type) {
+  const TypedPartType* row = FindTypedPartType(type);
   return Versioned("PartInfo", 0,
-                   Leaf("m_ptype", i.m_ptype) + Leaf("m_ctype", i.m_ctype) + Leaf("m_itype", i.m_itype) +
-                       Leaf("m_tag", i.m_tag) + Leaf("m_comment", i.m_comment));
+                   Leaf("m_ptype", type) + Leaf("m_ctype", row->category) + Leaf("m_itype", row->image) +
+                       Leaf("m_tag", "tag &lt;" + std::to_string(type) + "&gt;") +
+                       Leaf("m_comment", "comment &amp; &quot;note&quot;"));
 }
-inline std::string ChInfoXml(const apl::ChInfo& i) {
-  return Versioned("ChInfo", 0, PartInfoXml(i) + Xml("m_ch", i.m_ch));
+// The bases, whose members come first of each kind: the channel is entry 0.
+inline std::string ChInfoXml(apl::PartType::Value type) {
+  return Versioned("ChInfo", 0, PartInfoXml(type) + EntryXml("m_ch", 0));
 }
-inline std::string ValueInfoXml(const apl::ValueInfo& i) {
+inline std::string ValueInfoXml(apl::PartType::Value type) {
   return Versioned("ValueInfo", 1,
-                   ChInfoXml(i) + Leaf("m_judge", i.m_judge) + Xml("m_value", i.m_value) +
-                       Leaf("m_valueSel", i.m_valueSel));
+                   ChInfoXml(type) + Leaf("m_judge", 2) + ValueXml("m_value", 0) + Leaf("m_valueSel", 3));
 }
-inline std::string ValueGetInfoXml(const apl::ValueGetInfo& i) {
-  return Versioned("ValueGetInfo", 1, ChInfoXml(i) + Xml("m_um", i.m_um) + Leaf("m_sel", i.m_sel));
+inline std::string ValueGetInfoXml(apl::PartType::Value type) {
+  return Versioned("ValueGetInfo", 1, ChInfoXml(type) + EntryXml("m_um", 1) + Leaf("m_sel", 2));
 }
-inline std::string ValueGetMMInfoXml(const apl::ValueGetMMInfo& i) {
-  return Versioned("ValueGetMMInfo", 0, ChInfoXml(i) + Xml("m_mm", i.m_mm) + Leaf("m_sel", i.m_sel));
-}
-
-// The stored members below PartInfo as fields.
-class FieldLister {
- public:
-  Fields m_fields;
-  template <class V>
-  void operator()(const char* name, const V& v) {
-    m_fields.emplace_back(name, Text(v));
-  }
-};
-
-template <class T>
-Fields OwnFields(const T& info) {
-  T copy = info;
-  FieldLister lister;
-  Visit(copy, lister);
-  return lister.m_fields;
-}
-
-// The entry of that name ("m_ch", or "m_value.m_mm" inside a value record).
-template <class T>
-Slot NamedEntry(const std::string& name) {
-  return {name, [name](apl::PartInfo& info) -> apl::IniValue& {
-            EntryCollector c;
-            Visit(dynamic_cast<T&>(info), c);
-            for (auto& e : c.m_entries)
-              if (e.first == name)
-                return *e.second;
-            ADD_FAILURE() << "no entry " << name;
-            static apl::IniValue s_none;
-            return s_none;
-          }};
-}
-
-// A class of the table: a record of its part type with every member set from the seed, adjusted; the
-// entries its rename reaches, by name.
-template <class T>
-RecordClass Case(const char* name, apl::PartType::Value type, const std::vector<std::string>& renamed,
-                 void (*adjust)(T&) = nullptr) {
-  std::vector<Slot> slots;
-  for (const std::string& entry : renamed)
-    slots.push_back(NamedEntry<T>(entry));
-  RecordClass c = Record<T>(
-      name, nullptr,
-      [type, adjust](T& info, int seed) {
-        info = Filled<T>(type, seed * 100);
-        if (adjust)
-          adjust(info);
-      },
-      &OwnFields<T>, "", slots);
-  c.entries = [](apl::PartInfo& info) {
-    EntryCollector collector;
-    Visit(dynamic_cast<T&>(info), collector);
-    std::vector<apl::IniValue*> entries;
-    for (auto& e : collector.m_entries)
-      entries.push_back(e.second);
-    return entries;
-  };
-  return c;
+inline std::string ValueGetMMInfoXml(apl::PartType::Value type) {
+  return Versioned("ValueGetMMInfo", 0, ChInfoXml(type) + EntryXml("m_mm", 1) + Leaf("m_sel", 2));
 }
 
 }  // namespace fields

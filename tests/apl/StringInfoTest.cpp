@@ -42,67 +42,58 @@ std::vector<RecordClass> StringCases() {
       Case<str::CheckStringInfo>("CheckStringInfo", PartType::PT_STRING_CHECK_STRING, {"m_value0.m_mm", "m_value1.m_mm"}),
       // clang-format on
   };
-  const auto append = Filled<str::AppendInfo>(PartType::PT_STRING_APPEND);
-  const auto cut = Filled<str::CutInfo>(PartType::PT_STRING_CUT);
-  const auto atoi = Filled<str::AtoIInfo>(PartType::PT_STRING_ATOI);
-  const auto itoa = Filled<str::ItoAInfo>(PartType::PT_STRING_ITOA);
-  const auto length = Filled<str::GetStringLengthInfo>(PartType::PT_STRING_GET_STRING_LENGTH);
-  const auto find = Filled<str::FindStringInfo>(PartType::PT_STRING_FIND_STRING);
-  const auto copy = Filled<str::CopyInfo>(PartType::PT_STRING_COPY);
-  const auto set = Filled<str::SetInfo>(PartType::PT_STRING_SET);
-  const auto check = Filled<str::CheckStringInfo>(PartType::PT_STRING_CHECK_STRING);
   // The two texts come before the selectors, unlike the members.
   // clang-format off
-  GoldenOfClass(classes, "AppendInfo") = Px("tavix::apl::string::AppendInfo", 0, Versioned("Type0Info", 0, Versioned("OperationInfo", 0, PartInfoXml(append) +
-      Xml("m_mm", append.m_mm)) +
-      Xml("m_value0", append.m_value0) +
-      Xml("m_value1", append.m_value1) +
-      Leaf("m_sel", append.m_sel) +
-      Leaf("m_value0Sel", append.m_value0Sel) +
-      Leaf("m_value1Sel", append.m_value1Sel)));
-  GoldenOfClass(classes, "CheckStringInfo") = Px("tavix::apl::string::CheckStringInfo", 0, Versioned("TypeJudgeInfo", 0, PartInfoXml(check) +
-      Leaf("m_judge", check.m_judge) +
-      Xml("m_value0", check.m_value0) +
-      Xml("m_value1", check.m_value1) +
-      Leaf("m_value0Sel", check.m_value0Sel) +
-      Leaf("m_value1Sel", check.m_value1Sel)));
-  GoldenOfClass(classes, "CutInfo") = Px("tavix::apl::string::CutInfo", 0, ValueGetMMInfoXml(cut) +
-      Xml("m_mmSpecify", cut.m_mmSpecify) +
-      Leaf("m_mmSpecifySel", cut.m_mmSpecifySel) +
-      Xml("m_startPos", cut.m_startPos) +
-      Leaf("m_startPosSel", cut.m_startPosSel) +
-      Xml("m_num", cut.m_num) +
-      Leaf("m_numSel", cut.m_numSel));
-  GoldenOfClass(classes, "AtoIInfo") = Px("tavix::apl::string::AtoIInfo", 1, ValueGetInfoXml(atoi) +
-      Xml("m_mmSpecify", atoi.m_mmSpecify) +
-      Leaf("m_mmSpecifySel", atoi.m_mmSpecifySel) +
-      Leaf("m_cardinalNum", atoi.m_cardinalNum));
-  GoldenOfClass(classes, "ItoAInfo") = Px("tavix::apl::string::ItoAInfo", 1, ValueGetMMInfoXml(itoa) +
-      Xml("m_umSpecify", itoa.m_umSpecify) +
-      Leaf("m_umSpecifySel", itoa.m_umSpecifySel) +
-      Leaf("m_cardinalNum", itoa.m_cardinalNum));
-  GoldenOfClass(classes, "GetStringLengthInfo") = Px("tavix::apl::string::GetStringLengthInfo", 0, ValueGetInfoXml(length) +
-      Xml("m_mmSpecify", length.m_mmSpecify) +
-      Leaf("m_mmSpecifySel", length.m_mmSpecifySel));
-  GoldenOfClass(classes, "FindStringInfo") = Px("tavix::apl::string::FindStringInfo", 0, ValueGetInfoXml(find) +
-      Xml("m_mmSpecify", find.m_mmSpecify) +
-      Leaf("m_mmSpecifySel", find.m_mmSpecifySel) +
-      Xml("m_mmFind", find.m_mmFind) +
-      Leaf("m_mmFindSel", find.m_mmFindSel) +
-      Leaf("m_dirSel", find.m_dirSel) +
-      Xml("m_startPos", find.m_startPos) +
-      Leaf("m_startPosSel", find.m_startPosSel));
-  GoldenOfClass(classes, "CopyInfo") = Px("tavix::apl::string::CopyInfo", 0, ValueGetMMInfoXml(copy) +
-      Xml("m_mmSpecify", copy.m_mmSpecify) +
-      Leaf("m_mmSpecifySel", copy.m_mmSpecifySel) +
-      Xml("m_num", copy.m_num) +
-      Leaf("m_numSel", copy.m_numSel));
+  GoldenOfClass(classes, "AppendInfo") = Px("tavix::apl::string::AppendInfo", 0, Versioned("Type0Info", 0, Versioned("OperationInfo", 0, PartInfoXml(PartType::PT_STRING_APPEND) +
+      EntryXml("m_mm", 0)) +
+      MarkXml("m_value0", 0) +
+      MarkXml("m_value1", 1) +
+      Leaf("m_sel", 2) +
+      Leaf("m_value0Sel", 3) +
+      Leaf("m_value1Sel", 4)));
+  GoldenOfClass(classes, "CheckStringInfo") = Px("tavix::apl::string::CheckStringInfo", 0, Versioned("TypeJudgeInfo", 0, PartInfoXml(PartType::PT_STRING_CHECK_STRING) +
+      Leaf("m_judge", 2) +
+      MarkXml("m_value0", 0) +
+      MarkXml("m_value1", 1) +
+      Leaf("m_value0Sel", 3) +
+      Leaf("m_value1Sel", 4)));
+  GoldenOfClass(classes, "CutInfo") = Px("tavix::apl::string::CutInfo", 0, ValueGetMMInfoXml(PartType::PT_STRING_CUT) +
+      EntryXml("m_mmSpecify", 2) +
+      Leaf("m_mmSpecifySel", 3) +
+      ValueXml("m_startPos", 0) +
+      Leaf("m_startPosSel", 4) +
+      ValueXml("m_num", 1) +
+      Leaf("m_numSel", 5));
+  GoldenOfClass(classes, "AtoIInfo") = Px("tavix::apl::string::AtoIInfo", 1, ValueGetInfoXml(PartType::PT_STRING_ATOI) +
+      EntryXml("m_mmSpecify", 2) +
+      Leaf("m_mmSpecifySel", 3) +
+      Leaf("m_cardinalNum", 4));
+  GoldenOfClass(classes, "ItoAInfo") = Px("tavix::apl::string::ItoAInfo", 1, ValueGetMMInfoXml(PartType::PT_STRING_ITOA) +
+      EntryXml("m_umSpecify", 2) +
+      Leaf("m_umSpecifySel", 3) +
+      Leaf("m_cardinalNum", 4));
+  GoldenOfClass(classes, "GetStringLengthInfo") = Px("tavix::apl::string::GetStringLengthInfo", 0, ValueGetInfoXml(PartType::PT_STRING_GET_STRING_LENGTH) +
+      EntryXml("m_mmSpecify", 2) +
+      Leaf("m_mmSpecifySel", 3));
+  GoldenOfClass(classes, "FindStringInfo") = Px("tavix::apl::string::FindStringInfo", 0, ValueGetInfoXml(PartType::PT_STRING_FIND_STRING) +
+      EntryXml("m_mmSpecify", 2) +
+      Leaf("m_mmSpecifySel", 3) +
+      MarkXml("m_mmFind", 0) +
+      Leaf("m_mmFindSel", 4) +
+      Leaf("m_dirSel", 5) +
+      ValueXml("m_startPos", 0) +
+      Leaf("m_startPosSel", 6));
+  GoldenOfClass(classes, "CopyInfo") = Px("tavix::apl::string::CopyInfo", 0, ValueGetMMInfoXml(PartType::PT_STRING_COPY) +
+      EntryXml("m_mmSpecify", 2) +
+      Leaf("m_mmSpecifySel", 3) +
+      ValueXml("m_num", 0) +
+      Leaf("m_numSel", 4));
   // Here the text to set is a value record (flag, literal, reference), elsewhere a plain entry.
-  GoldenOfClass(classes, "SetInfo") = Px("tavix::apl::string::SetInfo", 0, ValueGetMMInfoXml(set) +
-      Xml("m_mmSpecify", set.m_mmSpecify) +
-      Leaf("m_mmSpecifySel", set.m_mmSpecifySel) +
-      Xml("m_num", set.m_num) +
-      Leaf("m_numSel", set.m_numSel));
+  GoldenOfClass(classes, "SetInfo") = Px("tavix::apl::string::SetInfo", 0, ValueGetMMInfoXml(PartType::PT_STRING_SET) +
+      MarkXml("m_mmSpecify", 0) +
+      Leaf("m_mmSpecifySel", 3) +
+      ValueXml("m_num", 0) +
+      Leaf("m_numSel", 4));
   // clang-format on
   return classes;
 }
