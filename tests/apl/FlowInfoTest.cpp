@@ -41,73 +41,66 @@ std::string SinglesText(const std::vector<Single>& singles) {
 
 template <class T>
 RecordClass Parameterless(const std::string& name, PartType::Value ptype, ImageType::Value itype) {
-  return Class<T>(
-      name, 0, ptype, itype, [](T&, int) {}, [](const T&) { return Fields(); }, "");
+  return OtherRecord<T>(
+      name, 0, ptype, itype, [](PartInfo&) { return Members{}; }, "");
 }
 
+// The program list as one member: its two records differ in every field, so that a record saved in
+// the other's place, or a field written for both, shows.
+OtherMember Singles(FlowOperationInfo& info) {
+  return {"m_singles",
+          [&info](int seed) {
+            info.m_singles = {MakeSingle(true, "Task" + std::to_string(seed), false),
+                              MakeSingle(false, "Other & co", true)};
+          },
+          [&info] { return SinglesText(info.m_singles); }};
+}
+
+// Each class's members by kind and the stored form of its own elements when new.
 std::vector<RecordClass> FlowClasses() {
   return {
+      // clang-format off
       Parameterless<StartInfo>("StartInfo", PartType::PT_OTHER_START, ImageType::IT_TERMINATOR),
       Parameterless<EndInfo>("EndInfo", PartType::PT_OTHER_END, ImageType::IT_TERMINATOR),
-      Parameterless<ClearEmergencyInfo>("ClearEmergencyInfo", PartType::PT_OTHER_CLEAR_EMERGENCY,
-                                        ImageType::IT_PROCESS),
-      Parameterless<ClearEmergencyEnableInfo>(
-          "ClearEmergencyEnableInfo", PartType::PT_OTHER_CLEAR_EMERGENCY_ENABLE, ImageType::IT_DECISION),
-      Class<SubroutineInfo>(
-          "SubroutineInfo", 0, PartType::PT_OTHER_SUBROUTINE, ImageType::IT_PRED_PROCESS,
-          [](SubroutineInfo& i, int seed) { i.m_name = "Sub <" + std::to_string(seed) + ">"; },
-          [](const SubroutineInfo& i) {
-            return Fields{{"m_name", Text(i.m_name)}};
+      Parameterless<ClearEmergencyInfo>("ClearEmergencyInfo", PartType::PT_OTHER_CLEAR_EMERGENCY, ImageType::IT_PROCESS),
+      Parameterless<ClearEmergencyEnableInfo>("ClearEmergencyEnableInfo", PartType::PT_OTHER_CLEAR_EMERGENCY_ENABLE,
+                                              ImageType::IT_DECISION),
+      OtherRecord<SubroutineInfo>("SubroutineInfo", 0, PartType::PT_OTHER_SUBROUTINE, ImageType::IT_PRED_PROCESS,
+          [](PartInfo& p) {
+            auto& i = As<SubroutineInfo>(p);
+            return Members{{}, {}, {}, {{&i.m_name, "m_name"}}};
           },
           "<m_name></m_name>"),
-      Class<FlowOperationInfo>(
-          "FlowOperationInfo", 0, PartType::PT_OTHER_FLOW_OPERATION, ImageType::IT_PROCESS,
-          [](FlowOperationInfo& i, int seed) {
-            i.m_singles = {MakeSingle(true, "Task" + std::to_string(seed), false),
-                           MakeSingle(false, "Other & co", true)};
-            i.m_active_single_index = seed;
-          },
-          [](const FlowOperationInfo& i) {
-            return Fields{{"m_singles", SinglesText(i.m_singles)},
-                          {"m_active_single_index", Text(i.m_active_single_index)}};
+      OtherRecord<FlowOperationInfo>("FlowOperationInfo", 0, PartType::PT_OTHER_FLOW_OPERATION, ImageType::IT_PROCESS,
+          [](PartInfo& p) {
+            auto& i = As<FlowOperationInfo>(p);
+            Members m{{}, {}, {{&i.m_active_single_index, "m_active_single_index", -1, 0, -1}}};
+            m.others = {Singles(i)};
+            return m;
           },
           "<m_singles><count>0</count><item_version>0</item_version></m_singles>"
           "<m_active_single_index>-1</m_active_single_index>"),
-      Class<FlowStateInfo>(
-          "FlowStateInfo", 1, PartType::PT_OTHER_FLOW_STATE, ImageType::IT_DECISION,
-          [](FlowStateInfo& i, int seed) {
-            i.m_task = "Task" + std::to_string(seed);
-            i.m_state = MemoryValue(seed, 1);
-            i.m_stateSel = Number(seed, 2);
+      OtherRecord<FlowStateInfo>("FlowStateInfo", 1, PartType::PT_OTHER_FLOW_STATE, ImageType::IT_DECISION,
+          [](PartInfo& p) {
+            auto& i = As<FlowStateInfo>(p);
+            return Members{{}, {&i.m_state}, {{&i.m_stateSel, "m_stateSel", 0, 1, 0}}, {{&i.m_task, "m_task"}}};
           },
-          [](const FlowStateInfo& i) {
-            return Fields{
-                {"m_task", Text(i.m_task)}, {"m_state", Text(i.m_state)}, {"m_stateSel", Text(i.m_stateSel)}};
+          "<m_task></m_task>" + Xml("m_state", IUMValue(std::string("1"))) + "<m_stateSel>0</m_stateSel>"),
+      OtherRecord<EmergencyStopStateGetInfo>("EmergencyStopStateGetInfo", 1, PartType::PT_OTHER_EMERGENCY_STOP_STATE_GET,
+                                             ImageType::IT_PROCESS,
+          [](PartInfo& p) {
+            auto& i = As<EmergencyStopStateGetInfo>(p);
+            return Members{{&i.m_um}, {}, {{&i.m_sel, "m_sel", -1, 1, 1}}};
           },
-          "<m_task></m_task>" + Xml("m_state", IUMValue(std::string("1"))) + "<m_stateSel>0</m_stateSel>",
-          {ValueSlot("m_state", &FlowStateInfo::m_state)}),
-      Class<EmergencyStopStateGetInfo>(
-          "EmergencyStopStateGetInfo", 1, PartType::PT_OTHER_EMERGENCY_STOP_STATE_GET, ImageType::IT_PROCESS,
-          [](EmergencyStopStateGetInfo& i, int seed) {
-            i.m_um = Memory(seed, 1);
-            i.m_sel = Number(seed, 2);
+          Xml("m_um", IniValue()) + "<m_sel>1</m_sel>"),
+      OtherRecord<EmergencyStopStateInfo>("EmergencyStopStateInfo", 1, PartType::PT_OTHER_EMERGENCY_STOP_STATE,
+                                          ImageType::IT_DECISION,
+          [](PartInfo& p) {
+            auto& i = As<EmergencyStopStateInfo>(p);
+            return Members{{}, {&i.m_state}, {{&i.m_stateSel, "m_stateSel", 0, 1, 0}}};
           },
-          [](const EmergencyStopStateGetInfo& i) {
-            return Fields{{"m_um", Text(i.m_um)}, {"m_sel", Text(i.m_sel)}};
-          },
-          Xml("m_um", IniValue()) + "<m_sel>1</m_sel>",
-          {EntrySlot("m_um", &EmergencyStopStateGetInfo::m_um)}),
-      Class<EmergencyStopStateInfo>(
-          "EmergencyStopStateInfo", 1, PartType::PT_OTHER_EMERGENCY_STOP_STATE, ImageType::IT_DECISION,
-          [](EmergencyStopStateInfo& i, int seed) {
-            i.m_state = MemoryValue(seed, 1);
-            i.m_stateSel = Number(seed, 2);
-          },
-          [](const EmergencyStopStateInfo& i) {
-            return Fields{{"m_state", Text(i.m_state)}, {"m_stateSel", Text(i.m_stateSel)}};
-          },
-          Xml("m_state", IUMValue(std::string("1"))) + "<m_stateSel>0</m_stateSel>",
-          {ValueSlot("m_state", &EmergencyStopStateInfo::m_state)}),
+          Xml("m_state", IUMValue(std::string("1"))) + "<m_stateSel>0</m_stateSel>"),
+      // clang-format on
   };
 }
 

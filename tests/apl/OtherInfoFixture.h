@@ -1,13 +1,11 @@
 #pragma once
 
-// The table entries of the other category: each class is filled with values off every default, lists
-// its fields, gives its stored form when new and its renamed entries; the part-info fixture's checks
-// run over a table of them.
+// The table entries of the other category: each class is described by its members, filled with values
+// off every default, and gives its stored form when new; the part-info fixture's checks run over a
+// table of them.
 
 #include <functional>
 #include <string>
-#include <typeinfo>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -27,6 +25,12 @@ using tavix::apl::IUMValue;
 using tavix::apl::PartInfo;
 using tavix::apl::PartType;
 
+// The record as its class, for the member lists.
+template <class T>
+T& As(PartInfo& info) {
+  return dynamic_cast<T&>(info);
+}
+
 // A user memory entry of the seed and slot, off every default.
 inline IniValue Memory(int seed, int n) {
   const int number = seed * 10 + n;
@@ -36,11 +40,6 @@ inline IniValue Memory(int seed, int n) {
 // A memory reference of the seed and slot whose literal text is set too.
 inline IUMValue MemoryValue(int seed, int n) {
   return tavix::test::MemoryValue(Memory(seed, n), std::to_string(seed * 100 + n));
-}
-
-// An int off every default of this category (0 and 1).
-inline int Number(int seed, int n) {
-  return 2 + seed * 10 + n;
 }
 
 // The stored form of a new record of the class as the generator makes it: the PartInfo element with the
@@ -60,10 +59,6 @@ inline void SetGenerated(RecordClass& c, const std::string& name, int version, P
                  name + "</m_tag><m_comment>Tag " + name + "</m_comment></PartInfo>" + golden + "</px>";
 }
 
-inline void FillOtherPartInfo(PartInfo& info, PartType::Value ptype, ImageType::Value itype) {
-  FillPartInfo(info, ptype, CategoryType::CT_OTHER, itype);
-}
-
 // A class of the category described by its members: entry i of the filled record is memory i of seed 1,
 // value i a reference to memory i of seed 2.
 template <class T>
@@ -71,21 +66,8 @@ RecordClass OtherRecord(const std::string& name, int version, PartType::Value pt
                         MembersOf members, const std::string& golden) {
   RecordClass c = MembersRecord(
       name, [] { return boost::shared_ptr<PartInfo>(new T); }, members,
-      [ptype, itype](PartInfo& info) { FillOtherPartInfo(info, ptype, itype); },
+      [ptype, itype](PartInfo& info) { FillPartInfo(info, ptype, CategoryType::CT_OTHER, itype); },
       {[](int i) { return Memory(1, i); }, [](int i) { return MemoryValue(2, i); }, nullptr}, "");
-  SetGenerated(c, name, version, ptype, itype, golden);
-  return c;
-}
-
-// A class of the category whose members are no entries, values and codes alone: its own members filled
-// from the seed and listed.
-template <class T>
-RecordClass Class(const std::string& name, int version, PartType::Value ptype, ImageType::Value itype,
-                  std::function<void(T&, int)> fill, std::function<Fields(const T&)> fields,
-                  const std::string& golden, std::vector<Slot> slots = {}) {
-  RecordClass c = Record<T>(
-      name, [ptype, itype](PartInfo& info, int) { FillOtherPartInfo(info, ptype, itype); }, fill, fields, "",
-      std::move(slots));
   SetGenerated(c, name, version, ptype, itype, golden);
   return c;
 }

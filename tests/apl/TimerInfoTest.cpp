@@ -29,11 +29,6 @@ IniValue Panel(int seed) {
   return Entry("TP", "tp0" + std::to_string(seed) + "Name", "Panel");
 }
 
-template <class T>
-T& As(PartInfo& info) {
-  return dynamic_cast<T&>(info);
-}
-
 // Each class's members by kind, in archive order within each kind, and the stored form of its own
 // elements when new.
 std::vector<RecordClass> TimerClasses() {
