@@ -153,6 +153,48 @@ TEST_F(ParameterFormTest, ReselectingKeepsTheInputAndOkAddsAnUndoEntryOnlyForACh
   EXPECT_NE(std::string::npos, tavix::test::ReadText(OutputPath("menu")).find("applied comment"));
 }
 
+// A design written elsewhere may hold bytes that are no text of the system code page (0xFF is none in
+// any of them): both forms show each as U+FFFD, OK without a change keeps the stored bytes and adds no
+// undo entry, a typed text replaces them.
+TEST_F(ParameterFormTest, StoredBytesThatAreNoTextShowReplacedAndStayUntilChanged) {
+  const std::string stored = std::string("ok") + '\xff' + "!";
+  const std::string shown = "ok\xef\xbf\xbd!";
+  const struct {
+    const char* name;
+    int type;
+  } cases[] = {{"standard form", 0}, {"axis form", 20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool axis = c.type == 20;
+    hst::ToolForm& form = axis ? static_cast<hst::ToolForm&>(*m_main->parameter_form_Axis) : Standard();
+    hst::TextBox& comment =
+        axis ? *m_main->parameter_form_Axis->textBox_comment : *Standard().part_control->textBox_comment;
+    boost::shared_ptr<tavix::apl::PartInfo> info =
+        tavix::apl::GeneratePartInfo(static_cast<tavix::apl::PartType::Value>(c.type));
+    info->m_comment = stored;
+    boost::shared_ptr<tavix::apl::Part> part = AddInfoPart(info, 300, 100);
+    Choose({part});
+    ASSERT_TRUE(form.Visible());
+    EXPECT_EQ(shown, comment.Text());
+
+    const int modified = Modified(m_view);
+    ASSERT_TRUE(hst::Input::Click(*form.button1));
+    EXPECT_EQ(modified, Modified(m_view));
+    EXPECT_EQ(stored, part->GetPartInfo()->m_comment);
+
+    form.Show(m_main);
+    Choose({});
+    Choose({part});
+    comment.SetText("");
+    ASSERT_TRUE(hst::Input::Type(comment, "typed"));
+    ASSERT_TRUE(hst::Input::Click(*form.button3));
+    EXPECT_EQ(modified + 1, Modified(m_view));
+    EXPECT_EQ("typed", part->GetPartInfo()->m_comment);
+    form.Hide();
+    Standard().Show(m_main);
+  }
+}
+
 TEST_F(ParameterFormTest, TheButtonsAreOffWhileDebuggingAndADoubleClickOpensTheFormOfThePart) {
   Manager()->SetDebugging(true);
   gui::FrontEndCallbacks::UpdateMenu();

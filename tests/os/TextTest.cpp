@@ -67,6 +67,35 @@ TEST(TextConversion, InvalidInputIsAnError) {
   EXPECT_THROW(tavix::os::ConvertText("x", "UTF-8", "NO-SUCH-CHARSET"), ConversionError);
 }
 
+// For showing stored text, each byte that starts no valid sequence becomes U+FFFD and the rest converts.
+TEST(TextConversion, InvalidBytesShownAsReplacements) {
+  const struct {
+    const char* charset;
+    std::string in;
+    std::string out;
+  } cases[] = {
+      {"UTF-8", "ab\xff", "ab\xef\xbf\xbd"},
+      {"UTF-8", "\xe6\x97", "\xef\xbf\xbd\xef\xbf\xbd"},            // cut short
+      {"UTF-8", "\xff\xe6\x97\xa5x", "\xef\xbf\xbd\xe6\x97\xa5x"},  // then a valid one
+      {"UTF-8", std::string("a\0\xc0\xaf", 4), std::string("a\0\xef\xbf\xbd\xef\xbf\xbd", 8)},
+      {"UTF-8", "Caf\xc3\xa9", "Caf\xc3\xa9"},
+      {"UTF-8", "", ""},
+      {"SHIFT_JIS", "\x82\xa0\xff\x82", "\xe3\x81\x82\xef\xbf\xbd\xef\xbf\xbd"},  // あ, bad, cut
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.charset) + " " + c.in);
+    const iconv_t probe = iconv_open("UTF-8", c.charset);
+    if (probe == reinterpret_cast<iconv_t>(-1))
+      continue;
+    iconv_close(probe);
+    EXPECT_EQ(c.out, tavix::os::ToUtf8Replacing(c.in, c.charset));
+  }
+  EXPECT_THROW(tavix::os::ToUtf8Replacing("x", "NO-SUCH-CHARSET"), ConversionError);
+  if (tavix::os::GetSystemCodePage() == "UTF-8") {
+    EXPECT_EQ("ok\xef\xbf\xbd", tavix::os::SystemToUtf8Replacing("ok\xff"));
+  }
+}
+
 TEST(TextConversion, ShiftJisThroughIconv) {
   const iconv_t probe = iconv_open("SHIFT_JIS", "UTF-8");
   if (probe == reinterpret_cast<iconv_t>(-1))

@@ -35,7 +35,9 @@ class Converter {
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
 
-  std::string Run(const char* data, std::size_t size) {
+  // With a replacement, each input byte that starts no valid sequence becomes that text of the target
+  // character set in place of an error.
+  std::string Run(const char* data, std::size_t size, const std::string* replacement = nullptr) {
     // A converter is reused: start from the initial shift state, whatever the last run left.
     iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
     std::string out;
@@ -48,8 +50,13 @@ class Converter {
       const std::size_t rc = iconv(m_cd, &in, &in_left, &dst, &dst_left);
       const int error = errno;
       out.append(buffer.data(), buffer.size() - dst_left);
-      if (rc == static_cast<std::size_t>(-1) && error != E2BIG)
-        Fail(error, static_cast<std::size_t>(in - data));
+      if (rc == static_cast<std::size_t>(-1) && error != E2BIG) {
+        if (!replacement || (error != EILSEQ && error != EINVAL))
+          Fail(error, static_cast<std::size_t>(in - data));
+        out += *replacement;
+        ++in;
+        --in_left;
+      }
     }
     // Ends any pending shift state of the target character set.
     for (;;) {
@@ -99,6 +106,8 @@ Converter& GetConverter(const std::string& from, const std::string& to) {
 std::string Convert(const char* data, std::size_t size, const std::string& from, const std::string& to) {
   return GetConverter(from, to).Run(data, size);
 }
+
+const std::string kReplacementUtf8 = "\xEF\xBF\xBD";  // U+FFFD
 
 bool IsAscii(const std::string& text) {
   for (const char c : text)
@@ -174,6 +183,10 @@ std::string ConvertText(const std::string& text, const std::string& from_charset
   return Convert(text.data(), text.size(), from_charset, to_charset);
 }
 
+std::string ToUtf8Replacing(const std::string& text, const std::string& from_charset) {
+  return GetConverter(from_charset, "UTF-8").Run(text.data(), text.size(), &kReplacementUtf8);
+}
+
 std::u16string Utf8ToUtf16(const std::string& text) {
   return ToWide<char16_t>(text, "UTF-8", kUtf16);
 }
@@ -191,6 +204,11 @@ std::string SystemToUtf8(const std::string& text) {
   if (CopiesFromSystem(text))
     return text;
   return ConvertText(text, GetSystemCodePage(), "UTF-8");
+}
+std::string SystemToUtf8Replacing(const std::string& text) {
+  if (CopiesFromSystem(text))
+    return text;
+  return ToUtf8Replacing(text, GetSystemCodePage());
 }
 std::string Utf8ToSystem(const std::string& text) {
   return ConvertText(text, "UTF-8", GetSystemCodePage());

@@ -33,6 +33,10 @@ std::string ConvertString(const std::string& text) {
   return tavix::os::Utf8ToSystem(text);
 }
 
+std::string ShownText(const std::string& text) {
+  return tavix::os::SystemToUtf8Replacing(text);
+}
+
 void MarshalString(const std::string& text, std::string& out) {
   out = ConvertString(text);
 }

@@ -24,12 +24,18 @@ const std::string& GetSystemCodePage();
 std::string ConvertText(const std::string& text, const std::string& from_charset,
                         const std::string& to_charset);
 
+// To UTF-8, each input byte that starts no valid sequence as U+FFFD; throws only when iconv has no
+// such conversion.
+std::string ToUtf8Replacing(const std::string& text, const std::string& from_charset);
+
 std::u16string Utf8ToUtf16(const std::string& text);
 std::string Utf16ToUtf8(const std::u16string& text);
 std::u32string Utf8ToUtf32(const std::string& text);
 std::string Utf32ToUtf8(const std::u32string& text);
 
 std::string SystemToUtf8(const std::string& text);
+// For showing stored text: system text to UTF-8 as ToUtf8Replacing converts it.
+std::string SystemToUtf8Replacing(const std::string& text);
 std::string Utf8ToSystem(const std::string& text);
 std::u16string SystemToUtf16(const std::string& text);
 std::string Utf16ToSystem(const std::u16string& text);

@@ -37,6 +37,9 @@ std::string LoadStringA(const std::string& key);
 std::string LoadString2(const std::string& key);
 // A host text in the system code page.
 std::string ConvertString(const std::string& text);
+// Stored text of the system code page as a form shows it: bytes that are no valid text as U+FFFD. A
+// form's text that equals it is the stored text unchanged.
+std::string ShownText(const std::string& text);
 void MarshalString(const std::string& text, std::string& out);
 // Multibyte strings as host texts, in their order.
 std::vector<std::string> ConvertStrings(const std::vector<std::string>& texts);

@@ -1,7 +1,6 @@
 #include "gui/pld/GridComponents.h"
 
 #include "gui/FrontEndHelpers.h"
-#include "tavix/os/Text.h"
 
 namespace gui {
 namespace pld {
@@ -9,10 +8,6 @@ namespace pld {
 namespace {
 
 using tavix::apl::InputType;
-
-std::string ToHost(const std::string& text) {
-  return tavix::os::SystemToUtf8(text);
-}
 
 // The index of the value cell's text among the kind texts; -1 without one.
 int ChosenKind(ParamPart& editor, int row, const std::vector<std::string>& kinds) {
@@ -26,7 +21,7 @@ NumericOnly::NumericOnly(const std::string& name, tavix::apl::IUMValue& value)
     : RowComponent({name}), m_value(value) {}
 
 void NumericOnly::AddRows(ParamPart& editor) {
-  m_rows[0] = editor.AddTextRow(m_names[0], ToHost(m_value.GetValue()));
+  m_rows[0] = editor.AddTextRow(m_names[0], ShownText(m_value.GetValue()));
 }
 
 bool NumericOnly::UpdateValue(ParamPart& editor) {
@@ -158,7 +153,7 @@ ComboRow1::ComboRow1(const std::string& name, const std::vector<std::string>& it
     : RowComponent({name}), m_items(items), m_value(value) {}
 
 void ComboRow1::AddRows(ParamPart& editor) {
-  m_rows[0] = editor.AddComboRow(m_names[0], m_items, ParamPart::IndexOf(m_items, ToHost(m_value)));
+  m_rows[0] = editor.AddComboRow(m_names[0], m_items, ParamPart::IndexOf(m_items, ShownText(m_value)));
 }
 
 bool ComboRow1::UpdateValue(ParamPart& editor) {

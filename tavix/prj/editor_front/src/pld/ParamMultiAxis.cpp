@@ -1,7 +1,6 @@
 #include "gui/pld/ParamMultiAxis.h"
 
 #include "gui/FrontEndHelpers.h"
-#include "tavix/os/Text.h"
 
 namespace gui {
 namespace pld {
@@ -61,7 +60,7 @@ void ParamAxisForm::UpdateControl_Axis() {
   m_active_index = -1;
   const int remembered = list.CurrentRowIndex() < 0 ? 0 : list.CurrentRowIndex();
   const boost::shared_ptr<tavix::apl::PartInfo> info = m_part->GetPartInfo();
-  form.textBox_comment->SetText(tavix::os::SystemToUtf8(info->m_comment));
+  form.textBox_comment->SetText(ShownText(info->m_comment));
   form.SetText(GetPartTag(info->m_ptype));
   list.ClearRows();
   for (const std::string& name : ListNames())
@@ -117,9 +116,9 @@ bool ParamAxisForm::UpdateValue() {
     return false;
   StoreShown();
   tavix::apl::PartInfo& clone = Clone();
-  const std::string comment = ConvertString(m_parameter_form_Axis->textBox_comment->Text());
-  if (comment != clone.m_comment) {
-    clone.m_comment = comment;
+  const std::string comment = m_parameter_form_Axis->textBox_comment->Text();
+  if (comment != ShownText(clone.m_comment)) {
+    clone.m_comment = ConvertString(comment);
     m_editFlag = true;
   }
   // An apply that changes nothing executes nothing.

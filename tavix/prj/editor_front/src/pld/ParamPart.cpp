@@ -7,7 +7,6 @@
 #include "tavix/apl/InputString.h"
 #include "tavix/apl/Part.h"
 #include "tavix/base/Exception.h"
-#include "tavix/os/Text.h"
 
 namespace gui {
 namespace pld {
@@ -19,10 +18,6 @@ using tavix::apl::InputType;
 
 // What a value cell holds, kept in its tag so that the readers know how to read it.
 enum class Role { Numeric, Name, UserMemory, StringMemory, String, Binary };
-
-std::string ToHost(const std::string& text) {
-  return tavix::os::SystemToUtf8(text);
-}
 
 std::string ToNative(const std::string& text) {
   return ConvertString(text);
@@ -59,7 +54,7 @@ std::vector<std::string> ParamPart::GetTPMemoryList(const std::string& panel, in
   }
   std::vector<std::string> items;
   for (const IniValue& value : values)
-    items.push_back(ToHost(value.GetValue()));
+    items.push_back(ShownText(value.GetValue()));
   return items;
 }
 
@@ -157,7 +152,7 @@ void ParamPart::UpdateControl() {
   ParamBase::UpdateControl();
   const boost::shared_ptr<tavix::apl::PartInfo> info = m_part->GetPartInfo();
   hst::ParameterPartControl& control = *m_parameter_form->part_control;
-  control.textBox_comment->SetText(ToHost(info->m_comment));
+  control.textBox_comment->SetText(ShownText(info->m_comment));
   m_parameter_form->SetText(GetPartTag(info->m_ptype));
   control.Show();
   control.panel_detail->Show();
@@ -246,7 +241,7 @@ hst::DataGridViewComboBoxCell& ParamPart::SetupComboCell(int row, const std::vec
 void ParamPart::SetupInputComboCell(int row, InputType::Value type, const IniValue* current) {
   if (!GetGrid() || row < 0)
     return;
-  const std::string shown = current ? ToHost(current->GetValue()) : std::string();
+  const std::string shown = current ? ShownText(current->GetValue()) : std::string();
   const std::vector<std::string> items = GetNameList(type, shown);
   const int chosen = current ? GetCurrentItem(items, shown) : -1;
   hst::DataGridViewComboBoxCell& cell = SetupComboCell(row, items, chosen);
@@ -272,9 +267,9 @@ void ParamPart::SetupUMOrNumericCell(int row, const tavix::apl::IUMValue& value,
     std::vector<std::string> items;
     for (int n = 1; n <= 31; ++n)
       items.push_back(std::to_string(n));
-    SetupComboCell(row, items, IndexOf(items, ToHost(value.m_input))).SetTag(Role::Numeric);
+    SetupComboCell(row, items, IndexOf(items, ShownText(value.m_input))).SetTag(Role::Numeric);
   } else {
-    SetupNumericCell(row, value.m_input.empty() ? s_zero : ToHost(value.m_input));
+    SetupNumericCell(row, value.m_input.empty() ? s_zero : ShownText(value.m_input));
   }
 }
 
@@ -286,7 +281,7 @@ void ParamPart::SetupMMCell(int row, const tavix::apl::IMMValue& value, int kind
   } else if (kind == 2) {
     SetupInputComboCell(row, InputType::USER_MEMORY, rebuilt ? nullptr : &value.m_mm);
   } else {
-    SetupTextCell(row, ToHost(value.m_input), true);
+    SetupTextCell(row, ShownText(value.m_input), true);
     if (rebuilt)
       GetValueCell(row)->SetValue(boost::any());
   }
@@ -301,7 +296,7 @@ void ParamPart::SetupBinaryOrUMCell(int row, const std::string& on, const std::s
     SetupInputComboCell(row, InputType::USER_MEMORY, rebuilt ? nullptr : &value.m_um);
     return;
   }
-  const std::string literal = ToHost(value.m_input);
+  const std::string literal = ShownText(value.m_input);
   const int chosen = value.m_is_um ? -1 : literal == s_one ? 0 : literal == s_zero ? 1 : -1;
   SetupComboCell(row, {on, off}, chosen).SetTag(Role::Binary);
 }
@@ -311,7 +306,7 @@ void ParamPart::SetupTPMemoryCell(int row, const std::string& panel, int rw, con
   if (!GetGrid() || row < 0)
     return;
   std::vector<std::string> items = GetTPMemoryList(panel, rw);
-  const std::string shown = current ? ToHost(current->GetValue()) : std::string();
+  const std::string shown = current ? ShownText(current->GetValue()) : std::string();
   if (keep && !shown.empty() && GetCurrentItem(items, shown) < 0)
     items.push_back(shown);
   SetupComboCell(row, items, current ? GetCurrentItem(items, shown) : -1);
@@ -397,16 +392,18 @@ int ParamPart::AddCheckRow(const std::string& label, bool checked) {
 bool ParamPart::UpdateValueFromCommentText(tavix::apl::PartInfo& info) {
   if (IsDisposed() || !m_parameter_form)
     return false;
-  const std::string comment = ToNative(m_parameter_form->part_control->textBox_comment->Text());
-  if (comment == info.m_comment)
+  const std::string text = m_parameter_form->part_control->textBox_comment->Text();
+  if (text == ShownText(info.m_comment))
     return false;
-  info.m_comment = comment;
+  info.m_comment = ToNative(text);
   return true;
 }
 
 bool ParamPart::UpdateValueFromTextCell(int row, std::string& field) {
   std::string text;
   if (!GetCellText(row, text))
+    return false;
+  if (text == ShownText(field))
     return false;
   const std::string value = ToNative(text);
   if (value == field)
@@ -427,7 +424,7 @@ bool ParamPart::UpdateValueFromComboIndex(int row, const std::vector<std::string
 }
 
 bool ParamPart::ShowsCurrent(int row, const std::string& text, const IniValue& field) const {
-  const std::string shown = ToHost(field.GetValue());
+  const std::string shown = ShownText(field.GetValue());
   if (text == shown)
     return true;
   const hst::DataGridViewComboBoxCell* cell = dynamic_cast<hst::DataGridViewComboBoxCell*>(GetValueCell(row));
@@ -483,12 +480,11 @@ bool ParamPart::UpdateValueFromUMOrNumeric(int kind_row, int value_row, tavix::a
     UpdateValueFromInputCombo(value_row, InputType::USER_MEMORY, read.m_um);
     read.m_is_um = true;
   } else {
-    const std::string literal = ToNative(text);
     const bool same =
-        !value.m_is_um && (literal == value.m_input || (value.m_input.empty() && text == s_zero));
+        !value.m_is_um && (text == ShownText(value.m_input) || (value.m_input.empty() && text == s_zero));
     if (!same) {
       read.m_is_um = false;
-      read.m_input = literal;
+      read.m_input = ToNative(text);
     }
   }
   return Store(read, new_kind, value, kind);
@@ -509,7 +505,8 @@ bool ParamPart::UpdateValueFromMM(int kind_row, int value_row, tavix::apl::IMMVa
     read.m_is_mm = true;
   } else {
     read.m_is_mm = false;
-    read.m_input = ToNative(text);
+    if (text != ShownText(value.m_input))
+      read.m_input = ToNative(text);
   }
   return Store(read, new_kind, value, kind);
 }

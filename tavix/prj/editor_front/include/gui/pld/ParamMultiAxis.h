@@ -19,7 +19,6 @@
 #include "tavix/apl/axis/JogDriveInfo.h"
 #include "tavix/apl/axis/ORGDriveInfo.h"
 #include "tavix/base/Exception.h"
-#include "tavix/os/Text.h"
 
 namespace gui {
 namespace pld {
@@ -229,12 +228,11 @@ class ParamAccelDrive : public ParamMultiAxis<T> {
     if (um) {
       this->SetupInputComboCell(row, tavix::apl::InputType::USER_MEMORY, value ? &value->m_um : nullptr);
     } else if (IsDirection(row - 1)) {
-      const bool plus =
-          !value || value->m_input.empty() || tavix::os::SystemToUtf8(value->m_input) == ParamPart::s_one;
+      const bool plus = !value || value->m_input.empty() || ShownText(value->m_input) == ParamPart::s_one;
       this->SetupComboCell(row, {ParamPart::s_plus, ParamPart::s_minus}, plus ? 0 : 1);
     } else {
-      this->SetupNumericCell(row, value && !value->m_input.empty() ? tavix::os::SystemToUtf8(value->m_input)
-                                                                   : ParamPart::s_zero);
+      this->SetupNumericCell(
+          row, value && !value->m_input.empty() ? ShownText(value->m_input) : ParamPart::s_zero);
     }
   }
 
@@ -254,13 +252,13 @@ class ParamAccelDrive : public ParamMultiAxis<T> {
       if (!value.m_is_um || um != value.m_um)
         value = tavix::apl::IUMValue(um);
     } else if (IsDirection(kind_row)) {
-      const bool shows_plus = !value.m_is_um && (value.m_input.empty() ||
-                                                 tavix::os::SystemToUtf8(value.m_input) == ParamPart::s_one);
+      const bool shows_plus =
+          !value.m_is_um && (value.m_input.empty() || ShownText(value.m_input) == ParamPart::s_one);
       const bool plus = text != ParamPart::s_minus;
       if (value.m_is_um || plus != shows_plus)
         value = tavix::apl::IUMValue(ConvertString(plus ? ParamPart::s_one : ParamPart::s_minus_one));
     } else {
-      const bool same = !value.m_is_um && (tavix::os::SystemToUtf8(value.m_input) == text ||
+      const bool same = !value.m_is_um && (ShownText(value.m_input) == text ||
                                            (value.m_input.empty() && text == ParamPart::s_zero));
       if (!same)
         value = tavix::apl::IUMValue(ConvertString(text));

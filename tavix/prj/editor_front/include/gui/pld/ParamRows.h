@@ -16,7 +16,6 @@
 #include "tavix/apl/Part.h"
 #include "tavix/apl/operation/CalcExpInfo.h"
 #include "tavix/base/Exception.h"
-#include "tavix/os/Text.h"
 
 namespace gui {
 namespace pld {
@@ -82,13 +81,13 @@ class ParamRows : public ParamPart {
       return;
     hst::ParameterForm_CalcExp& form = *m_parameter_form_calcexp;
     if (!um.GetValue().empty())
-      form.AddUm_CalcExp(tavix::os::SystemToUtf8(um.GetValue()));
+      form.AddUm_CalcExp(ShownText(um.GetValue()));
     if constexpr (std::is_base_of<tavix::apl::operation::CalcExpInfo, T>::value) {
       form.comboBox2->SetItems({s_um, s_um_indirect});
       const int selector = m_clone->m_sel - 1;
       form.comboBox2->SetSelectedIndex(selector >= 0 && selector < 2 ? selector : -1);
-      form.textBox1->SetText(tavix::os::SystemToUtf8(m_clone->m_numFormula));
-      form.textBox_comment->SetText(tavix::os::SystemToUtf8(m_clone->m_comment));
+      form.textBox1->SetText(ShownText(m_clone->m_numFormula));
+      form.textBox_comment->SetText(ShownText(m_clone->m_comment));
     }
   }
 
@@ -100,13 +99,17 @@ class ParamRows : public ParamPart {
         return false;
       hst::ParameterForm_CalcExp& form = *m_parameter_form_calcexp;
       T read = *m_clone;
-      read.m_comment = ConvertString(form.textBox_comment->Text());
+      // A text that still shows the stored one keeps its bytes.
+      const auto read_text = [](const std::string& text, const std::string& stored) {
+        return text == ShownText(stored) ? stored : ConvertString(text);
+      };
+      read.m_comment = read_text(form.textBox_comment->Text(), m_clone->m_comment);
       const std::string memory = form.comboBox1->Text();
-      if (!memory.empty() && memory != tavix::os::SystemToUtf8(read.m_um.GetValue()))
+      if (!memory.empty() && memory != ShownText(read.m_um.GetValue()))
         read.m_um = tavix::apl::GetInputString(tavix::apl::InputType::USER_MEMORY, ConvertString(memory));
       if (form.comboBox2->SelectedIndex() >= 0)
         read.m_sel = form.comboBox2->SelectedIndex() + 1;
-      read.m_numFormula = ConvertString(form.textBox1->Text());
+      read.m_numFormula = read_text(form.textBox1->Text(), m_clone->m_numFormula);
       const bool changed = read.m_comment != m_clone->m_comment || read.m_um != m_clone->m_um ||
                            read.m_sel != m_clone->m_sel || read.m_numFormula != m_clone->m_numFormula;
       if (!changed)
