@@ -50,152 +50,101 @@ const char* FirstName(const ORGDriveInfo::Single&) {
   return "m_dir";
 }
 
+// Each drive's key, part type and number of value records per axis record.
 template <class D>
 struct Drive;
 template <>
 struct Drive<JogDriveInfo> {
   static constexpr const char* kName = "tavix::apl::axis::JogDriveInfo";
   static constexpr PartType::Value kType = PartType::PT_AXIS_JOG_DRIVE;
+  static constexpr int kValues = 4;
 };
 template <>
 struct Drive<InchDriveInfo> {
   static constexpr const char* kName = "tavix::apl::axis::InchDriveInfo";
   static constexpr PartType::Value kType = PartType::PT_AXIS_INCH_DRIVE;
+  static constexpr int kValues = 4;
 };
 template <>
 struct Drive<ABSDriveInfo> {
   static constexpr const char* kName = "tavix::apl::axis::ABSDriveInfo";
   static constexpr PartType::Value kType = PartType::PT_AXIS_ABS_DRIVE;
+  static constexpr int kValues = 4;
 };
 template <>
 struct Drive<ORGDriveInfo> {
   static constexpr const char* kName = "tavix::apl::axis::ORGDriveInfo";
   static constexpr PartType::Value kType = PartType::PT_AXIS_ORG_DRIVE;
+  static constexpr int kValues = 4;
 };
 template <>
 struct Drive<AbortInfo> {
   static constexpr const char* kName = "tavix::apl::axis::AbortInfo";
   static constexpr PartType::Value kType = PartType::PT_AXIS_ABORT;
+  static constexpr int kValues = 1;
 };
 
-// Record n with every field off its default; memories 10n+1 (rate), +2 (first), +3 (speed), +4 (start
-// speed); the selectors hold distinct numbers so that a swap shows.
+// The members of axis record s, named with the prefix p.
 template <class S>
-S Record(int n) {
-  S s;
-  s.m_is_valid = true;
-  s.m_axis = AxisEntry(n, "A" + std::to_string(n));
-  s.m_accel_mode = true;
-  s.m_accel_set_mode = true;
-  s.m_accel_rate = MemoryValue(10 * n + 1);
-  s.m_accel_rateSel = 6;
-  First(s) = MemoryValue(10 * n + 2);
-  s.m_dirSel = 7;
-  s.m_speed = MemoryValue(10 * n + 3);
-  s.m_speedSel = 8;
-  s.m_initSpeed = MemoryValue(10 * n + 4);
-  s.m_initSpeedSel = 9;
-  return s;
+void AddRecordMembers(Members& m, S& s, const std::string& p) {
+  const int rate = static_cast<int>(m.values.size());
+  m.entries.push_back(&s.m_axis);
+  m.values.insert(m.values.end(), {&s.m_accel_rate, &First(s), &s.m_initSpeed, &s.m_speed});
+  m.codes.push_back({&s.m_accel_rateSel, p + "m_accel_rateSel", rate});
+  m.codes.push_back({&s.m_dirSel, p + "m_dirSel", rate + 1, 2});
+  m.codes.push_back({&s.m_speedSel, p + "m_speedSel", rate + 3, 2});
+  m.codes.push_back({&s.m_initSpeedSel, p + "m_initSpeedSel", rate + 2, 2});
+  m.flags.push_back({&s.m_is_valid, p + "m_is_valid"});
+  m.flags.push_back({&s.m_accel_mode, p + "m_accel_mode"});
+  m.flags.push_back({&s.m_accel_set_mode, p + "m_accel_set_mode"});
 }
 
-// The abort record's selector is not stored; a memory rate saves and loads it as 1.
-template <>
-AbortInfo::Single Record<AbortInfo::Single>(int n) {
-  AbortInfo::Single s;
-  s.m_is_valid = true;
-  s.m_axis = AxisEntry(n, "A" + std::to_string(n));
-  s.m_stop_kind = true;
-  s.m_accel_set_mode = true;
-  s.m_accel_rate = MemoryValue(10 * n + 1);
-  s.m_accel_rateSel = 1;
-  return s;
+void AddRecordMembers(Members& m, AbortInfo::Single& s, const std::string& p) {
+  m.entries.push_back(&s.m_axis);
+  m.values.push_back(&s.m_accel_rate);
+  m.flags.push_back({&s.m_is_valid, p + "m_is_valid"});
+  m.flags.push_back({&s.m_stop_kind, p + "m_stop_kind"});
+  m.flags.push_back({&s.m_accel_set_mode, p + "m_accel_set_mode"});
+  // Not stored: saving and loading set it to 1 for the memory rate that the fill gives.
+  m.others.push_back({p + "m_accel_rateSel", [&s](int) { s.m_accel_rateSel = 1; },
+                      [&s] { return Text(s.m_accel_rateSel); }});
 }
 
+// The index, the number of records and the members of each record there is.
 template <class D>
-boost::shared_ptr<D> Filled(int index = 1) {
-  boost::shared_ptr<D> info(new D);
-  FillPartInfo(*info, Drive<D>::kType, CategoryType::CT_AXIS, ImageType::IT_PROCESS);
-  info->m_active_single_index = index;
-  info->m_singles.push_back(Record<typename D::Single>(1));
-  info->m_singles.push_back(Record<typename D::Single>(2));
-  return info;
-}
-
-// The fields of drive record i, in archive order.
-template <class S>
-void AddRecordFields(Fields& fields, std::size_t i, S s) {
-  const std::string p = "record " + std::to_string(i) + " ";
-  fields.emplace_back(p + "m_is_valid", Text(s.m_is_valid));
-  fields.emplace_back(p + "m_axis", Text(s.m_axis));
-  fields.emplace_back(p + "m_accel_mode", Text(static_cast<int>(s.m_accel_mode)));
-  fields.emplace_back(p + "m_accel_set_mode", Text(s.m_accel_set_mode));
-  fields.emplace_back(p + "m_accel_rate", Text(s.m_accel_rate));
-  fields.emplace_back(p + "m_accel_rateSel", Text(s.m_accel_rateSel));
-  fields.emplace_back(p + FirstName(s), Text(First(s)));
-  fields.emplace_back(p + "m_initSpeed", Text(s.m_initSpeed));
-  fields.emplace_back(p + "m_speed", Text(s.m_speed));
-  fields.emplace_back(p + "m_dirSel", Text(s.m_dirSel));
-  fields.emplace_back(p + "m_speedSel", Text(s.m_speedSel));
-  fields.emplace_back(p + "m_initSpeedSel", Text(s.m_initSpeedSel));
-}
-
-void AddRecordFields(Fields& fields, std::size_t i, const AbortInfo::Single& s) {
-  const std::string p = "record " + std::to_string(i) + " ";
-  fields.emplace_back(p + "m_is_valid", Text(s.m_is_valid));
-  fields.emplace_back(p + "m_axis", Text(s.m_axis));
-  fields.emplace_back(p + "m_stop_kind", Text(s.m_stop_kind));
-  fields.emplace_back(p + "m_accel_set_mode", Text(s.m_accel_set_mode));
-  fields.emplace_back(p + "m_accel_rate", Text(s.m_accel_rate));
-  fields.emplace_back(p + "m_accel_rateSel", Text(s.m_accel_rateSel));
-}
-
-template <class D>
-Fields DriveFields(const D& info) {
-  Fields fields = {{"m_active_single_index", Text(info.m_active_single_index)},
-                   {"records", Text(static_cast<int>(info.m_singles.size()))}};
+Members DriveMembers(PartInfo& p) {
+  D& info = dynamic_cast<D&>(p);
+  Members m;
+  m.codes.push_back({&info.m_active_single_index, "m_active_single_index", -1, 0, -1});
+  m.others.push_back(
+      {"records", [](int) {}, [&info] { return Text(static_cast<int>(info.m_singles.size())); }});
   for (std::size_t i = 0; i < info.m_singles.size(); ++i)
-    AddRecordFields(fields, i, info.m_singles[i]);
-  return fields;
+    AddRecordMembers(m, info.m_singles[i], "record " + std::to_string(i) + " ");
+  return m;
 }
 
-// The entries of the two filled records that a rename reaches: each axis and each value's memory.
-template <class S>
-std::vector<std::function<IUMValue&(S&)>> RecordValues() {
-  return {[](S& s) -> IUMValue& { return s.m_accel_rate; }, [](S& s) -> IUMValue& { return First(s); },
-          [](S& s) -> IUMValue& { return s.m_speed; }, [](S& s) -> IUMValue& { return s.m_initSpeed; }};
-}
-template <>
-std::vector<std::function<IUMValue&(AbortInfo::Single&)>> RecordValues<AbortInfo::Single>() {
-  return {[](AbortInfo::Single& s) -> IUMValue& { return s.m_accel_rate; }};
+// The PartInfo fields, and two new records for the members to fill.
+template <class D>
+void DriveHeader(PartInfo& p) {
+  D& info = dynamic_cast<D&>(p);
+  FillPartInfo(info, Drive<D>::kType, CategoryType::CT_AXIS, ImageType::IT_PROCESS);
+  info.m_singles.assign(2, typename D::Single());
 }
 
 template <class D>
 std::string Golden(int version, int item_version);
 
+// Filled, a drive has two records: record n (1, 2) on axis n "An", its values memories 10n+1 (rate), +2
+// (first), +3 (start speed), +4 (speed); the index is 2 and the selectors follow from 3 in archive order,
+// distinct so that a swap shows.
 template <class D>
 RecordClass DriveRecord(int version, int item_version) {
-  typedef typename D::Single S;
-  RecordClass c = tavix::test::Record<D>(
-      Drive<D>::kName, nullptr,
-      [](D& info, int seed) {
-        info = *Filled<D>();
-        if (seed != 1)
-          info.m_comment += " " + std::to_string(seed);
-      },
-      &DriveFields<D>, Golden<D>(version, item_version));
-  for (std::size_t i = 0; i < 2; ++i) {
-    c.slots.push_back({"record " + std::to_string(i) + " m_axis", [i](PartInfo& info) -> IniValue& {
-                         return dynamic_cast<D&>(info).m_singles[i].m_axis;
-                       }});
-    const auto values = RecordValues<S>();
-    for (std::size_t k = 0; k < values.size(); ++k) {
-      const auto value = values[k];
-      c.slots.push_back({"record " + std::to_string(i) + " value " + std::to_string(k),
-                         [i, value](PartInfo& info) -> IniValue& {
-                           return value(dynamic_cast<D&>(info).m_singles[i]).m_um;
-                         }});
-    }
-  }
+  RecordClass c = MembersRecord(
+      Drive<D>::kName, [] { return boost::shared_ptr<PartInfo>(new D); }, &DriveMembers<D>, &DriveHeader<D>,
+      {[](int i) { return AxisEntry(i + 1, "A" + std::to_string(i + 1)); },
+       [](int i) { return MemoryValue(10 * (i / Drive<D>::kValues + 1) + i % Drive<D>::kValues + 1); },
+       nullptr},
+      Golden<D>(version, item_version));
   c.fill_sets_every_field = false;  // a new drive has no records
   return c;
 }
@@ -207,25 +156,52 @@ const std::vector<RecordClass>& Records() {
   return s_records;
 }
 
+template <class D>
+const RecordClass& Row() {
+  return FindRecord(Records(), Drive<D>::kName);
+}
+
+template <class D>
+Fields DriveFields(const D& info) {
+  return Row<D>().fields(info);
+}
+
+// The drive as its row fills it.
+template <class D>
+boost::shared_ptr<D> Filled() {
+  return boost::dynamic_pointer_cast<D>(tavix::test::Filled(Row<D>()));
+}
+
+// Record 1 of the filled drive, moved to axis n "An".
+template <class D>
+typename D::Single OnAxis(int n) {
+  typename D::Single s = Filled<D>()->m_singles[0];
+  s.m_axis = AxisEntry(n, "A" + std::to_string(n));
+  return s;
+}
+
 std::string AxisGolden(int n) {
   return "<m_axis><m_section>AXIS</m_section><m_key>axis0" + std::to_string(n) + "Name</m_key><m_value>A" +
          std::to_string(n) + "</m_value></m_axis>";
 }
 
+// Record n of the filled drive, with its selectors of the rate, the first value, the speed and the start
+// speed; the first record carries the class versions.
 template <class S>
-std::string RecordGolden(int n, bool first) {
-  S s = Record<S>(n);
+std::string RecordGolden(int n, bool first, int rate_sel, int first_sel, int speed_sel, int init_sel) {
+  const S s;
   const std::string v = first ? " version=\"2\"" : "";
   return "<item" + v + "><AccelSingleInMulti" + (first ? " version=\"1\"" : "") + "><SingleInMulti" +
          (first ? " version=\"0\"" : "") + "><m_is_valid>1</m_is_valid>" + AxisGolden(n) +
          "</SingleInMulti><m_accel_mode>1</m_accel_mode><m_accel_set_mode>1</m_accel_set_mode>" +
-         Xml("m_accel_rate", s.m_accel_rate) + "<m_accel_rateSel>6</m_accel_rateSel></AccelSingleInMulti>" +
-         Xml(FirstName(s), First(s)) + Xml("m_initSpeed", s.m_initSpeed) + Xml("m_speed", s.m_speed) +
-         "<m_dirSel>7</m_dirSel><m_speedSel>8</m_speedSel><m_initSpeedSel>9</m_initSpeedSel></item>";
+         Xml("m_accel_rate", MemoryValue(10 * n + 1)) + Leaf("m_accel_rateSel", rate_sel) +
+         "</AccelSingleInMulti>" + Xml(FirstName(s), MemoryValue(10 * n + 2)) +
+         Xml("m_initSpeed", MemoryValue(10 * n + 3)) + Xml("m_speed", MemoryValue(10 * n + 4)) +
+         Leaf("m_dirSel", first_sel) + Leaf("m_speedSel", speed_sel) + Leaf("m_initSpeedSel", init_sel) +
+         "</item>";
 }
 
-template <>
-std::string RecordGolden<AbortInfo::Single>(int n, bool first) {
+std::string AbortRecordGolden(int n, bool first) {
   return std::string("<item") + (first ? " version=\"0\"" : "") + "><SingleInMulti" +
          (first ? " version=\"0\"" : "") + "><m_is_valid>1</m_is_valid>" + AxisGolden(n) +
          "</SingleInMulti><m_stop_kind>1</m_stop_kind><m_accel_set_mode>1</m_accel_set_mode>" +
@@ -233,14 +209,23 @@ std::string RecordGolden<AbortInfo::Single>(int n, bool first) {
 }
 
 template <class D>
-std::string Golden(int version, int item_version) {
+std::string RecordsGolden() {
   typedef typename D::Single S;
+  return RecordGolden<S>(1, true, 3, 4, 5, 6) + RecordGolden<S>(2, false, 7, 8, 9, 10);
+}
+
+template <>
+std::string RecordsGolden<AbortInfo>() {
+  return AbortRecordGolden(1, true) + AbortRecordGolden(2, false);
+}
+
+template <class D>
+std::string Golden(int version, int item_version) {
   return std::string("<px class_name=\"") + Drive<D>::kName + "\" version=\"" + std::to_string(version) +
          "\"><MultiAxisInfo version=\"0\">" + PartInfoGolden(Drive<D>::kType, 1) +
-         "<m_active_single_index>1</m_active_single_index></MultiAxisInfo>"
+         "<m_active_single_index>2</m_active_single_index></MultiAxisInfo>"
          "<m_singles><count>2</count><item_version>" +
-         std::to_string(item_version) + "</item_version>" + RecordGolden<S>(1, true) +
-         RecordGolden<S>(2, false) + "</m_singles></px>";
+         std::to_string(item_version) + "</item_version>" + RecordsGolden<D>() + "</m_singles></px>";
 }
 
 TEST(MultiAxisInfo, GoldenFragments) {
@@ -333,10 +318,10 @@ template <class D>
 void CheckRoundTrip() {
   for (int index : {1, -1, 7, -5}) {
     const std::string what = std::string(Drive<D>::kName) + " index " + std::to_string(index);
-    const boost::shared_ptr<D> info = Filled<D>(index);
+    const boost::shared_ptr<D> info = Filled<D>();
+    info->m_active_single_index = index;
     const boost::shared_ptr<D> loaded = RoundTrip(*info);
     ASSERT_TRUE(loaded) << what;
-    ExpectSameFields(StoredPartInfoFields(*info), StoredPartInfoFields(*loaded), what);
     ExpectSameFields(DriveFields(*info), DriveFields(*loaded), what);
   }
   // No records: "count" 0, and back empty.
@@ -371,7 +356,8 @@ TEST(MultiAxisInfo, RecordCountsThatTheFileDoesNotHold) {
   }
 }
 
-// Selectors expected after loading an older record.
+// Selectors expected after loading an older record; kSaved: the one saved, as the record was filled.
+constexpr int kSaved = -1;
 struct Sels {
   int accel_rate, first, speed, init_speed;
 };
@@ -382,7 +368,7 @@ OlderArchive Older(const char* name, int item_version, int accel_version, bool f
   typedef typename D::Single S;
   OlderArchive a;
   a.name = name;
-  a.cls = &FindRecord(Records(), Drive<D>::kName);
+  a.cls = &Row<D>();
   a.adjust = [first_um, speed_um, init_um, rate_um](PartInfo& info) {
     for (S& s : dynamic_cast<D&>(info).m_singles) {
       if (!first_um)
@@ -409,10 +395,13 @@ OlderArchive Older(const char* name, int item_version, int accel_version, bool f
   }
   for (int i = 0; i < 2; ++i) {
     const std::string p = "record " + std::to_string(i) + " ";
-    a.changes.emplace_back(p + "m_accel_rateSel", std::to_string(expected.accel_rate));
-    a.changes.emplace_back(p + "m_dirSel", std::to_string(expected.first));
-    a.changes.emplace_back(p + "m_speedSel", std::to_string(expected.speed));
-    a.changes.emplace_back(p + "m_initSpeedSel", std::to_string(expected.init_speed));
+    const std::pair<const char*, int> sels[] = {{"m_accel_rateSel", expected.accel_rate},
+                                                {"m_dirSel", expected.first},
+                                                {"m_speedSel", expected.speed},
+                                                {"m_initSpeedSel", expected.init_speed}};
+    for (const auto& sel : sels)
+      if (sel.second != kSaved)
+        a.changes.emplace_back(p + sel.first, Text(sel.second));
   }
   return a;
 }
@@ -420,20 +409,22 @@ OlderArchive Older(const char* name, int item_version, int accel_version, bool f
 const std::vector<OlderArchive>& MultiAxisArchives() {
   // name, record version, AccelSingleInMulti version, memory: first, speed, start speed, rate; selectors.
   static const std::vector<OlderArchive> s_archives = {
-      Older<JogDriveInfo>("v1, speed in memory", 1, 1, false, true, false, true, {6, 0, 1, 0}),
-      Older<JogDriveInfo>("v1, all in memory", 1, 1, true, true, true, true, {6, 1, 1, 1}),
+      Older<JogDriveInfo>("v1, speed in memory", 1, 1, false, true, false, true, {kSaved, 0, 1, 0}),
+      Older<JogDriveInfo>("v1, all in memory", 1, 1, true, true, true, true, {kSaved, 1, 1, 1}),
       Older<JogDriveInfo>("v0 on accel v0, all literal", 0, 0, false, false, false, false, {0, 0, 0, 0}),
-      Older<InchDriveInfo>("v1, distance in memory", 1, 1, true, false, false, true, {6, 1, 0, 0}),
+      Older<InchDriveInfo>("v1, distance in memory", 1, 1, true, false, false, true, {kSaved, 1, 0, 0}),
       Older<InchDriveInfo>("v0 on accel v0, all in memory", 0, 0, true, true, true, true, {1, 1, 1, 1}),
       Older<ABSDriveInfo>("v1, position and start speed in memory", 1, 1, true, false, true, true,
-                          {6, 1, 0, 1}),
-      Older<ABSDriveInfo>("v1, all literal", 1, 1, false, false, false, false, {6, 0, 0, 0}),
-      Older<ORGDriveInfo>("v1, direction in memory", 1, 1, true, false, false, false, {6, 1, 0, 0}),
-      Older<ORGDriveInfo>("v0, start speed in memory", 0, 1, false, false, true, false, {6, 0, 0, 1}),
-      Older<JogDriveInfo>("accel v0, rate in memory", 2, 0, true, true, true, true, {1, 7, 8, 9}),
-      Older<ORGDriveInfo>("accel v0, literal rate", 2, 0, true, true, true, false, {0, 7, 8, 9}),
+                          {kSaved, 1, 0, 1}),
+      Older<ABSDriveInfo>("v1, all literal", 1, 1, false, false, false, false, {kSaved, 0, 0, 0}),
+      Older<ORGDriveInfo>("v1, direction in memory", 1, 1, true, false, false, false, {kSaved, 1, 0, 0}),
+      Older<ORGDriveInfo>("v0, start speed in memory", 0, 1, false, false, true, false, {kSaved, 0, 0, 1}),
+      Older<JogDriveInfo>("accel v0, rate in memory", 2, 0, true, true, true, true,
+                          {1, kSaved, kSaved, kSaved}),
+      Older<ORGDriveInfo>("accel v0, literal rate", 2, 0, true, true, true, false,
+                          {0, kSaved, kSaved, kSaved}),
       Older<ABSDriveInfo>("newer record version reads the current elements", 5, 1, true, true, true, true,
-                          {6, 7, 8, 9}),
+                          {kSaved, kSaved, kSaved, kSaved}),
   };
   return s_archives;
 }
@@ -505,7 +496,7 @@ void CheckPruning(const PruneCase& c) {
   D info;
   info.m_active_single_index = c.index;
   for (int n : c.axes) {
-    typename D::Single s = Record<typename D::Single>(n == 0 ? 9 : n);
+    typename D::Single s = OnAxis<D>(n == 0 ? 9 : n);
     if (n == 0)
       s.m_axis.m_value.clear();
     info.m_singles.push_back(s);
@@ -537,7 +528,7 @@ TEST(MultiAxisInfo, RenamesPruneRecordsWhoseAxisBecameEmpty) {
     CheckPruning<AbortInfo>(c);
   }
   // A record counts as valid by its axis value, not by its tick.
-  JogDriveInfo::Single unticked = Record<JogDriveInfo::Single>(1);
+  JogDriveInfo::Single unticked = OnAxis<JogDriveInfo>(1);
   unticked.m_is_valid = false;
   EXPECT_TRUE(unticked.IsValid());
   JogDriveInfo info;
@@ -557,42 +548,42 @@ void CheckRecordRenames(const std::vector<std::function<IUMValue&(typename D::Si
   const std::string what = Drive<D>::kName;
   for (int memory = 1; memory <= 4; ++memory) {
     D info;
-    info.m_singles.push_back(Record<S>(1));
+    info.m_singles.push_back(OnAxis<D>(1));
     const std::string key = "um0000" + std::to_string(10 + memory) + "Name";
     info.OnEditInput(Rename("UM", key, "um00099Name", "New"));
-    S expected = Record<S>(1);
+    S expected = OnAxis<D>(1);
     if (memory <= static_cast<int>(renamed.size()))
       renamed[memory - 1](expected).m_um = Entry("UM", "um00099Name", "[0000099]New");
     ASSERT_EQ(1u, info.m_singles.size()) << what;
     EXPECT_FALSE(expected != info.m_singles[0]) << what << ", memory " << memory;
   }
   D info;
-  info.m_singles.push_back(Record<S>(1));
+  info.m_singles.push_back(OnAxis<D>(1));
   info.OnEditInput(Rename("AXIS", "axis01Name", "axis04Name", "Y"));
-  S expected = Record<S>(1);
+  S expected = OnAxis<D>(1);
   expected.m_axis = AxisEntry(4, "Y");
   ASSERT_EQ(1u, info.m_singles.size()) << what;
   EXPECT_FALSE(expected != info.m_singles[0]) << what << ", axis";
 }
 
 TEST(MultiAxisInfo, RecordRenamesReachTheAxisAndEveryValue) {
-  // Memories 11 (rate), 12 (first), 13 (speed), 14 (start speed) of record 1.
+  // Memories 11 (rate), 12 (first), 13 (start speed), 14 (speed) of record 1.
   CheckRecordRenames<JogDriveInfo>({[](JogDriveInfo::Single& s) -> IUMValue& { return s.m_accel_rate; },
                                     [](JogDriveInfo::Single& s) -> IUMValue& { return s.m_dir; },
-                                    [](JogDriveInfo::Single& s) -> IUMValue& { return s.m_speed; },
-                                    [](JogDriveInfo::Single& s) -> IUMValue& { return s.m_initSpeed; }});
+                                    [](JogDriveInfo::Single& s) -> IUMValue& { return s.m_initSpeed; },
+                                    [](JogDriveInfo::Single& s) -> IUMValue& { return s.m_speed; }});
   CheckRecordRenames<InchDriveInfo>({[](InchDriveInfo::Single& s) -> IUMValue& { return s.m_accel_rate; },
                                      [](InchDriveInfo::Single& s) -> IUMValue& { return s.m_distance; },
-                                     [](InchDriveInfo::Single& s) -> IUMValue& { return s.m_speed; },
-                                     [](InchDriveInfo::Single& s) -> IUMValue& { return s.m_initSpeed; }});
+                                     [](InchDriveInfo::Single& s) -> IUMValue& { return s.m_initSpeed; },
+                                     [](InchDriveInfo::Single& s) -> IUMValue& { return s.m_speed; }});
   CheckRecordRenames<ABSDriveInfo>({[](ABSDriveInfo::Single& s) -> IUMValue& { return s.m_accel_rate; },
                                     [](ABSDriveInfo::Single& s) -> IUMValue& { return s.m_position; },
-                                    [](ABSDriveInfo::Single& s) -> IUMValue& { return s.m_speed; },
-                                    [](ABSDriveInfo::Single& s) -> IUMValue& { return s.m_initSpeed; }});
+                                    [](ABSDriveInfo::Single& s) -> IUMValue& { return s.m_initSpeed; },
+                                    [](ABSDriveInfo::Single& s) -> IUMValue& { return s.m_speed; }});
   CheckRecordRenames<ORGDriveInfo>({[](ORGDriveInfo::Single& s) -> IUMValue& { return s.m_accel_rate; },
                                     [](ORGDriveInfo::Single& s) -> IUMValue& { return s.m_dir; },
-                                    [](ORGDriveInfo::Single& s) -> IUMValue& { return s.m_speed; },
-                                    [](ORGDriveInfo::Single& s) -> IUMValue& { return s.m_initSpeed; }});
+                                    [](ORGDriveInfo::Single& s) -> IUMValue& { return s.m_initSpeed; },
+                                    [](ORGDriveInfo::Single& s) -> IUMValue& { return s.m_speed; }});
   CheckRecordRenames<AbortInfo>({[](AbortInfo::Single& s) -> IUMValue& { return s.m_accel_rate; }});
 }
 
@@ -613,21 +604,21 @@ TEST(MultiAxisInfo, RecordsDifferInAnyField) {
       [](S& s) { s.m_initSpeedSel = 0; },
   };
   for (std::size_t i = 0; i < sizeof(changes) / sizeof(changes[0]); ++i) {
-    S s = Record<S>(1);
-    EXPECT_FALSE(s != Record<S>(1));
+    S s = OnAxis<JogDriveInfo>(1);
+    EXPECT_FALSE(s != OnAxis<JogDriveInfo>(1));
     changes[i](s);
-    EXPECT_TRUE(s != Record<S>(1)) << "change " << i;
+    EXPECT_TRUE(s != OnAxis<JogDriveInfo>(1)) << "change " << i;
   }
   const auto differs = [](const auto& changed, const auto& original) { return changed != original; };
-  InchDriveInfo::Single inch = Record<InchDriveInfo::Single>(1);
+  InchDriveInfo::Single inch = OnAxis<InchDriveInfo>(1);
   inch.m_distance.m_input = "x";
-  EXPECT_TRUE(differs(inch, Record<InchDriveInfo::Single>(1)));
-  ABSDriveInfo::Single abs = Record<ABSDriveInfo::Single>(1);
+  EXPECT_TRUE(differs(inch, OnAxis<InchDriveInfo>(1)));
+  ABSDriveInfo::Single abs = OnAxis<ABSDriveInfo>(1);
   abs.m_position.m_input = "x";
-  EXPECT_TRUE(differs(abs, Record<ABSDriveInfo::Single>(1)));
-  ORGDriveInfo::Single org = Record<ORGDriveInfo::Single>(1);
+  EXPECT_TRUE(differs(abs, OnAxis<ABSDriveInfo>(1)));
+  ORGDriveInfo::Single org = OnAxis<ORGDriveInfo>(1);
   org.m_initSpeedSel = 0;
-  EXPECT_TRUE(differs(org, Record<ORGDriveInfo::Single>(1)));
+  EXPECT_TRUE(differs(org, OnAxis<ORGDriveInfo>(1)));
   const std::function<void(AbortInfo::Single&)> abort_changes[] = {
       [](AbortInfo::Single& s) { s.m_axis.m_value = "x"; },
       [](AbortInfo::Single& s) { s.m_stop_kind = false; },
@@ -636,15 +627,15 @@ TEST(MultiAxisInfo, RecordsDifferInAnyField) {
       [](AbortInfo::Single& s) { s.m_accel_rateSel = 2; },
   };
   for (std::size_t i = 0; i < sizeof(abort_changes) / sizeof(abort_changes[0]); ++i) {
-    AbortInfo::Single s = Record<AbortInfo::Single>(1);
+    AbortInfo::Single s = OnAxis<AbortInfo>(1);
     abort_changes[i](s);
-    EXPECT_TRUE(s != Record<AbortInfo::Single>(1)) << "abort change " << i;
+    EXPECT_TRUE(s != OnAxis<AbortInfo>(1)) << "abort change " << i;
   }
 }
 
 TEST(MultiAxisInfo, FindTheFirstRecordOfAnAxis) {
-  std::vector<JogDriveInfo::Single> singles = {
-      Record<JogDriveInfo::Single>(1), Record<JogDriveInfo::Single>(2), Record<JogDriveInfo::Single>(2)};
+  std::vector<JogDriveInfo::Single> singles = {OnAxis<JogDriveInfo>(1), OnAxis<JogDriveInfo>(2),
+                                               OnAxis<JogDriveInfo>(2)};
   singles[2].m_speedSel = 0;
   EXPECT_EQ(&singles[1], MultiAxisInfo::Find(std::string("A2"), singles));
   EXPECT_EQ(&singles[0], MultiAxisInfo::Find(std::string("A1"), singles));
