@@ -516,9 +516,10 @@ inline void PrintTo(const OlderArchive& a, std::ostream* os) {
 
 // Records described by pointers to their members, each member named once: entries, value records,
 // memory-text records, int codes, texts, flags and members of no such kind, each kind in archive
-// order. Filling gives entry, value and mark i what the family's functions make of i, code i the
-// number i + 2 (+ 10 for each further seed), text i its element name, the seed and characters that
-// need escaping, and every flag the opposite of its constructor value.
+// order. Filling gives entry, value and mark i what the family's functions make of i (a further seed
+// appends itself to their texts), code i the number i + 2 (+ 10 for each further seed), text i its
+// element name, the seed and characters that need escaping, and every flag the opposite of its
+// constructor value.
 struct Code {
   int* field;
   std::string element;
@@ -597,12 +598,21 @@ inline RecordClass MembersRecord(const std::string& name,
   c.fill = [members, header, made](tavix::apl::PartInfo& info, int seed) {
     header(info);
     Members m = members(info);
-    for (std::size_t i = 0; i < m.entries.size(); ++i)
+    const std::string further = seed == 1 ? "" : " " + std::to_string(seed);
+    for (std::size_t i = 0; i < m.entries.size(); ++i) {
       *m.entries[i] = made.entry(static_cast<int>(i));
-    for (std::size_t i = 0; i < m.values.size(); ++i)
+      m.entries[i]->m_value += further;
+    }
+    for (std::size_t i = 0; i < m.values.size(); ++i) {
       *m.values[i] = made.value(static_cast<int>(i));
-    for (std::size_t i = 0; i < m.marks.size(); ++i)
+      m.values[i]->m_input += further;
+      m.values[i]->m_um.m_value += further;
+    }
+    for (std::size_t i = 0; i < m.marks.size(); ++i) {
       *m.marks[i] = made.mark(static_cast<int>(i));
+      m.marks[i]->m_input += further;
+      m.marks[i]->m_mm.m_value += further;
+    }
     for (std::size_t i = 0; i < m.codes.size(); ++i)
       *m.codes[i].field = static_cast<int>(i) + 2 + (seed - 1) * 10;
     for (const Word& word : m.words)
