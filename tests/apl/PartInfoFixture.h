@@ -268,20 +268,6 @@ Slot EntrySlot(const std::string& name, tavix::apl::IniValue T::*member) {
           }};
 }
 
-template <class T>
-Slot ValueSlot(const std::string& name, tavix::apl::IUMValue T::*member) {
-  return {name, [member](tavix::apl::PartInfo& info) -> tavix::apl::IniValue& {
-            return (dynamic_cast<T&>(info).*member).m_um;
-          }};
-}
-
-template <class T>
-Slot TextSlot(const std::string& name, tavix::apl::IMMValue T::*member) {
-  return {name, [member](tavix::apl::PartInfo& info) -> tavix::apl::IniValue& {
-            return (dynamic_cast<T&>(info).*member).m_mm;
-          }};
-}
-
 // One concrete class of a family's table.
 struct RecordClass {
   std::string name;
@@ -297,33 +283,6 @@ struct RecordClass {
   std::function<std::vector<tavix::apl::IniValue*>(tavix::apl::PartInfo&)> entries;
   bool fill_sets_every_field = true;  // the fill leaves no field at its default
 };
-
-// A class from its member functions: fill sets the class's own members after fill_part_info.
-template <class T>
-RecordClass Record(const std::string& name, std::function<void(tavix::apl::PartInfo&, int)> fill_part_info,
-                   std::function<void(T&, int)> fill, std::function<Fields(const T&)> fields,
-                   std::string golden = "", std::vector<Slot> slots = {}) {
-  RecordClass c;
-  c.name = name;
-  c.make = [] { return boost::shared_ptr<tavix::apl::PartInfo>(new T); };
-  c.fill = [fill_part_info, fill](tavix::apl::PartInfo& info, int seed) {
-    if (fill_part_info)
-      fill_part_info(info, seed);
-    if (fill)
-      fill(dynamic_cast<T&>(info), seed);
-  };
-  c.fields = [fields](const tavix::apl::PartInfo& info) {
-    Fields all = StoredPartInfoFields(info);
-    if (fields) {
-      const Fields own = fields(dynamic_cast<const T&>(info));
-      all.insert(all.end(), own.begin(), own.end());
-    }
-    return all;
-  };
-  c.golden = std::move(golden);
-  c.slots = std::move(slots);
-  return c;
-}
 
 inline boost::shared_ptr<tavix::apl::PartInfo> Filled(const RecordClass& c, int seed = 1) {
   boost::shared_ptr<tavix::apl::PartInfo> info = c.make();
