@@ -24,176 +24,94 @@ boost::shared_ptr<PartInfo> Make() {
   return boost::shared_ptr<PartInfo>(new T);
 }
 
+// The stored members of each kind of class, each kind in archive order: the axis, the value record
+// with its selector, and the choices of the class.
+Members OutputMembers(PartInfo& p) {
+  auto& i = dynamic_cast<ax::SingleAxisOutputInfo&>(p);
+  return Members{{&i.m_axis}, {&i.m_output}, {{&i.m_outputSel, "m_outputSel", 0}}};
+}
+Members InputMembers(PartInfo& p) {
+  auto& i = dynamic_cast<ax::SingleAxisInputInfo&>(p);
+  return Members{{&i.m_axis}, {&i.m_input}, {{&i.m_inputSel, "m_inputSel", 0}}};
+}
+Members SpeedOverrideMembers(PartInfo& p) {
+  auto& i = dynamic_cast<ax::SpeedOverrideInfo&>(p);
+  return Members{{&i.m_axis}, {&i.m_speed}, {{&i.m_speedSel, "m_speedSel", 0}}};
+}
+Members PositionOverrideMembers(PartInfo& p) {
+  auto& i = dynamic_cast<ax::PositionOverrideInfo&>(p);
+  return Members{{&i.m_axis},
+                 {&i.m_distance},
+                 {{&i.m_distanceSel, "m_distanceSel", 0}},
+                 {},
+                 {{&i.m_abs_inc, "m_abs_inc"}}};
+}
+Members CurrentValueWriteMembers(PartInfo& p) {
+  auto& i = dynamic_cast<ax::CurrentValueWriteInfo&>(p);
+  return Members{
+      {&i.m_axis}, {&i.m_position}, {{&i.m_counter_sel, "m_counter_sel", -1}, {&i.m_posSel, "m_posSel", 0}}};
+}
+// The destination m_um is an entry, not a value record: its selector follows no rule.
+Members PositionGetMembers(PartInfo& p) {
+  auto& i = dynamic_cast<ax::AxisPositionGetInfo&>(p);
+  return Members{
+      {&i.m_axis, &i.m_um}, {}, {{&i.m_sel, "m_sel", -1}}, {}, {{&i.m_counter_sel, "m_counter_sel"}}};
+}
+// The behaviour state and the origin drive state.
+template <class T>
+Members StateMembers(PartInfo& p) {
+  auto& i = dynamic_cast<T&>(p);
+  return Members{{&i.m_axis}, {&i.m_state}, {{&i.m_stateSel, "m_stateSel", 0}}};
+}
+Members PositionMembers(PartInfo& p) {
+  auto& i = dynamic_cast<ax::AxisPositionInfo&>(p);
+  return Members{{&i.m_axis},
+                 {&i.m_position},
+                 {{&i.m_judge, "m_judge", -1}, {&i.m_posSel, "m_posSel", 0, 2}},
+                 {},
+                 {{&i.m_counter_sel, "m_counter_sel"}}};
+}
+
 struct ClassCase {
   const char* name;  // qualified class name, the export key
   boost::shared_ptr<PartInfo> (*make)();
+  Members (*members)(PartInfo&);
   PartType::Value ptype;
   ImageType::Value itype;
 };
 
 const ClassCase kClasses[] = {
-    {"tavix::apl::axis::SpeedOverrideInfo", &Make<ax::SpeedOverrideInfo>, PartType::PT_AXIS_SPEED_OVERRIDE,
-     ImageType::IT_PROCESS},
-    {"tavix::apl::axis::PositionOverrideInfo", &Make<ax::PositionOverrideInfo>,
-     PartType::PT_AXIS_POSITION_OVERRIDE, ImageType::IT_PROCESS},
-    {"tavix::apl::axis::CurrentValueWriteInfo", &Make<ax::CurrentValueWriteInfo>,
-     PartType::PT_AXIS_CURRENT_VALUE_WRITE, ImageType::IT_PROCESS},
-    {"tavix::apl::axis::ALMClearOutputInfo", &Make<ax::ALMClearOutputInfo>,
-     PartType::PT_AXIS_ALM_CLEAR_OUTPUT, ImageType::IT_PROCESS},
-    {"tavix::apl::axis::ServoOnOutputInfo", &Make<ax::ServoOnOutputInfo>, PartType::PT_AXIS_SERVO_ON_OUTPUT,
-     ImageType::IT_PROCESS},
-    {"tavix::apl::axis::BreakReleaseOutputInfo", &Make<ax::BreakReleaseOutputInfo>,
-     PartType::PT_AXIS_BREAK_RELEASE_OUTPUT, ImageType::IT_PROCESS},
-    {"tavix::apl::axis::DeviationClearOutputInfo", &Make<ax::DeviationClearOutputInfo>,
-     PartType::PT_AXIS_DEVIATION_CLEAR_OUTPUT, ImageType::IT_PROCESS},
-    {"tavix::apl::axis::AxisPositionGetInfo", &Make<ax::AxisPositionGetInfo>, PartType::PT_AXIS_POSITION_GET,
-     ImageType::IT_PROCESS},
-    {"tavix::apl::axis::AxisBehaviorStateInfo", &Make<ax::AxisBehaviorStateInfo>,
-     PartType::PT_AXIS_BEHAVIOR_STATE, ImageType::IT_DECISION},
-    {"tavix::apl::axis::AxisPositionInfo", &Make<ax::AxisPositionInfo>, PartType::PT_AXIS_POSITION,
-     ImageType::IT_DECISION},
-    {"tavix::apl::axis::ALMInfo", &Make<ax::ALMInfo>, PartType::PT_AXIS_ALM, ImageType::IT_DECISION},
-    {"tavix::apl::axis::ELPlusInfo", &Make<ax::ELPlusInfo>, PartType::PT_AXIS_EL_PLUS,
-     ImageType::IT_DECISION},
-    {"tavix::apl::axis::ELMinusInfo", &Make<ax::ELMinusInfo>, PartType::PT_AXIS_EL_MINUS,
-     ImageType::IT_DECISION},
-    {"tavix::apl::axis::ORGInfo", &Make<ax::ORGInfo>, PartType::PT_AXIS_ORG, ImageType::IT_DECISION},
-    {"tavix::apl::axis::INPInfo", &Make<ax::INPInfo>, PartType::PT_AXIS_INP, ImageType::IT_DECISION},
-    {"tavix::apl::axis::ALMClearInfo", &Make<ax::ALMClearInfo>, PartType::PT_AXIS_ALM_CLEAR,
-     ImageType::IT_DECISION},
-    {"tavix::apl::axis::ServoOnInfo", &Make<ax::ServoOnInfo>, PartType::PT_AXIS_SERVO_ON,
-     ImageType::IT_DECISION},
-    {"tavix::apl::axis::BreakReleaseInfo", &Make<ax::BreakReleaseInfo>, PartType::PT_AXIS_BREAK_RELEASE,
-     ImageType::IT_DECISION},
-    {"tavix::apl::axis::DeviationClearInfo", &Make<ax::DeviationClearInfo>, PartType::PT_AXIS_DEVIATION_CLEAR,
-     ImageType::IT_DECISION},
-    {"tavix::apl::axis::ORGIngInfo", &Make<ax::ORGIngInfo>, PartType::PT_AXIS_ORG_ING,
-     ImageType::IT_DECISION},
+    // clang-format off
+    {"tavix::apl::axis::SpeedOverrideInfo", &Make<ax::SpeedOverrideInfo>, &SpeedOverrideMembers, PartType::PT_AXIS_SPEED_OVERRIDE, ImageType::IT_PROCESS},
+    {"tavix::apl::axis::PositionOverrideInfo", &Make<ax::PositionOverrideInfo>, &PositionOverrideMembers, PartType::PT_AXIS_POSITION_OVERRIDE, ImageType::IT_PROCESS},
+    {"tavix::apl::axis::CurrentValueWriteInfo", &Make<ax::CurrentValueWriteInfo>, &CurrentValueWriteMembers, PartType::PT_AXIS_CURRENT_VALUE_WRITE, ImageType::IT_PROCESS},
+    {"tavix::apl::axis::ALMClearOutputInfo", &Make<ax::ALMClearOutputInfo>, &OutputMembers, PartType::PT_AXIS_ALM_CLEAR_OUTPUT, ImageType::IT_PROCESS},
+    {"tavix::apl::axis::ServoOnOutputInfo", &Make<ax::ServoOnOutputInfo>, &OutputMembers, PartType::PT_AXIS_SERVO_ON_OUTPUT, ImageType::IT_PROCESS},
+    {"tavix::apl::axis::BreakReleaseOutputInfo", &Make<ax::BreakReleaseOutputInfo>, &OutputMembers, PartType::PT_AXIS_BREAK_RELEASE_OUTPUT, ImageType::IT_PROCESS},
+    {"tavix::apl::axis::DeviationClearOutputInfo", &Make<ax::DeviationClearOutputInfo>, &OutputMembers, PartType::PT_AXIS_DEVIATION_CLEAR_OUTPUT, ImageType::IT_PROCESS},
+    {"tavix::apl::axis::AxisPositionGetInfo", &Make<ax::AxisPositionGetInfo>, &PositionGetMembers, PartType::PT_AXIS_POSITION_GET, ImageType::IT_PROCESS},
+    {"tavix::apl::axis::AxisBehaviorStateInfo", &Make<ax::AxisBehaviorStateInfo>, &StateMembers<ax::AxisBehaviorStateInfo>, PartType::PT_AXIS_BEHAVIOR_STATE, ImageType::IT_DECISION},
+    {"tavix::apl::axis::AxisPositionInfo", &Make<ax::AxisPositionInfo>, &PositionMembers, PartType::PT_AXIS_POSITION, ImageType::IT_DECISION},
+    {"tavix::apl::axis::ALMInfo", &Make<ax::ALMInfo>, &InputMembers, PartType::PT_AXIS_ALM, ImageType::IT_DECISION},
+    {"tavix::apl::axis::ELPlusInfo", &Make<ax::ELPlusInfo>, &InputMembers, PartType::PT_AXIS_EL_PLUS, ImageType::IT_DECISION},
+    {"tavix::apl::axis::ELMinusInfo", &Make<ax::ELMinusInfo>, &InputMembers, PartType::PT_AXIS_EL_MINUS, ImageType::IT_DECISION},
+    {"tavix::apl::axis::ORGInfo", &Make<ax::ORGInfo>, &InputMembers, PartType::PT_AXIS_ORG, ImageType::IT_DECISION},
+    {"tavix::apl::axis::INPInfo", &Make<ax::INPInfo>, &InputMembers, PartType::PT_AXIS_INP, ImageType::IT_DECISION},
+    {"tavix::apl::axis::ALMClearInfo", &Make<ax::ALMClearInfo>, &OutputMembers, PartType::PT_AXIS_ALM_CLEAR, ImageType::IT_DECISION},
+    {"tavix::apl::axis::ServoOnInfo", &Make<ax::ServoOnInfo>, &OutputMembers, PartType::PT_AXIS_SERVO_ON, ImageType::IT_DECISION},
+    {"tavix::apl::axis::BreakReleaseInfo", &Make<ax::BreakReleaseInfo>, &OutputMembers, PartType::PT_AXIS_BREAK_RELEASE, ImageType::IT_DECISION},
+    {"tavix::apl::axis::DeviationClearInfo", &Make<ax::DeviationClearInfo>, &OutputMembers, PartType::PT_AXIS_DEVIATION_CLEAR, ImageType::IT_DECISION},
+    {"tavix::apl::axis::ORGIngInfo", &Make<ax::ORGIngInfo>, &StateMembers<ax::ORGIngInfo>, PartType::PT_AXIS_ORG_ING, ImageType::IT_DECISION},
+    // clang-format on
 };
 
-// The one value record of the class (the IniValue m_um of AxisPositionGetInfo is not one).
-IUMValue* ValueOf(PartInfo& info) {
-  if (auto* p = dynamic_cast<ax::SingleAxisOutputInfo*>(&info))
-    return &p->m_output;
-  if (auto* p = dynamic_cast<ax::SingleAxisInputInfo*>(&info))
-    return &p->m_input;
-  if (auto* p = dynamic_cast<ax::SpeedOverrideInfo*>(&info))
-    return &p->m_speed;
-  if (auto* p = dynamic_cast<ax::PositionOverrideInfo*>(&info))
-    return &p->m_distance;
-  if (auto* p = dynamic_cast<ax::CurrentValueWriteInfo*>(&info))
-    return &p->m_position;
-  if (auto* p = dynamic_cast<ax::AxisBehaviorStateInfo*>(&info))
-    return &p->m_state;
-  if (auto* p = dynamic_cast<ax::AxisPositionInfo*>(&info))
-    return &p->m_position;
-  if (auto* p = dynamic_cast<ax::ORGIngInfo*>(&info))
-    return &p->m_state;
-  return nullptr;
-}
-
-// The selector of that value record.
-int* SelectorOf(PartInfo& info) {
-  if (auto* p = dynamic_cast<ax::SingleAxisOutputInfo*>(&info))
-    return &p->m_outputSel;
-  if (auto* p = dynamic_cast<ax::SingleAxisInputInfo*>(&info))
-    return &p->m_inputSel;
-  if (auto* p = dynamic_cast<ax::SpeedOverrideInfo*>(&info))
-    return &p->m_speedSel;
-  if (auto* p = dynamic_cast<ax::PositionOverrideInfo*>(&info))
-    return &p->m_distanceSel;
-  if (auto* p = dynamic_cast<ax::CurrentValueWriteInfo*>(&info))
-    return &p->m_posSel;
-  if (auto* p = dynamic_cast<ax::AxisBehaviorStateInfo*>(&info))
-    return &p->m_stateSel;
-  if (auto* p = dynamic_cast<ax::AxisPositionInfo*>(&info))
-    return &p->m_posSel;
-  if (auto* p = dynamic_cast<ax::ORGIngInfo*>(&info))
-    return &p->m_stateSel;
-  if (auto* p = dynamic_cast<ax::AxisPositionGetInfo*>(&info))
-    return &p->m_sel;
-  return nullptr;
-}
-
-// The element names of the value record and of its selector.
-const char* ValueName(PartInfo& info) {
-  if (dynamic_cast<ax::SingleAxisOutputInfo*>(&info))
-    return "m_output";
-  if (dynamic_cast<ax::SingleAxisInputInfo*>(&info))
-    return "m_input";
-  if (dynamic_cast<ax::SpeedOverrideInfo*>(&info))
-    return "m_speed";
-  if (dynamic_cast<ax::PositionOverrideInfo*>(&info))
-    return "m_distance";
-  if (dynamic_cast<ax::CurrentValueWriteInfo*>(&info) || dynamic_cast<ax::AxisPositionInfo*>(&info))
-    return "m_position";
-  return "m_state";
-}
-
-const char* SelectorName(PartInfo& info) {
-  if (dynamic_cast<ax::SingleAxisOutputInfo*>(&info))
-    return "m_outputSel";
-  if (dynamic_cast<ax::SingleAxisInputInfo*>(&info))
-    return "m_inputSel";
-  if (dynamic_cast<ax::SpeedOverrideInfo*>(&info))
-    return "m_speedSel";
-  if (dynamic_cast<ax::PositionOverrideInfo*>(&info))
-    return "m_distanceSel";
-  if (dynamic_cast<ax::CurrentValueWriteInfo*>(&info) || dynamic_cast<ax::AxisPositionInfo*>(&info))
-    return "m_posSel";
-  if (dynamic_cast<ax::AxisPositionGetInfo*>(&info))
-    return "m_sel";
-  return "m_stateSel";
-}
-
-// Every stored field, in archive order.
-Fields AxisFields(const PartInfo& stored) {
-  PartInfo& info = const_cast<PartInfo&>(stored);
-  Fields fields = StoredPartInfoFields(info);
-  fields.emplace_back("m_axis", Text(dynamic_cast<ax::SingleAxisInfo&>(info).m_axis));
-  if (auto* p = dynamic_cast<ax::PositionOverrideInfo*>(&info))
-    fields.emplace_back("m_abs_inc", Text(p->m_abs_inc));
-  if (auto* p = dynamic_cast<ax::CurrentValueWriteInfo*>(&info))
-    fields.emplace_back("m_counter_sel", Text(p->m_counter_sel));
-  if (auto* p = dynamic_cast<ax::AxisPositionGetInfo*>(&info)) {
-    fields.emplace_back("m_counter_sel", Text(p->m_counter_sel));
-    fields.emplace_back("m_um", Text(p->m_um));
-  }
-  if (auto* p = dynamic_cast<ax::AxisPositionInfo*>(&info))
-    fields.emplace_back("m_judge", Text(p->m_judge));
-  if (IUMValue* value = ValueOf(info))
-    fields.emplace_back(ValueName(info), Text(*value));
-  fields.emplace_back(SelectorName(info), Text(*SelectorOf(info)));
-  if (auto* p = dynamic_cast<ax::AxisPositionInfo*>(&info))
-    fields.emplace_back("m_counter_sel", Text(p->m_counter_sel));
-  return fields;
-}
-
-// Every member off its default: axis 1, value memory 2 with its selector 2, the choices set.
-void Fill(PartInfo& info, const ClassCase& c) {
-  FillPartInfo(info, c.ptype, CategoryType::CT_AXIS, c.itype);
-  dynamic_cast<ax::SingleAxisInfo&>(info).m_axis = AxisEntry(1, "X");
-  if (IUMValue* value = ValueOf(info))
-    *value = MemoryValue(2);
-  *SelectorOf(info) = 2;
-  if (auto* p = dynamic_cast<ax::PositionOverrideInfo*>(&info))
-    p->m_abs_inc = true;
-  if (auto* p = dynamic_cast<ax::CurrentValueWriteInfo*>(&info))
-    p->m_counter_sel = 2;
-  if (auto* p = dynamic_cast<ax::AxisPositionGetInfo*>(&info)) {
-    p->m_counter_sel = true;
-    p->m_um = MemoryValue(2).m_um;
-  }
-  if (auto* p = dynamic_cast<ax::AxisPositionInfo*>(&info)) {
-    p->m_judge = 5;
-    p->m_counter_sel = true;
-  }
-}
-
-boost::shared_ptr<PartInfo> FilledCase(const ClassCase& c) {
-  boost::shared_ptr<PartInfo> info = c.make();
-  Fill(*info, c);
-  return info;
+// The selector of the value record; for the class that has none, its only code.
+Code SelectorOf(const ClassCase& c, PartInfo& info) {
+  const Members m = c.members(info);
+  for (const Code& code : m.codes)
+    if (code.value == 0)
+      return code;
+  return m.codes.back();
 }
 
 TEST(AxisSingleInfo, DefaultsOfEveryClass) {
@@ -204,8 +122,8 @@ TEST(AxisSingleInfo, DefaultsOfEveryClass) {
     EXPECT_EQ(ImageType::IT_UNKNOWN, info->m_itype) << c.name;
     EXPECT_TRUE(info->m_tag.empty() && info->m_comment.empty()) << c.name;
     EXPECT_EQ(Text(IniValue()), Text(dynamic_cast<ax::SingleAxisInfo&>(*info).m_axis)) << c.name;
-    EXPECT_EQ(0, *SelectorOf(*info)) << c.name;
-    if (IUMValue* value = ValueOf(*info)) {
+    EXPECT_EQ(0, *SelectorOf(c, *info).field) << c.name;
+    for (IUMValue* value : c.members(*info).values) {
       // Two-state values start at the first state, numbers at zero.
       const bool two_state = dynamic_cast<ax::SingleAxisOutputInfo*>(info.get()) ||
                              dynamic_cast<ax::SingleAxisInputInfo*>(info.get()) ||
@@ -261,7 +179,7 @@ std::string SignalGolden(const ClassCase& c, const char* base, const char* value
 
 // The stored form of the filled record of the class.
 std::string GoldenOf(const ClassCase& c) {
-  const boost::shared_ptr<PartInfo> info = FilledCase(c);
+  const boost::shared_ptr<PartInfo> info = c.make();
   const std::string head = Head(c.ptype, c.itype);
   const std::string memory = kMemory2;
   std::string golden;
@@ -278,7 +196,7 @@ std::string GoldenOf(const ClassCase& c) {
   else if (c.ptype == PartType::PT_AXIS_CURRENT_VALUE_WRITE)
     golden = Golden(c, 1,
                     head + "<m_counter_sel>2</m_counter_sel><m_position>" + memory +
-                        "</m_position><m_posSel>2</m_posSel>");
+                        "</m_position><m_posSel>3</m_posSel>");
   else if (c.ptype == PartType::PT_AXIS_POSITION_GET)
     golden =
         Golden(c, 1,
@@ -287,11 +205,21 @@ std::string GoldenOf(const ClassCase& c) {
                    "<m_value>[0000002]Cell</m_value></m_um><m_sel>2</m_sel>");
   else if (c.ptype == PartType::PT_AXIS_POSITION)
     golden = Golden(c, 2,
-                    head + "<m_judge>5</m_judge><m_position>" + memory +
-                        "</m_position><m_posSel>2</m_posSel><m_counter_sel>1</m_counter_sel>");
+                    head + "<m_judge>2</m_judge><m_position>" + memory +
+                        "</m_position><m_posSel>3</m_posSel><m_counter_sel>1</m_counter_sel>");
   else
     golden = Golden(c, 1, head + "<m_state>" + memory + "</m_state><m_stateSel>2</m_stateSel>");
   return golden;
+}
+
+// Filled, a record is on axis 1 "X"; its value record, or the destination entry of the class that has
+// none, refers to memory 2; its codes are 2 and 3 in archive order and its flags true.
+IniValue FilledEntry(int i) {
+  return i == 0 ? AxisEntry(1, "X") : MemoryValue(2).m_um;
+}
+
+IUMValue FilledValue(int) {
+  return MemoryValue(2);
 }
 
 // The classes as the part-info fixture takes them: the axis and the user memory of the value (or the
@@ -299,27 +227,11 @@ std::string GoldenOf(const ClassCase& c) {
 const std::vector<RecordClass>& Records() {
   static const std::vector<RecordClass> s_records = [] {
     std::vector<RecordClass> records;
-    for (const ClassCase& c : kClasses) {
-      RecordClass r;
-      r.name = c.name;
-      r.make = c.make;
-      const ClassCase* cls = &c;
-      r.fill = [cls](PartInfo& info, int seed) {
-        Fill(info, *cls);
-        if (seed != 1)
-          info.m_comment += " " + std::to_string(seed);
-      };
-      r.fields = &AxisFields;
-      r.golden = GoldenOf(c);
-      r.slots.push_back({"m_axis", [](PartInfo& info) -> IniValue& {
-                           return dynamic_cast<ax::SingleAxisInfo&>(info).m_axis;
-                         }});
-      if (c.ptype == PartType::PT_AXIS_POSITION_GET)
-        r.slots.push_back(EntrySlot("m_um", &ax::AxisPositionGetInfo::m_um));
-      else
-        r.slots.push_back({"value", [](PartInfo& info) -> IniValue& { return ValueOf(info)->m_um; }});
-      records.push_back(r);
-    }
+    for (const ClassCase& c : kClasses)
+      records.push_back(MembersRecord(
+          c.name, c.make, c.members,
+          [&c](PartInfo& info) { FillPartInfo(info, c.ptype, CategoryType::CT_AXIS, c.itype); },
+          {&FilledEntry, &FilledValue, nullptr}, GoldenOf(c)));
     return records;
   }();
   return s_records;
@@ -345,11 +257,6 @@ const ClassCase& ClassOf(PartType::Value ptype) {
     if (c.ptype == ptype)
       return c;
   throw std::logic_error("no class");
-}
-
-void MakeLiteral(PartInfo& info) {
-  if (IUMValue* value = ValueOf(info))
-    *value = LiteralValue(2);
 }
 
 struct OlderCase {
@@ -398,7 +305,7 @@ const std::vector<OlderCase>& OlderCases() {
        1,
        [](PartInfo& info) {
          EXPECT_TRUE(dynamic_cast<ax::AxisPositionInfo&>(info).m_counter_sel);
-         EXPECT_EQ(5, dynamic_cast<ax::AxisPositionInfo&>(info).m_judge);
+         EXPECT_EQ(2, dynamic_cast<ax::AxisPositionInfo&>(info).m_judge);
        }},
       {"position v1, literal", PartType::PT_AXIS_POSITION, "px", 1, {"m_posSel"}, false, 0, nullptr},
       {"position v0, memory: no counter choice",
@@ -420,7 +327,7 @@ const std::vector<OlderCase>& OlderCases() {
          EXPECT_EQ(Text(MemoryValue(2).m_um), Text(dynamic_cast<ax::AxisPositionGetInfo&>(info).m_um));
          EXPECT_TRUE(dynamic_cast<ax::AxisPositionGetInfo&>(info).m_counter_sel);
        }},
-      {"newer class version reads the current elements", PartType::PT_AXIS_POSITION, "px", 9, {}, true, 2, nullptr},
+      {"newer class version reads the current elements", PartType::PT_AXIS_POSITION, "px", 9, {}, true, 3, nullptr},
       {"newer base version reads the current elements", PartType::PT_AXIS_ORG, "SingleAxisInputInfo", 4, {}, false, 2, nullptr},
       // clang-format on
   };
@@ -429,11 +336,16 @@ const std::vector<OlderCase>& OlderCases() {
 
 OlderArchive ArchiveOf(const OlderCase& c) {
   const RecordClass& record = RecordOf(c.ptype);
-  Fields changes = {{SelectorName(*record.make()), std::to_string(c.selector)}};
+  const ClassCase& cls = ClassOf(c.ptype);
+  Fields changes = {{SelectorOf(cls, *record.make()).element, std::to_string(c.selector)}};
   for (const std::string& element : c.dropped)
     if (element == "m_counter_sel")
       changes.emplace_back("m_counter_sel", "false");  // the absent choice keeps its constructor default
-  return {c.name,  &record, c.memory ? nullptr : &MakeLiteral, {{c.element, c.version}}, c.dropped,
+  std::function<void(PartInfo&)> make_literal = [&cls](PartInfo& info) {
+    for (IUMValue* value : cls.members(info).values)
+      *value = LiteralValue(2);
+  };
+  return {c.name,  &record, c.memory ? nullptr : make_literal, {{c.element, c.version}}, c.dropped,
           changes, nullptr};
 }
 
@@ -464,44 +376,47 @@ TEST(AxisSingleInfo, OlderArchives) {
 
 TEST(AxisSingleInfo, OlderPositionSavesTheCurrentVersion) {
   const ClassCase& cls = ClassOf(PartType::PT_AXIS_POSITION);
-  const std::string xml = WithoutElement(WithClassVersion(SaveInfo(FilledCase(cls)), "px", 1), "m_posSel");
+  const std::string xml =
+      WithoutElement(WithClassVersion(SaveInfo(Filled(RecordOf(cls.ptype))), "px", 1), "m_posSel");
   const boost::shared_ptr<PartInfo> loaded = LoadInfo(xml);
   ASSERT_TRUE(loaded);
   EXPECT_TRUE(MatchesGolden(
       loaded, Golden(cls, 2,
-                     Head(cls.ptype, cls.itype) + "<m_judge>5</m_judge><m_position>" + std::string(kMemory2) +
+                     Head(cls.ptype, cls.itype) + "<m_judge>2</m_judge><m_position>" + std::string(kMemory2) +
                          "</m_position><m_posSel>1</m_posSel><m_counter_sel>1</m_counter_sel>")))
       << "re-saved";
 }
 
 TEST(AxisSingleInfo, RenamesReachTheAxisAndTheValueOnly) {
   for (const ClassCase& c : kClasses) {
+    const RecordClass& r = RecordOf(c.ptype);
     // The axis: only m_axis changes; its key may change too.
     {
-      const boost::shared_ptr<PartInfo> info = FilledCase(c);
+      const boost::shared_ptr<PartInfo> info = Filled(r);
       info->OnEditInput(Rename("AXIS", "axis01Name", "axis05Name", "Y"));
-      const boost::shared_ptr<PartInfo> expected = FilledCase(c);
+      const boost::shared_ptr<PartInfo> expected = Filled(r);
       dynamic_cast<ax::SingleAxisInfo&>(*expected).m_axis = AxisEntry(5, "Y");
-      ExpectSameFields(AxisFields(*expected), AxisFields(*info), std::string(c.name) + " axis rename");
+      ExpectSameFields(r.fields(*expected), r.fields(*info), std::string(c.name) + " axis rename");
     }
     // The user memory of the value (or the destination of AxisPositionGetInfo); selectors and choices stay.
     {
-      const boost::shared_ptr<PartInfo> info = FilledCase(c);
+      const boost::shared_ptr<PartInfo> info = Filled(r);
       info->OnEditInput(Rename("UM", "um00002Name", "", "Speed"));
-      const boost::shared_ptr<PartInfo> expected = FilledCase(c);
+      const boost::shared_ptr<PartInfo> expected = Filled(r);
       const IniValue renamed = Entry("UM", "um00002Name", "[0000002]Speed");
-      if (IUMValue* value = ValueOf(*expected))
-        value->m_um = renamed;
+      const Members m = c.members(*expected);
+      if (!m.values.empty())
+        m.values[0]->m_um = renamed;
       else
         dynamic_cast<ax::AxisPositionGetInfo&>(*expected).m_um = renamed;
-      ExpectSameFields(AxisFields(*expected), AxisFields(*info), std::string(c.name) + " memory rename");
+      ExpectSameFields(r.fields(*expected), r.fields(*info), std::string(c.name) + " memory rename");
     }
     // An entry the record does not hold: nothing changes.
     {
-      const boost::shared_ptr<PartInfo> info = FilledCase(c);
+      const boost::shared_ptr<PartInfo> info = Filled(r);
       info->OnEditInput(Rename("AXIS", "axis02Name", "", "Z"));
       info->OnEditInput(Rename("UM", "um00003Name", "", "Other"));
-      ExpectSameFields(AxisFields(*FilledCase(c)), AxisFields(*info), std::string(c.name) + " other entry");
+      ExpectSameFields(r.fields(*Filled(r)), r.fields(*info), std::string(c.name) + " other entry");
     }
   }
 }

@@ -261,13 +261,6 @@ struct Slot {
   std::function<tavix::apl::IniValue&(tavix::apl::PartInfo&)> entry;
 };
 
-template <class T>
-Slot EntrySlot(const std::string& name, tavix::apl::IniValue T::*member) {
-  return {name, [member](tavix::apl::PartInfo& info) -> tavix::apl::IniValue& {
-            return dynamic_cast<T&>(info).*member;
-          }};
-}
-
 // One concrete class of a family's table.
 struct RecordClass {
   std::string name;
