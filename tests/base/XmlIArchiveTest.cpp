@@ -135,4 +135,47 @@ TEST(XmlIArchiveSharedPointers, AnObjectWhoseClosingTagIsMalformedIsDestroyed) {
   EXPECT_EQ(0, Counted::s_live);
 }
 
+// A counted node whose child is loaded through a shared pointer.
+struct Node {
+  static int s_live;
+  int m_value = 0;
+  boost::shared_ptr<Node> m_child;
+  Node() { ++s_live; }
+  ~Node() { --s_live; }
+  template <class Archive>
+  void serialize(Archive& ar, const unsigned int) {
+    ar& BOOST_SERIALIZATION_NVP(m_value);
+    ar& BOOST_SERIALIZATION_NVP(m_child);
+  }
+};
+int Node::s_live = 0;
+
+// A child element that names the id of the node still being loaded around it is a reference back to
+// that node, and its body then breaks the element: the node is destroyed once, by the archive.
+TEST(XmlIArchiveSharedPointers, AReferenceBackToAnObjectBeingLoadedThatFailsFreesItOnce) {
+  std::string xml;
+  {
+    boost::shared_ptr<Node> saved(new Node);
+    saved->m_value = 1;
+    saved->m_child.reset(new Node);
+    saved->m_child->m_value = 2;
+    std::ostringstream out;
+    {
+      boost::archive::xml_oarchive ar(out);
+      ar << boost::serialization::make_nvp("root", saved);
+    }
+    xml = out.str();
+  }
+  ASSERT_EQ(0, Node::s_live);
+  ASSERT_NE(std::string::npos, xml.find("object_id=\"_1\""));
+  {
+    std::istringstream in(ReplaceNth(xml, "object_id=\"_1\"", "object_id=\"_0\"", 0));
+    tavix::base::XmlIArchive ar(in);
+    boost::shared_ptr<Node> root;
+    EXPECT_THROW(ar >> boost::serialization::make_nvp("root", root), boost::archive::archive_exception);
+    EXPECT_FALSE(root);
+  }
+  EXPECT_EQ(0, Node::s_live);
+}
+
 }  // namespace

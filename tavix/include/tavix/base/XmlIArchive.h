@@ -155,6 +155,16 @@ BOOST_SERIALIZATION_REGISTER_ARCHIVE(tavix::base::XmlIArchive)
 namespace boost {
 namespace serialization {
 
+// Tells the archive that the shared-pointer helper owns the object r points to (at its most derived
+// address).
+template <class T>
+void NoteHelperOwns(tavix::base::XmlIArchive& ar, T* r) {
+  if constexpr (std::is_polymorphic<T>::value)
+    ar.NoteShared(dynamic_cast<const void*>(r));
+  else
+    ar.NoteShared(r);
+}
+
 // Shared pointers read through this archive are owned the current way whatever their layout: in the
 // older one (class version 0) the library would take ownership from the counts in the file, which a
 // file can make share or free one object twice.
@@ -184,22 +194,21 @@ void load(tavix::base::XmlIArchive& ar, boost::shared_ptr<T>& t, const unsigned 
     // The object was loaded completely and then a closing tag (or the older layout's count) failed:
     // nothing would own it. The helper takes it as it takes every object it hands out, so it is
     // destroyed with the archive (once, also when an earlier pointer shares it); t keeps its value.
+    // When r refers back to an object still being loaded around it, that load's failure must then
+    // leave the object to the helper too.
     if (loaded && r) {
       try {
         boost::shared_ptr<T> unowned;
         h.reset(unowned, r);
+        NoteHelperOwns(ar, r);
       } catch (...) {
       }
     }
     throw;
   }
   h.reset(t, r);
-  if (r) {
-    if constexpr (std::is_polymorphic<T>::value)
-      ar.NoteShared(dynamic_cast<const void*>(r));
-    else
-      ar.NoteShared(r);
-  }
+  if (r)
+    NoteHelperOwns(ar, r);
 }
 
 }  // namespace serialization
