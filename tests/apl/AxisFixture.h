@@ -35,9 +35,7 @@ inline IUMValue LiteralValue(int n) {
 
 // The element's PartInfo fragment as the golden fragments write it.
 inline std::string PartInfoGolden(int ptype, int itype) {
-  return "<PartInfo version=\"0\"><m_ptype>" + std::to_string(ptype) +
-         "</m_ptype><m_ctype>2</m_ctype><m_itype>" + std::to_string(itype) + "</m_itype><m_tag>tag &lt;" +
-         std::to_string(ptype) + "&gt;</m_tag><m_comment>comment &amp; \"note\"</m_comment></PartInfo>";
+  return FilledPartInfoXml(ptype, tavix::apl::CategoryType::CT_AXIS, itype);
 }
 
 }  // namespace axis

@@ -89,15 +89,9 @@ RecordClass Getter(const std::string& name, PartType::Value ptype, CategoryType:
   return Channel<T>(name, ptype, ctype, ImageType::IT_PROCESS, &ValueGetInfoMembers, std::move(golden));
 }
 
-// Golden text of the PartInfo element as FillPartInfo sets it, and of the filled channel.
-inline std::string GoldenPartInfo(int ptype, int ctype, int itype) {
-  return "<PartInfo version=\"0\"><m_ptype>" + std::to_string(ptype) + "</m_ptype><m_ctype>" +
-         std::to_string(ctype) + "</m_ctype><m_itype>" + std::to_string(itype) + "</m_itype><m_tag>tag &lt;" +
-         std::to_string(ptype) + "&gt;</m_tag><m_comment>comment &amp; \"note\"</m_comment></PartInfo>";
-}
-
+// Golden text of the filled channel.
 inline std::string GoldenCh(int ptype, int ctype, int itype) {
-  return "<ChInfo version=\"0\">" + GoldenPartInfo(ptype, ctype, itype) +
+  return "<ChInfo version=\"0\">" + FilledPartInfoXml(ptype, ctype, itype) +
          "<m_ch><m_section>CH</m_section><m_key>ch03Name</m_key><m_value>Channel 3</m_value></m_ch></ChInfo>";
 }
 

@@ -175,6 +175,13 @@ inline void FillPartInfo(tavix::apl::PartInfo& info, tavix::apl::PartType::Value
   info.m_export_data.m_next_f = 13;
 }
 
+// The stored PartInfo element of a record so filled, as a golden fragment.
+inline std::string FilledPartInfoXml(int ptype, int ctype, int itype) {
+  return "<PartInfo version=\"0\"><m_ptype>" + std::to_string(ptype) + "</m_ptype><m_ctype>" +
+         std::to_string(ctype) + "</m_ctype><m_itype>" + std::to_string(itype) + "</m_itype><m_tag>tag &lt;" +
+         std::to_string(ptype) + "&gt;</m_tag><m_comment>comment &amp; \"note\"</m_comment></PartInfo>";
+}
+
 // Element fragments for golden archives: a leaf and the stored form of each value record (texts that
 // need no escaping).
 inline std::string Leaf(const std::string& name, const std::string& text) {

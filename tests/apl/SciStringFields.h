@@ -287,10 +287,7 @@ inline std::string MarkXml(const std::string& name, int i) {
 }
 inline std::string PartInfoXml(apl::PartType::Value type) {
   const TypedPartType* row = FindTypedPartType(type);
-  return Versioned("PartInfo", 0,
-                   Leaf("m_ptype", type) + Leaf("m_ctype", row->category) + Leaf("m_itype", row->image) +
-                       Leaf("m_tag", "tag &lt;" + std::to_string(type) + "&gt;") +
-                       Leaf("m_comment", "comment &amp; &quot;note&quot;"));
+  return FilledPartInfoXml(type, row->category, row->image);
 }
 // The bases, whose members come first of each kind: the channel is entry 0.
 inline std::string ChInfoXml(apl::PartType::Value type) {
