@@ -186,6 +186,14 @@ TEST(MergeInputIni, RecordsChangeTheTreeAsTheListSays) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(c.expected, IniOf(c.args, text)) << c.name;
+
+  // A key outside every section whose name begins with the byte-order mark's bytes is written first;
+  // it reads back with them, behind a mark of the text's own.
+  const std::string marked = "\xEF\xBB\xBFkey=v\r\n[UM]\r\nk=1\r\n";
+  const Tree tree = ReadIniText("; names\n\r\r\xEF\xBB\xBFkey=v\n[UM]\nk=1\n");
+  ASSERT_EQ(1u, tree.count("\xEF\xBB\xBFkey"));
+  EXPECT_EQ("\xEF\xBB\xBF" + marked, WriteIniText(tree));
+  EXPECT_EQ(tree, ReadIniText(WriteIniText(tree)));
 }
 
 TEST(MergeInputIni, WhatTheIniCannotHoldChangesNothing) {

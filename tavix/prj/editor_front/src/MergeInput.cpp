@@ -201,8 +201,11 @@ void MergeIniTree(Tree& tree, const EditInputArgs& args) {
   tree.swap(merged);
 }
 
+namespace {
+const char kByteOrderMark[] = "\xEF\xBB\xBF";
+}  // namespace
+
 Tree ReadIniText(const std::string& text) {
-  static const char kByteOrderMark[] = "\xEF\xBB\xBF";
   std::istringstream in(text.compare(0, 3, kByteOrderMark) == 0 ? text.substr(3) : text);
   in.imbue(std::locale::classic());
   Tree tree;
@@ -222,6 +225,10 @@ std::string WriteIniText(const Tree& tree) {
       crlf += '\r';
     crlf += c;
   }
+  // A first key that begins with the mark's bytes would lose them to the reader, which skips a
+  // leading mark: such a text starts with a mark of its own.
+  if (crlf.compare(0, 3, kByteOrderMark) == 0)
+    crlf.insert(0, kByteOrderMark);
   return crlf;
 }
 
