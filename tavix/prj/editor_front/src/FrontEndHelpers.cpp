@@ -37,6 +37,10 @@ std::string ShownText(const std::string& text) {
   return tavix::os::SystemToUtf8Replacing(text);
 }
 
+std::string TextFromForm(const std::string& text, const std::string& stored) {
+  return text == ShownText(stored) ? stored : ConvertString(text);
+}
+
 void MarshalString(const std::string& text, std::string& out) {
   out = ConvertString(text);
 }

@@ -37,9 +37,11 @@ std::string LoadStringA(const std::string& key);
 std::string LoadString2(const std::string& key);
 // A host text in the system code page.
 std::string ConvertString(const std::string& text);
-// Stored text of the system code page as a form shows it: bytes that are no valid text as U+FFFD. A
-// form's text that equals it is the stored text unchanged.
+// Stored text of the system code page as a form shows it: bytes that are no valid text as U+FFFD.
 std::string ShownText(const std::string& text);
+// What a form's text stands for: the stored text while the form still shows it (its bytes kept), else
+// the text in the system code page.
+std::string TextFromForm(const std::string& text, const std::string& stored);
 void MarshalString(const std::string& text, std::string& out);
 // Multibyte strings as host texts, in their order.
 std::vector<std::string> ConvertStrings(const std::vector<std::string>& texts);

@@ -116,9 +116,9 @@ bool ParamAxisForm::UpdateValue() {
     return false;
   StoreShown();
   tavix::apl::PartInfo& clone = Clone();
-  const std::string comment = m_parameter_form_Axis->textBox_comment->Text();
-  if (comment != ShownText(clone.m_comment)) {
-    clone.m_comment = ConvertString(comment);
+  const std::string comment = TextFromForm(m_parameter_form_Axis->textBox_comment->Text(), clone.m_comment);
+  if (comment != clone.m_comment) {
+    clone.m_comment = comment;
     m_editFlag = true;
   }
   // An apply that changes nothing executes nothing.

@@ -392,10 +392,11 @@ int ParamPart::AddCheckRow(const std::string& label, bool checked) {
 bool ParamPart::UpdateValueFromCommentText(tavix::apl::PartInfo& info) {
   if (IsDisposed() || !m_parameter_form)
     return false;
-  const std::string text = m_parameter_form->part_control->textBox_comment->Text();
-  if (text == ShownText(info.m_comment))
+  const std::string comment =
+      TextFromForm(m_parameter_form->part_control->textBox_comment->Text(), info.m_comment);
+  if (comment == info.m_comment)
     return false;
-  info.m_comment = ToNative(text);
+  info.m_comment = comment;
   return true;
 }
 
@@ -403,9 +404,7 @@ bool ParamPart::UpdateValueFromTextCell(int row, std::string& field) {
   std::string text;
   if (!GetCellText(row, text))
     return false;
-  if (text == ShownText(field))
-    return false;
-  const std::string value = ToNative(text);
+  const std::string value = TextFromForm(text, field);
   if (value == field)
     return false;
   field = value;
@@ -505,8 +504,7 @@ bool ParamPart::UpdateValueFromMM(int kind_row, int value_row, tavix::apl::IMMVa
     read.m_is_mm = true;
   } else {
     read.m_is_mm = false;
-    if (text != ShownText(value.m_input))
-      read.m_input = ToNative(text);
+    read.m_input = TextFromForm(text, value.m_input);
   }
   return Store(read, new_kind, value, kind);
 }

@@ -99,17 +99,13 @@ class ParamRows : public ParamPart {
         return false;
       hst::ParameterForm_CalcExp& form = *m_parameter_form_calcexp;
       T read = *m_clone;
-      // A text that still shows the stored one keeps its bytes.
-      const auto read_text = [](const std::string& text, const std::string& stored) {
-        return text == ShownText(stored) ? stored : ConvertString(text);
-      };
-      read.m_comment = read_text(form.textBox_comment->Text(), m_clone->m_comment);
+      read.m_comment = TextFromForm(form.textBox_comment->Text(), m_clone->m_comment);
       const std::string memory = form.comboBox1->Text();
       if (!memory.empty() && memory != ShownText(read.m_um.GetValue()))
         read.m_um = tavix::apl::GetInputString(tavix::apl::InputType::USER_MEMORY, ConvertString(memory));
       if (form.comboBox2->SelectedIndex() >= 0)
         read.m_sel = form.comboBox2->SelectedIndex() + 1;
-      read.m_numFormula = read_text(form.textBox1->Text(), m_clone->m_numFormula);
+      read.m_numFormula = TextFromForm(form.textBox1->Text(), m_clone->m_numFormula);
       const bool changed = read.m_comment != m_clone->m_comment || read.m_um != m_clone->m_um ||
                            read.m_sel != m_clone->m_sel || read.m_numFormula != m_clone->m_numFormula;
       if (!changed)
